@@ -1,0 +1,15 @@
+#pragma once
+// The first named palette: the shared scheme, a white alpha_zero and the pink names.
+
+#include "toolkit/PaletteScheme.h"
+
+class _Color : public PaletteScheme {
+ public:
+  _Color() = delete;
+
+  /// White, fully transparent.
+  static constexpr eg::Color alpha_zero{1, 1, 1, 0};
+  static constexpr eg::Color pink = magenta;
+  static constexpr eg::Color light_pink = light_magenta;
+  static constexpr eg::Color dark_pink = dark_magenta;
+};

@@ -1,0 +1,188 @@
+#include "toolkit/_F.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/Log.h"
+
+namespace {
+
+constexpr float kDeg2Rad = 0.017453292f;
+constexpr float kRad2Deg = 57.29578f;
+
+/// 10^digits in single precision.
+float TenPower(int digits) {
+  return static_cast<float>(std::pow(10.0, digits));
+}
+
+/// `value` (already integral) as an int, saturating where it does not fit.
+int ToInt(float value, std::string_view who) {
+  constexpr float kLimit = 2147483648.0f;  // 2^31
+  if (std::isnan(value)) {
+    eg::Log(std::string(who) + ": not a number");
+    return 0;
+  }
+  if (value >= kLimit || value < -kLimit) {
+    eg::Log(std::string(who) + ": value outside the int range");
+    return value > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+  }
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+namespace _F {
+
+float Rounddown(float num, int digits) {
+  const float factor = TenPower(digits);
+  return std::floor(num * factor) / factor;
+}
+
+float Roundup(float num, int digits) {
+  const float factor = TenPower(digits);
+  return std::ceil(num * factor) / factor;
+}
+
+float Round(float num, int digits) {
+  const float factor = TenPower(digits);
+  // nearbyint rounds halves to even in the default rounding mode.
+  return std::nearbyint(num * factor) / factor;
+}
+
+int Rounddown(float num) {
+  return ToInt(std::floor(num), "Rounddown");
+}
+
+int Roundup(float num) {
+  return ToInt(std::ceil(num), "Roundup");
+}
+
+int Round(float num) {
+  return ToInt(std::nearbyint(num), "Round");
+}
+
+std::string AddComma(int num) {
+  const int64_t wide = num;  // so that the lowest int can be negated
+  const std::string digits = std::to_string(wide < 0 ? -wide : wide);
+  std::string out = num < 0 ? "-" : "";
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+std::string Left(std::string_view value, int maxLength) {
+  if (maxLength < 0) {
+    eg::Log("Left: maxLength < 0");
+    return "";
+  }
+  return std::string(value.substr(0, static_cast<size_t>(maxLength)));
+}
+
+std::string Mid(std::string_view value, int startNum, int maxLength) {
+  if (value.empty() || (maxLength >= 0 && static_cast<size_t>(maxLength) >= value.size())) {
+    return std::string(value);
+  }
+  if (startNum < 0 || maxLength < 0) {
+    eg::Log("Mid: negative argument");
+    return "";
+  }
+  const auto start = static_cast<size_t>(startNum);
+  const auto length = static_cast<size_t>(maxLength);
+  if (start + length > value.size()) {
+    eg::Log("Mid: past the end");
+    if (start >= value.size()) return "";
+  }
+  return std::string(value.substr(start, length));
+}
+
+eg::Vector2 ReverseVectorX(eg::Vector2 v) {
+  return {-v.x, v.y};
+}
+
+eg::Vector2 CalculatePerpendicularVector(eg::Vector2 v, bool turnToTheRight) {
+  return turnToTheRight ? eg::Vector2{v.y, -v.x} : eg::Vector2{-v.y, v.x};
+}
+
+eg::Vector2 CalculateVector(eg::Vector2 target, eg::Vector2 current) {
+  return target - current;
+}
+
+eg::Vector2 CalculateVector(float angle) {
+  return {std::cos(angle * kDeg2Rad), std::sin(angle * kDeg2Rad)};
+}
+
+eg::Vector2 CalculateVector(eg::Quaternion rotation) {
+  return CalculateVector(rotation.euler.z);
+}
+
+float CalculateAngle(eg::Vector2 v) {
+  return std::atan2(v.y, v.x) * kRad2Deg;
+}
+
+float CalculateAngle(eg::Quaternion rotation) {
+  return rotation.euler.z;
+}
+
+eg::Quaternion CalculateQuaternion(eg::Vector2 v) {
+  return CalculateQuaternion(CalculateAngle(v));
+}
+
+eg::Quaternion CalculateQuaternion(float degreeAngle) {
+  return eg::Quaternion::Euler(0, 0, degreeAngle);
+}
+
+eg::Quaternion CalculateQuaternion(eg::Quaternion rotation, float degreeAngle) {
+  return eg::Quaternion::Euler(rotation.euler.x, rotation.euler.y, degreeAngle);
+}
+
+int NextIndex(int index, int count) {
+  if (index > count) {
+    eg::Log("NextIndex: index > count");
+    return 0;
+  }
+  if (index == count) {
+    eg::Log("NextIndex: index == count");
+    return 0;
+  }
+  if (index < 0) {
+    eg::Log("NextIndex: index < 0");
+    return 0;
+  }
+  return index + 1 == count ? 0 : index + 1;
+}
+
+int PrevIndex(int index, int count) {
+  if (index == 0) return count - 1;
+  if (index > 0) return index - 1;
+  // Only a negative count can make these two true.
+  if (index == count) eg::Log("PrevIndex: index == count");
+  if (index > count) eg::Log("PrevIndex: index > count");
+  eg::Log("PrevIndex: index <= -1");
+  return count - 1;
+}
+
+int Index(int index, int count) {
+  if (count <= 0) {
+    eg::Log("Index: count <= 0");
+    return 0;
+  }
+  // A float modulo that stays non-negative.
+  const auto t = static_cast<float>(index);
+  const auto length = static_cast<float>(count);
+  return static_cast<int>(std::clamp(t - std::floor(t / length) * length, 0.0f, length));
+}
+
+void TwoBoolSwitcher(bool& a, bool& b, bool& last_is_a) {
+  if (a == b) {
+    a = !last_is_a;
+    b = last_is_a;
+    last_is_a = a;
+  } else if (a && !last_is_a) {
+    last_is_a = true;
+  }
+}
+
+}  // namespace _F

@@ -1,0 +1,103 @@
+#pragma once
+// Small helpers every part of the game may use: callback types, rounding, number and text
+// formatting, 2D vectors and angles, index stepping and list cleaning.
+//
+// _F is a namespace rather than a class so that its members can live in several headers: the
+// screen and UI-rectangle measures reopen it in a header of their own.
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace _F {
+
+/// A callback without arguments or result.
+using Void = std::function<void()>;
+/// A callback taking one value of type T, without result. (C++ cannot give an alias template
+/// the name of the plain alias above, hence the T.)
+template <class T>
+using VoidT = std::function<void(T)>;
+
+// Rounding, in single precision. `digits` is the number of decimal places and may be negative.
+// The int forms saturate at the int range (with a log line) instead of overflowing.
+
+/// floor(num * 10^digits) / 10^digits.
+float Rounddown(float num, int digits);
+/// ceil(num * 10^digits) / 10^digits.
+float Roundup(float num, int digits);
+/// num * 10^digits rounded to the nearest integer, halves to even, / 10^digits.
+float Round(float num, int digits);
+/// floor(num).
+int Rounddown(float num);
+/// ceil(num); the rounding of the score tally's count-up.
+int Roundup(float num);
+/// Nearest integer, halves to even: 2.5 gives 2, 3.5 gives 4, -2.5 gives -2.
+int Round(float num);
+
+// Text. Lengths and positions count bytes; the game's texts are ASCII.
+
+/// `num` with its digits in groups of three separated by commas, minus sign for negatives:
+/// -1234567 gives "-1,234,567".
+std::string AddComma(int num);
+/// The first `maxLength` characters, or all of `value` when it is no longer. A negative
+/// `maxLength` logs "Left: maxLength < 0" and gives "".
+std::string Left(std::string_view value, int maxLength);
+/// All of `value` when it is empty or `maxLength` is at least its length; otherwise the
+/// `maxLength` characters from `startNum` (0-based). Past the end it gives what is there (""
+/// from beyond the end) and logs "Mid: past the end"; a negative argument logs
+/// "Mid: negative argument" and gives "".
+std::string Mid(std::string_view value, int startNum, int maxLength);
+
+// Vectors and angles. Degrees; angle 0 points along +x, counter-clockwise positive.
+
+/// (-v.x, v.y).
+eg::Vector2 ReverseVectorX(eg::Vector2 v);
+/// `v` turned a quarter to the right (clockwise) or to the left.
+eg::Vector2 CalculatePerpendicularVector(eg::Vector2 v, bool turnToTheRight);
+/// From `current` to `target`.
+eg::Vector2 CalculateVector(eg::Vector2 target, eg::Vector2 current);
+/// The unit vector at `angle` degrees.
+eg::Vector2 CalculateVector(float angle);
+/// The unit vector at the rotation's z angle.
+eg::Vector2 CalculateVector(eg::Quaternion rotation);
+/// The direction of `v` in degrees, -180 to 180.
+float CalculateAngle(eg::Vector2 v);
+/// The rotation's z angle in degrees.
+float CalculateAngle(eg::Quaternion rotation);
+/// The rotation about z that points +x along `v`.
+eg::Quaternion CalculateQuaternion(eg::Vector2 v);
+/// The rotation about z by `degreeAngle`.
+eg::Quaternion CalculateQuaternion(float degreeAngle);
+/// `rotation` with its z angle replaced by `degreeAngle`.
+eg::Quaternion CalculateQuaternion(eg::Quaternion rotation, float degreeAngle);
+
+// Index stepping over `count` items (valid indices 0 to count - 1). Misuse is logged and the
+// result is still a usable index.
+
+/// The index after `index`, wrapping to 0. Out of range logs "NextIndex: index > count",
+/// "NextIndex: index == count" or "NextIndex: index < 0" and gives 0.
+int NextIndex(int index, int count);
+/// The index before `index`, wrapping to count - 1. A negative index logs
+/// "PrevIndex: index <= -1" and gives count - 1; an index above the range is not checked.
+int PrevIndex(int index, int count);
+/// `index` wrapped into [0, count): -1 gives count - 1, count gives 0. A count of 0 or less
+/// logs "Index: count <= 0" and gives 0.
+int Index(int index, int count);
+
+/// Keeps exactly one of two flags on. When both are equal, the one that was not on last time
+/// is switched on and the other off; when only `a` is on, `last_is_a` becomes true.
+void TwoBoolSwitcher(bool& a, bool& b, bool& last_is_a);
+
+/// Removes every empty entry (null pointer, empty handle) of `list`, keeping the order of the
+/// rest; nothing when `list` is null.
+template <class T>
+void ClearNull(std::vector<T>* list) {
+  if (!list) return;
+  std::erase_if(*list, [](const T& entry) { return !entry; });
+}
+
+}  // namespace _F
