@@ -1,0 +1,23 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+std::optional<int> AppOptions::Parse(int argc, char** argv) {
+  CLI::App cli{"Eagle Guard: guard the eagle, stop the tanks."};
+  cli.add_option("--data-dir", dataDir, "Folder of the stored settings (default: per-user folder)");
+  cli.add_option("--seed", seed, "Seed of the random generator (runs repeat for one seed)");
+  cli.add_flag("--headless", headless, "Run without a window, 1/60 s per frame");
+  auto* sec = cli.add_option("--seconds", seconds, "Stop after this many real seconds")
+                  ->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", frames, "Stop after this many frames")
+      ->check(CLI::NonNegativeNumber)
+      ->excludes(sec);
+  cli.add_option("--trace", tracePath, "Write what happened as JSON Lines to this file");
+  cli.add_flag("--state", printState, "Print the game state as JSON when the run ends");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The command line of the game binary.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+  std::string dataDir;           ///< empty: the platform's per-user data folder
+  std::optional<uint32_t> seed;  ///< absent: 1 headless, the clock in a window
+  bool headless = false;
+  std::optional<double> seconds;  ///< real seconds to run, counted on the unscaled clock
+  std::optional<long> frames;
+  std::string tracePath;
+  bool printState = false;
+
+  /// Parses argv. On --help or a bad flag, returns the exit code to leave with.
+  std::optional<int> Parse(int argc, char** argv);
+};

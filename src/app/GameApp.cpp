@@ -1,0 +1,87 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+
+#include "app/TraceFile.h"
+#include "content/GameScene.h"
+#include "content/GameStateDump.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SettingsTable.h"
+#include "platform/sdl/SdlPaths.h"
+#include "platform/sdl/SdlWindow.h"
+
+std::filesystem::path GameApp::DataFolder() const {
+  if (!options_.dataDir.empty()) return options_.dataDir;
+  std::filesystem::path folder = UserDataFolder();
+  return folder.empty() ? std::filesystem::path("eagleguard-data") : folder;
+}
+
+long GameApp::HeadlessFrames() const {
+  if (options_.frames) return *options_.frames;
+  double seconds = options_.seconds.value_or(kDefaultHeadlessSeconds);
+  return std::lround(seconds / eg::Scene::kHeadlessFrame);
+}
+
+int GameApp::Run() {
+  std::optional<TraceFile> trace;
+  if (!options_.tracePath.empty()) {
+    trace.emplace(options_.tracePath);
+    if (!trace->ok()) {
+      std::cerr << "eagleguard: cannot write the trace file " << options_.tracePath << '\n';
+      return 2;
+    }
+  }
+
+  uint32_t seed = options_.seed.value_or(
+      options_.headless
+          ? 1u
+          : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  eg::Scene scene(seed);
+  if (trace) trace->Attach(scene.trace);
+  eg::SettingsTable settings(DataFolder());
+  scene.SetSettings(&settings);
+  scene.Build(BuildGameScene);
+
+  if (options_.headless) {
+    RunHeadless(scene, HeadlessFrames());
+  } else if (!RunWindowed(scene)) {
+    eg::Log("No display: running headless for 5 seconds instead");
+    RunHeadless(scene, std::lround(kDefaultHeadlessSeconds / eg::Scene::kHeadlessFrame));
+  }
+
+  if (options_.printState) {
+    std::fflush(stdout);
+    std::cout << DumpGameState(scene).dump() << std::endl;
+  }
+  if (trace) trace->Detach();
+  return 0;
+}
+
+void GameApp::RunHeadless(eg::Scene& scene, long frames) {
+  for (long i = 0; i < frames; ++i) scene.Frame(eg::Scene::kHeadlessFrame);
+}
+
+bool GameApp::RunWindowed(eg::Scene& scene) {
+  SdlWindow window;
+  if (!window.Open("Eagle Guard", 1280, 720)) {
+    eg::Log("Window: " + window.error());
+    return false;
+  }
+  std::optional<long> frameLimit = options_.frames;
+  if (options_.seconds) frameLimit = HeadlessFrames();
+  window.TakeFrameSeconds();
+  for (long frame = 0; !frameLimit || frame < *frameLimit; ++frame) {
+    if (!window.PumpEvents()) break;
+    // A long stall (a dragged window) must not replay seconds of battle at once.
+    double dt = std::min(window.TakeFrameSeconds(), 0.1);
+    scene.Frame(dt);
+    window.Clear(0, 0, 0);
+    window.Present(scene.time.targetFrameRate);
+  }
+  return true;
+}

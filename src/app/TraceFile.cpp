@@ -1,0 +1,18 @@
+#include "app/TraceFile.h"
+
+TraceFile::TraceFile(const std::filesystem::path& path) : out_(path, std::ios::trunc) {}
+
+TraceFile::~TraceFile() {
+  Detach();
+}
+
+void TraceFile::Attach(eg::Trace& trace) {
+  trace_ = &trace;
+  trace.SetSink([this](const eg::Trace::Json& record) { out_ << record.dump() << '\n'; });
+}
+
+void TraceFile::Detach() {
+  if (trace_) trace_->SetSink(nullptr);
+  trace_ = nullptr;
+  out_.flush();
+}

@@ -1,0 +1,8 @@
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+  AppOptions options;
+  if (auto exitCode = options.Parse(argc, argv)) return *exitCode;
+  return GameApp(std::move(options)).Run();
+}

@@ -1,0 +1,8 @@
+#include "content/GameScene.h"
+
+#include "engine/Scene.h"
+#include "game/GameData.h"
+
+void BuildGameScene(eg::Scene& scene) {
+  scene.CreateObject("GameData").AddComponent<GameData>();
+}

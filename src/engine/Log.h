@@ -1,0 +1,44 @@
+#pragma once
+// The console log. Every diagnostic line of the game goes through Log(); sinks (the headless
+// trace, tests) see each line as it is written.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eg {
+
+/// Writes one console line.
+void Log(std::string_view text);
+
+/// Receivers of log lines. Main thread only.
+class LogSinks {
+ public:
+  using Sink = std::function<void(std::string_view)>;
+  /// Adds a receiver; returns an id for Remove.
+  static int Add(Sink sink);
+  static void Remove(int id);
+  /// Whether lines are also printed to standard output (on by default).
+  static void SetEcho(bool echo);
+};
+
+/// Collects log lines while it lives; for tests and tools.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
+  [[nodiscard]] bool Contains(std::string_view text) const;
+  [[nodiscard]] int Count(std::string_view text) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  int id_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace eg

@@ -1,0 +1,433 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/Log.h"
+#include "engine/SettingsTable.h"
+
+namespace eg {
+namespace {
+
+Scene* gCurrent = nullptr;
+
+// Owed scaled time is summed in double precision from 1/60 s frames; a step is due when the
+// sum reaches the step up to rounding.
+constexpr double kFixedStep = 0.02;
+constexpr double kStepSlack = 1e-9;
+
+// Makes `scene` the current one for the length of a call.
+class CurrentScope {
+ public:
+  explicit CurrentScope(Scene* scene) : previous_(gCurrent) { gCurrent = scene; }
+  ~CurrentScope() { gCurrent = previous_; }
+  CurrentScope(const CurrentScope&) = delete;
+  CurrentScope& operator=(const CurrentScope&) = delete;
+
+ private:
+  Scene* previous_;
+};
+
+}  // namespace
+
+Scene::Scene(uint32_t seed) : random(seed), previous_(gCurrent) {
+  gCurrent = this;
+  logSink_ = LogSinks::Add([this](std::string_view text) {
+    if (trace.active()) trace.Record("log", {{"text", text}});
+  });
+}
+
+Scene::~Scene() {
+  {
+    CurrentScope scope(this);
+    DestroyAll(false);
+    objects_.clear();  // before the systems, which colliders may still refer to
+    roots_.clear();
+  }
+  if (settings_) settings_->SetWriteListener(nullptr);
+  LogSinks::Remove(logSink_);
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+Scene& Scene::Current() {
+  return *gCurrent;
+}
+
+Scene* Scene::CurrentOrNull() {
+  return gCurrent;
+}
+
+void Scene::SetSettings(SettingsTable* settings) {
+  if (settings_) settings_->SetWriteListener(nullptr);
+  settings_ = settings;
+  if (!settings_) return;
+  settings_->SetWriteListener([this](std::string_view key, const SettingValue& value) {
+    trace.Record("settings.write", {{"key", key}, {"value", Trace::ValueJson(value)}});
+  });
+}
+
+SettingsTable& Scene::settings() const {
+  return *settings_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& go = *objects_.back();
+  if (parent) {
+    go.transform_.parent_ = parent;
+    parent->children_.push_back(&go.transform_);
+  } else {
+    roots_.push_back(&go.transform_);
+  }
+  if (buildDepth_ > 0) builtObjects_.push_back(&go);
+  return go;
+}
+
+GameObject* Scene::Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
+                               Transform* parent) {
+  const TemplateRegistry::Builder* builder = templates.Find(templateName);
+  if (!builder) {
+    Log("Instantiate: no template named \"" + std::string(templateName) + "\"");
+    return nullptr;
+  }
+  TemplateRegistry::Builder build = *builder;  // a builder may register templates itself
+  ++buildDepth_;
+  GameObject& root = CreateObject(std::string(templateName) + "(Clone)", parent);
+  build(root);
+  root.transform().SetPosition(position);
+  root.transform().SetRotation(rotation);
+  if (--buildDepth_ == 0) AwakeBuilt();
+  return &root;
+}
+
+void Scene::Build(const std::function<void(Scene&)>& build) {
+  CurrentScope scope(this);
+  ++buildDepth_;
+  build(*this);
+  if (--buildDepth_ == 0) AwakeBuilt();
+}
+
+void Scene::LoadScene(std::function<void(Scene&)> build) {
+  pendingLoad_ = std::move(build);
+}
+
+void Scene::Destroy(GameObject* object, float delay) {
+  if (!object) return;
+  if (delay > 0) {
+    Ref<GameObject> ref = object;
+    scheduler.AddDelayedAction(time.time + delay, ref, [this, ref] { Destroy(ref.Get()); });
+    return;
+  }
+  if (object->destroying_) return;
+  std::function<void(GameObject&)> mark = [&mark](GameObject& go) {
+    go.destroying_ = true;
+    for (Transform* c : go.transform().children()) mark(c->gameObject());
+  };
+  mark(*object);
+  destroyQueue_.emplace_back(object);
+}
+
+void Scene::Destroy(Component* component, float delay) {
+  if (!component) return;
+  if (delay > 0) {
+    Ref<Component> ref = component;
+    scheduler.AddDelayedAction(time.time + delay, ref, [this, ref] { Destroy(ref.Get()); });
+    return;
+  }
+  if (component->destroyRequested_) return;
+  component->destroyRequested_ = true;
+  destroyQueue_.emplace_back(component);
+}
+
+void Scene::DontDestroyOnLoad(GameObject& object) {
+  object.transform().root().gameObject().surviveLoad_ = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hooks
+
+void Scene::ComponentAdded(Component& component) {
+  auto* b = dynamic_cast<Behaviour*>(&component);
+  if (!b) return;
+  b->sceneIndex_ = behaviours_.size();
+  behaviours_.push_back(b);
+  pendingStarts_.emplace_back(b);
+  GameObject& go = component.gameObject();
+  if (buildDepth_ > 0) {
+    builtObjects_.push_back(&go);
+  } else if (go.activeInHierarchy()) {
+    AwakeTree(go);
+  }
+}
+
+void Scene::AwakeTree(GameObject& go) {
+  if (!go.activeInHierarchy()) return;
+  // Index loops: a hook may add components or children.
+  for (size_t i = 0; i < go.components_.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
+    if (!b) continue;
+    if (!b->awake_) {
+      b->awake_ = true;
+      b->Awake();
+    }
+    if (b->enabled_ && !b->enableNotified_ && go.activeInHierarchy()) {
+      b->enableNotified_ = true;
+      b->OnEnable();
+    }
+  }
+  for (size_t i = 0; i < go.transform_.children_.size(); ++i)
+    AwakeTree(go.transform_.children_[i]->gameObject());
+}
+
+void Scene::AwakeBuilt() {
+  auto built = std::move(builtObjects_);
+  builtObjects_.clear();
+  for (auto& ref : built)
+    if (GameObject* go = ref.Get()) AwakeTree(*go);
+}
+
+void Scene::DisableTree(GameObject& go) {
+  for (size_t i = 0; i < go.components_.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
+    if (!b) continue;
+    if (b->enableNotified_) {
+      b->enableNotified_ = false;
+      b->OnDisable();
+    }
+    b->StopRoutines();
+  }
+  for (size_t i = 0; i < go.transform_.children_.size(); ++i)
+    DisableTree(go.transform_.children_[i]->gameObject());
+}
+
+void Scene::ActivationChanged(GameObject& object, bool wasActive) {
+  bool now = object.activeInHierarchy();
+  if (now == wasActive) return;
+  if (!now) {
+    DisableTree(object);
+  } else if (buildDepth_ > 0) {
+    builtObjects_.push_back(&object);
+  } else {
+    AwakeTree(object);
+  }
+}
+
+void Scene::EnabledChanged(Behaviour& b) {
+  if (!b.awake_ || !b.gameObject().activeInHierarchy()) return;
+  if (b.enabled_ && !b.enableNotified_) {
+    b.enableNotified_ = true;
+    b.OnEnable();
+  } else if (!b.enabled_ && b.enableNotified_) {
+    b.enableNotified_ = false;
+    b.OnDisable();
+  }
+}
+
+void Scene::RunPendingStarts() {
+  if (pendingStarts_.empty()) return;
+  auto pending = std::move(pendingStarts_);
+  pendingStarts_.clear();
+  for (auto& ref : pending) {
+    Behaviour* b = ref.Get();
+    if (!b || b->started_) continue;
+    if (!b->awake_ || !b->isActiveAndEnabled()) {
+      pendingStarts_.push_back(ref);  // starts when it is first enabled and active
+      continue;
+    }
+    b->started_ = true;
+    b->Start();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction
+
+void Scene::RunDestroyHooks(Behaviour& b) {
+  if (b.enableNotified_) {
+    b.enableNotified_ = false;
+    b.OnDisable();
+  }
+  b.StopRoutines();
+  if (b.awake_) {
+    b.awake_ = false;
+    b.OnDestroy();
+  }
+}
+
+void Scene::RunDestroyHooksTree(GameObject& go) {
+  for (size_t i = 0; i < go.components_.size(); ++i)
+    if (auto* b = dynamic_cast<Behaviour*>(go.components_[i].get())) RunDestroyHooks(*b);
+  for (size_t i = 0; i < go.transform_.children_.size(); ++i)
+    RunDestroyHooksTree(go.transform_.children_[i]->gameObject());
+}
+
+void Scene::DeleteObject(GameObject& object) {
+  RunDestroyHooksTree(object);
+  for (auto& s : systems_) s->ObjectDeleting(object);
+  auto& siblings = object.transform_.Siblings();
+  std::erase(siblings, &object.transform_);
+
+  std::unordered_set<GameObject*> doomed;
+  std::function<void(GameObject&)> collect = [&](GameObject& go) {
+    doomed.insert(&go);
+    for (auto& c : go.components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        behaviours_[b->sceneIndex_] = nullptr;
+        hasNulls_ = true;
+      }
+    for (Transform* child : go.transform_.children_) collect(child->gameObject());
+  };
+  collect(object);
+  std::erase_if(objects_, [&](const auto& o) { return doomed.count(o.get()) > 0; });
+}
+
+void Scene::DeleteComponent(Component& component) {
+  GameObject& go = component.gameObject();
+  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    RunDestroyHooks(*b);
+    behaviours_[b->sceneIndex_] = nullptr;
+    hasNulls_ = true;
+  }
+  std::erase_if(go.components_, [&](const auto& c) { return c.get() == &component; });
+}
+
+void Scene::FlushDestroyQueue() {
+  while (!destroyQueue_.empty()) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& ref : queue) {
+      Object* o = ref.Get();
+      if (!o) continue;  // went with a parent
+      if (auto* go = dynamic_cast<GameObject*>(o))
+        DeleteObject(*go);
+      else
+        DeleteComponent(*static_cast<Component*>(o));
+    }
+  }
+  CompactBehaviours();
+}
+
+void Scene::CompactBehaviours() {
+  if (!hasNulls_) return;
+  hasNulls_ = false;
+  std::erase(behaviours_, nullptr);
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->sceneIndex_ = i;
+}
+
+void Scene::DestroyAll(bool keepSurvivors) {
+  FlushDestroyQueue();
+  // Destroy hooks may create objects; give them a few rounds, then stop.
+  for (int round = 0; round < 4 && !roots_.empty(); ++round) {
+    auto roots = roots_;
+    bool any = false;
+    for (Transform* root : roots) {
+      GameObject& go = root->gameObject();
+      if (keepSurvivors && go.surviveLoad_) continue;
+      go.destroying_ = false;  // let Destroy queue it even if it was already marked
+      Destroy(&go);
+      any = true;
+    }
+    FlushDestroyQueue();
+    if (!any) break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Finding
+
+GameObject* Scene::FindIn(const std::function<bool(const GameObject&)>& match) const {
+  std::function<GameObject*(Transform*)> walk = [&](Transform* t) -> GameObject* {
+    GameObject& go = t->gameObject();
+    if (!go.activeSelf()) return nullptr;
+    if (match(go)) return &go;
+    for (Transform* c : t->children())
+      if (GameObject* found = walk(c)) return found;
+    return nullptr;
+  };
+  for (Transform* root : roots_)
+    if (GameObject* found = walk(root)) return found;
+  return nullptr;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  return FindIn([name](const GameObject& go) { return go.name == name; });
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  return FindIn([tag](const GameObject& go) { return go.tag == tag; });
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  FindIn([&](const GameObject& go) {
+    if (go.tag == tag) out.push_back(const_cast<GameObject*>(&go));
+    return false;
+  });
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Running
+
+void Scene::PhysicsStep() {
+  time.inFixedStep = true;
+  time.time = fixedClock_;
+  time.deltaTime = Time::fixedDeltaTime;
+  RunPendingStarts();
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+  }
+  for (auto& s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
+  scheduler.RunPhysicsStage();
+  FlushDestroyQueue();
+  time.inFixedStep = false;
+}
+
+void Scene::Frame(double realDelta) {
+  CurrentScope scope(this);
+  time.unscaledDeltaTime = static_cast<float>(realDelta);
+  time.unscaledTime += realDelta;
+  const double scaled = realDelta * static_cast<double>(time.timeScale);
+
+  RunPendingStarts();
+  fixedOwed_ += scaled;
+  while (fixedOwed_ + kStepSlack >= kFixedStep) {
+    fixedOwed_ -= kFixedStep;
+    fixedClock_ += kFixedStep;
+    PhysicsStep();
+  }
+
+  frameClock_ += scaled;
+  time.time = frameClock_;
+  time.deltaTime = static_cast<float>(scaled);
+  RunPendingStarts();
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
+  }
+  scheduler.RunFrameStage(frameClock_);
+  for (auto& s : systems_) s->FrameEnd(time.deltaTime);
+  FlushDestroyQueue();
+
+  if (pendingLoad_) {
+    auto build = std::move(pendingLoad_);
+    pendingLoad_ = nullptr;
+    DestroyAll(true);
+    Build(build);
+  }
+  ++time.frameCount;
+}
+
+void Scene::RunFor(double seconds) {
+  const long frames = std::lround(seconds / kHeadlessFrame);
+  for (long i = 0; i < frames; ++i) Frame(kHeadlessFrame);
+}
+
+}  // namespace eg

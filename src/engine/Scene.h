@@ -1,0 +1,156 @@
+#pragma once
+// The scene: owner of every game object, the clocks, the random generator, the templates, the
+// scheduler and the engine systems. It steps one frame at a time.
+//
+// One frame (Frame()): as many physics steps as scaled time owes (each: physics hooks, the
+// systems' physics step with its contacts, routines waiting for the step, the destroy queue),
+// then frame hooks, then due delayed calls and routines, then the systems' frame end (tweens),
+// then the destroy queue.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/SceneSystem.h"
+#include "engine/Scheduler.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
+
+namespace eg {
+
+class SettingsTable;
+
+class Scene {
+ public:
+  explicit Scene(uint32_t seed = 1);
+  /// Destroys every object (running their destroy hooks) and the systems.
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  /// The scene being run; one at a time. Static helpers of the game (random draws, logs of
+  /// the trace) reach the engine through it.
+  [[nodiscard]] static Scene& Current();
+  [[nodiscard]] static Scene* CurrentOrNull();
+
+  Time time;
+  Random random;
+  TemplateRegistry templates;
+  Scheduler scheduler;
+  Trace trace{time};
+
+  /// The stored settings table, owned by the caller (the app or a test). Its writes are traced.
+  void SetSettings(SettingsTable* settings);
+  [[nodiscard]] SettingsTable& settings() const;
+  [[nodiscard]] bool hasSettings() const { return settings_ != nullptr; }
+
+  // Objects.
+  /// A new empty object; its components' creation hooks run as they are added.
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  /// A copy of a template, named "<template>(Clone)", placed at the world pose, under `parent`
+  /// when given. All its creation hooks have run when it returns. An unknown template is logged
+  /// and gives nullptr.
+  GameObject* Instantiate(std::string_view templateName, Vector3 position = {},
+                          Quaternion rotation = {}, Transform* parent = nullptr);
+  GameObject* Instantiate(const Template& t, Vector3 position = {}, Quaternion rotation = {},
+                          Transform* parent = nullptr) {
+    return Instantiate(std::string_view(t.name), position, rotation, parent);
+  }
+  /// Deletes the object with its children at the end of the current step (frame or physics
+  /// step), or `delay` seconds of scaled time later.
+  void Destroy(GameObject* object, float delay = 0);
+  /// Removes one component at the end of the current step.
+  void Destroy(Component* component, float delay = 0);
+  /// Marks a root object to survive LoadScene.
+  void DontDestroyOnLoad(GameObject& object);
+
+  /// Builds objects with all their creation hooks held back, then runs them: every Awake of
+  /// the built objects before any Start.
+  void Build(const std::function<void(Scene&)>& build);
+  /// At the end of this frame: destroys every object not marked to survive, then Build(build).
+  void LoadScene(std::function<void(Scene&)> build);
+
+  // Finding: active objects only.
+  [[nodiscard]] GameObject* Find(std::string_view name) const;
+  [[nodiscard]] GameObject* FindWithTag(std::string_view tag) const;
+  [[nodiscard]] std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  [[nodiscard]] T* FindObjectOfType() const {
+    for (Transform* root : roots_)
+      if (T* t = root->gameObject().GetComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+  [[nodiscard]] const std::vector<Transform*>& roots() const { return roots_; }
+  [[nodiscard]] size_t objectCount() const { return objects_.size(); }
+
+  // Systems.
+  template <class T, class... Args>
+  T& AddSystem(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& s = *owned;
+    systems_.push_back(std::move(owned));
+    return s;
+  }
+  template <class T>
+  [[nodiscard]] T* GetSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // Running.
+  /// One frame of `realDelta` seconds of real time (headless runs pass exactly 1/60).
+  void Frame(double realDelta);
+  /// Frames of exactly 1/60 s for `seconds` of real time.
+  void RunFor(double seconds);
+  static constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+  // Called by GameObject and Behaviour.
+  void ComponentAdded(Component& component);
+  void ActivationChanged(GameObject& object, bool wasActive);
+  void EnabledChanged(Behaviour& behaviour);
+
+ private:
+  friend class Transform;
+  void AwakeTree(GameObject& object);
+  void DisableTree(GameObject& object);
+  void AwakeBuilt();
+  void RunPendingStarts();
+  void PhysicsStep();
+  void FlushDestroyQueue();
+  void DeleteObject(GameObject& object);
+  void DeleteComponent(Component& component);
+  void RunDestroyHooks(Behaviour& b);
+  void RunDestroyHooksTree(GameObject& object);
+  void CompactBehaviours();
+  GameObject* FindIn(const std::function<bool(const GameObject&)>& match) const;
+  void DestroyAll(bool keepSurvivors);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Transform*> roots_;
+  std::vector<Behaviour*> behaviours_;  // creation order; null where removed
+  std::vector<Ref<Behaviour>> pendingStarts_;
+  std::vector<Ref<Object>> destroyQueue_;
+  std::vector<std::unique_ptr<SceneSystem>> systems_;
+  std::function<void(Scene&)> pendingLoad_;
+  SettingsTable* settings_ = nullptr;
+  int buildDepth_ = 0;
+  std::vector<Ref<GameObject>> builtObjects_;
+  double frameClock_ = 0;
+  double fixedClock_ = 0;
+  double fixedOwed_ = 0;
+  bool hasNulls_ = false;
+  int logSink_ = 0;
+  Scene* previous_ = nullptr;
+};
+
+}  // namespace eg

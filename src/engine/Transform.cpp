@@ -1,0 +1,137 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace eg {
+
+void Transform::SetLocalPosition(Vector3 p) {
+  localPosition_ = p;
+  Touch();
+}
+
+void Transform::SetLocalRotation(Quaternion r) {
+  localRotation_ = r;
+  Touch();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+  localScale_ = s;
+  Touch();
+}
+
+Vector3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 p) {
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+Quaternion Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion r) {
+  if (parent_) r.euler = r.euler - parent_->rotation().euler;
+  SetLocalRotation(r);
+}
+
+Vector3 Transform::lossyScale() const {
+  if (!parent_) return localScale_;
+  Vector3 p = parent_->lossyScale();
+  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  Vector3 s = lossyScale();
+  Vector2 turned = rotation().Rotate({local.x * s.x, local.y * s.y});
+  Vector3 p = position();
+  return {p.x + turned.x, p.y + turned.y, p.z + local.z * s.z};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  Vector3 p = position();
+  Vector3 s = lossyScale();
+  Quaternion back = Quaternion::Euler(0, 0, -rotation().euler.z);
+  Vector2 d = back.Rotate({world.x - p.x, world.y - p.y});
+  auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  return {div(d.x, s.x), div(d.y, s.y), div(world.z - p.z, s.z)};
+}
+
+std::vector<Transform*>& Transform::Siblings() {
+  return parent_ ? parent_->children_ : gameObject_->scene().roots_;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+  GameObject& go = *gameObject_;
+  bool wasActive = go.activeInHierarchy();
+  Vector3 pos = position();
+  Quaternion rot = rotation();
+  auto& old = Siblings();
+  old.erase(std::remove(old.begin(), old.end(), this), old.end());
+  parent_ = parent;
+  Siblings().push_back(this);
+  if (worldPositionStays) {
+    SetPosition(pos);
+    SetRotation(rot);
+  }
+  Touch();
+  go.scene().ActivationChanged(go, wasActive);
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view name) const {
+  const Transform* at = this;
+  while (!name.empty()) {
+    size_t slash = name.find('/');
+    std::string_view part = name.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* c : at->children_)
+      if (c->gameObject().name == part) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    at = next;
+    name = slash == std::string_view::npos ? std::string_view{} : name.substr(slash + 1);
+  }
+  return at == this ? nullptr : const_cast<Transform*>(at);
+}
+
+int Transform::GetSiblingIndex() const {
+  auto& sib = const_cast<Transform*>(this)->Siblings();
+  return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& sib = Siblings();
+  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(sib.size())));
+  sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+unsigned Transform::version() const {
+  return version_ + (parent_ ? parent_->version() : 0);
+}
+
+}  // namespace eg

@@ -1,0 +1,11 @@
+#include "platform/sdl/SdlPaths.h"
+
+#include <SDL.h>
+
+std::filesystem::path UserDataFolder() {
+  char* path = SDL_GetPrefPath("EagleGuard", "eagleguard");
+  if (!path) return {};
+  std::filesystem::path out(path);
+  SDL_free(path);
+  return out;
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Where the game keeps the player's files on this platform.
+
+#include <filesystem>
+
+/// SDL's per-user data folder for the game (XDG on Linux); empty when SDL cannot tell.
+std::filesystem::path UserDataFolder();

@@ -1,0 +1,65 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+SdlWindow::~SdlWindow() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (initialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::Open(const std::string& title, int width, int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  initialised_ = true;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool SdlWindow::PumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) return false;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+      fullscreen_ = !fullscreen_;
+      SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+  }
+  return true;
+}
+
+void SdlWindow::Clear(uint8_t r, uint8_t g, uint8_t b) {
+  SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlWindow::Present(int targetFps) {
+  SDL_RenderPresent(renderer_);
+  const double frame = 1.0 / (targetFps > 0 ? targetFps : 60);
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
+  if (frameStart_ && spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+  frameStart_ = SDL_GetPerformanceCounter();
+}
+
+double SdlWindow::TakeFrameSeconds() {
+  uint64_t now = SDL_GetPerformanceCounter();
+  double dt = lastCounter_ ? static_cast<double>(now - lastCounter_) /
+                                 static_cast<double>(SDL_GetPerformanceFrequency())
+                           : 0.0;
+  lastCounter_ = now;
+  return dt;
+}
