@@ -1,0 +1,98 @@
+// Runs the game binary as a player's machine would and reads what it writes.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct GameRun {
+  int status = -1;
+  std::vector<std::string> stdoutLines;
+};
+
+GameRun RunGame(const std::string& args) {
+  std::string cmd = std::string(EG_BINARY_DIR) + "/eagleguard " + args + " 2>/dev/null";
+  GameRun run;
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (!pipe) return run;
+  char buf[4096];
+  std::string line;
+  while (fgets(buf, sizeof buf, pipe)) {
+    line += buf;
+    if (!line.empty() && line.back() == '\n') {
+      line.pop_back();
+      run.stdoutLines.push_back(line);
+      line.clear();
+    }
+  }
+  run.status = pclose(pipe);
+  return run;
+}
+
+std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& path) {
+  std::vector<nlohmann::json> records;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) records.push_back(nlohmann::json::parse(line));
+  return records;
+}
+
+}  // namespace
+
+TEST(HeadlessRun, SameSeedWritesTheSameTraceApartFromRealTime) {
+  std::vector<std::vector<nlohmann::json>> traces;
+  for (int i = 0; i < 2; ++i) {
+    TempDir dir;
+    auto trace = dir.path() / "trace.jsonl";
+    GameRun run = RunGame("--headless --seconds 2 --seed 5 --data-dir " +
+                          (dir.path() / "data").string() + " --trace " + trace.string());
+    ASSERT_EQ(run.status, 0);
+    traces.push_back(ReadTrace(trace));
+  }
+  ASSERT_FALSE(traces[0].empty());
+  ASSERT_EQ(traces[0].size(), traces[1].size());
+  for (size_t i = 0; i < traces[0].size(); ++i) {
+    for (const char* field : {"t", "rt", "frame", "kind"})
+      ASSERT_TRUE(traces[0][i].contains(field)) << traces[0][i].dump();
+    traces[0][i].erase("rt");
+    traces[1][i].erase("rt");
+    EXPECT_EQ(traces[0][i], traces[1][i]);
+  }
+  EXPECT_EQ(traces[0][0]["kind"], "settings.write");
+  EXPECT_EQ(traces[0][0]["key"], "IsGameStartedFirstTime");
+}
+
+TEST(HeadlessRun, StateIsTheLastLineAndADamagedTableStartsFresh) {
+  TempDir dir;
+  auto data = dir.path() / "data";
+  std::filesystem::create_directories(data);
+  std::ofstream(data / "settings.db") << "this is not a database, just a scribble";
+  auto trace = dir.path() / "trace.jsonl";
+  GameRun run = RunGame("--headless --frames 3 --state --data-dir " + data.string() + " --trace " +
+                        trace.string());
+  ASSERT_EQ(run.status, 0);
+  ASSERT_FALSE(run.stdoutLines.empty());
+  auto state = nlohmann::json::parse(run.stdoutLines.back());
+  EXPECT_EQ(state["settings"]["CountLevel"], 1);
+  EXPECT_EQ(state["settings"]["SensitivityReal"], 0.3);
+  EXPECT_TRUE(std::filesystem::exists(data / "settings.db.damaged-1"));
+
+  bool logged = false;
+  for (const auto& r : ReadTrace(trace))
+    if (r["kind"] == "log" && r["text"].get<std::string>().find("damaged") != std::string::npos)
+      logged = true;
+  EXPECT_TRUE(logged);
+}
+
+TEST(HeadlessRun, BadFlagsFailWithAMessage) {
+  EXPECT_NE(RunGame("--no-such-flag").status, 0);
+  EXPECT_NE(RunGame("--headless --seconds 1 --frames 2").status, 0);
+}
