@@ -1,0 +1,46 @@
+#pragma once
+// The battlefield of the current level: which level is played, its map template, the enemy
+// templates and spawn points, and the counters of enemies to come, on the field and left.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/TemplateRegistry.h"
+
+class LevelController : public eg::Behaviour {
+ public:
+  /// The live controller; set at creation.
+  static inline LevelController* instance = nullptr;
+
+  /// Level-select buttons; each carries an IdLevel with the level it starts.
+  std::vector<eg::Template> listLevelButton;
+  /// The level being played or about to be built, 1 to 99.
+  int32_t level = 1;
+  /// Map templates; indices 1 to 50 are used (0 is unused).
+  std::vector<eg::Template> listLevel;
+  eg::Ref<eg::GameObject> initLevelPos;
+  /// The three spawn points.
+  std::array<eg::Ref<eg::GameObject>, 3> initEnemyPos;
+  /// "Enemy_1" to "Enemy_4".
+  std::array<eg::Template, 4> enemyTank;
+  /// One more than the enemy tanks on the field.
+  int32_t allEnemyTanksInBattle = 1;
+  int32_t enemyTank1Count = 0;
+  int32_t enemyTank2Count = 0;
+  int32_t enemyTank3Count = 0;
+  int32_t enemyTank4Count = 0;
+  /// Enemies of this level not yet destroyed, spawned or not.
+  int32_t allEnemyInLevel = 0;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  eg::Ref<eg::GameObject> cloneLevel;
+  eg::Ref<eg::GameObject> cloneEnemy;
+  eg::Ref<eg::GameObject> cloneEnemy2;
+  eg::Ref<eg::GameObject> cloneEnemy3;
+  eg::Ref<eg::GameObject> cloneEnemy4;
+};

@@ -1,0 +1,9 @@
+#include "screens/UIController.h"
+
+void UIController::Awake() {
+  instance = this;
+}
+
+void UIController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The single screen controller: a reference to every widget of every screen, and the button
+// handlers. Other subsystems write into its widgets (lives, level, tally figures).
+
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/TemplateRegistry.h"
+#include "game/LevelPassed.h"
+
+namespace eg {
+class Animator;
+class Button;
+class Image;
+class Joystick;
+class Text;
+}  // namespace eg
+class Countdown;
+
+class UIController : public eg::Behaviour {
+ public:
+  /// The live controller; set at creation.
+  static inline UIController* instance = nullptr;
+
+  eg::Ref<eg::Text> levelText;
+  eg::Ref<eg::GameObject> upCurtain;
+  eg::Ref<eg::GameObject> downCurtain;
+  eg::Ref<eg::Text> levelTextInChangingScreen;
+  eg::Ref<eg::Text> levelInChangingScreen;
+  eg::Ref<eg::Text> levelInLevelEnd;
+  eg::Ref<eg::Text> titleText_1_End;
+  eg::Ref<eg::Text> titleText_2_End;
+  eg::Ref<eg::Image> completeText;
+  eg::Ref<eg::Image> congratText;
+  eg::Ref<eg::Image> gameOverText1;
+  eg::Ref<eg::Image> gameOverText2;
+  eg::Ref<eg::GameObject> debugImageLeft;
+  eg::Ref<eg::GameObject> debugImageRight;
+  eg::Ref<eg::GameObject> debugImageLeft2;
+  eg::Ref<eg::GameObject> debugImageRight2;
+  eg::Ref<eg::Text> playerLifeText;
+  eg::Ref<eg::Text> enemy1CountText;
+  eg::Ref<eg::Text> enemy2CountText;
+  eg::Ref<eg::Text> enemy3CountText;
+  eg::Ref<eg::Text> enemy4CountText;
+  eg::Ref<eg::Text> score;
+  eg::Ref<eg::Text> highScore;
+  eg::Ref<eg::GameObject> leftControll;
+  eg::Ref<eg::GameObject> rightControll;
+  eg::Ref<eg::Image> blackScreenLeftControll;
+  eg::Ref<eg::Image> blackScreenRightControll;
+  std::vector<eg::Ref<eg::GameObject>> smokeEffectsImpact;
+  eg::Ref<eg::Joystick> moveJoyStick;
+  eg::Ref<eg::Button> btnNextLevel;
+  eg::Ref<eg::Button> btnRestart;
+  eg::Ref<eg::Button> btnHome;
+  eg::Ref<eg::Button> btnVolumeOn;
+  eg::Ref<eg::Button> btnVolumeOff;
+  eg::Ref<eg::Button> btnVibrateOn;
+  eg::Ref<eg::Button> btnVibrateOff;
+  eg::Ref<eg::Button> btnStart;
+  eg::Ref<eg::Button> btnSetting;
+  eg::Ref<eg::Button> btnTutorial;
+  eg::Ref<eg::Button> btnBack;
+  eg::Ref<eg::Button> btnHomeInPause;
+  eg::Ref<eg::Button> btnResume;
+  eg::Ref<eg::Button> btnBackToMenu;
+  eg::Ref<eg::GameObject> pnSetting;
+  eg::Ref<eg::GameObject> btnInitPreLevels;
+  eg::Ref<eg::GameObject> btnInitNexLevels;
+  eg::Ref<eg::GameObject> btnEndGame;
+  eg::Ref<eg::GameObject> btnRate;
+  eg::Ref<eg::GameObject> btnLeaderBoard;
+  eg::Ref<eg::GameObject> logoGame;
+  eg::Ref<eg::Animator> logoGameAnm;
+  eg::Ref<eg::Image> startBG;
+  eg::Ref<eg::GameObject> blockingLayerImg;
+  eg::Ref<eg::Text> enemy1KilledText;
+  eg::Ref<eg::Text> enemy2KilledText;
+  eg::Ref<eg::Text> enemy3KilledText;
+  eg::Ref<eg::Text> enemy4KilledText;
+  eg::Ref<eg::Text> enemy1KilledScoreText;
+  eg::Ref<eg::Text> enemy2KilledScoreText;
+  eg::Ref<eg::Text> enemy3KilledScoreText;
+  eg::Ref<eg::Text> enemy4KilledScoreText;
+  eg::Ref<eg::Text> totalEnemyKilledText;
+  eg::Template totalEffect;
+  std::vector<eg::Template> listFireWorks;
+  eg::Ref<eg::GameObject> LRcontroller;
+  eg::Ref<eg::Text> levelChoosingText;
+  eg::Ref<eg::GameObject> levelChoosingPanel;
+  eg::Template clonePlaneEff;
+  /// Sprite names in the art atlas.
+  std::vector<std::string> listTutorialImgs;
+  std::vector<std::string> listItemImg;
+  eg::Ref<eg::Image> itemImg;
+  eg::Ref<eg::Image> firstTutorialImg;
+  eg::Ref<eg::Image> secondtTutorialImg;
+  eg::Ref<eg::Text> pageNumb;
+  eg::Ref<eg::Text> itemName;
+  eg::Ref<eg::Text> sensitivityText;
+  /// Every countdown the tally started; empty until the first tally.
+  std::vector<eg::Ref<Countdown>> countdowns;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  LevelPassed listLevel;
+  int select = 0;
+  int firstImg = 0;
+  int secondImg = 1;
+  bool isNext = false;
+  int pageNumbCount = 1;
+  int beginLevelPanelNumb = 0;
+  int endLevelPanelNumb = 9;
+};
