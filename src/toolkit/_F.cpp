@@ -1,10 +1,19 @@
 #include "toolkit/_F.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <memory>
+#include <typeinfo>
 
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
 
 namespace {
 
@@ -30,9 +39,55 @@ int ToInt(float value, std::string_view who) {
   return static_cast<int>(value);
 }
 
+/// The current scene's generator, or nullptr (logged) without a scene.
+eg::Random* SceneRandom() {
+  eg::Scene* scene = eg::Scene::CurrentOrNull();
+  if (!scene) {
+    eg::Log("_F.Rand: no current scene");
+    return nullptr;
+  }
+  return &scene->random;
+}
+
+/// The class name of `type` without namespaces, as a log line shows it.
+std::string TypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  const size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+/// The transforms from the root down to `object`.
+std::vector<const eg::Transform*> PathFromRoot(const eg::GameObject& object) {
+  std::vector<const eg::Transform*> path;
+  for (const eg::Transform* t = &object.transform(); t; t = t->parent()) path.push_back(t);
+  return {path.rbegin(), path.rend()};
+}
+
 }  // namespace
 
 namespace _F {
+
+float Rand() {
+  eg::Random* random = SceneRandom();
+  return random ? random->Value() : 0.0f;
+}
+
+bool Rand(float percent) {
+  if (percent > 1) eg::Log("_percent > 1");
+  eg::Random* random = SceneRandom();
+  return random && random->Value() < percent;
+}
+
+eg::Vector2 GetRandomVector() {
+  eg::Random* random = SceneRandom();
+  if (!random) return {};
+  const float x = random->Range(-1.0f, 1.0f);
+  const float y = random->Range(-1.0f, 1.0f);
+  return {x, y};
+}
 
 float Rounddown(float num, int digits) {
   const float factor = TenPower(digits);
@@ -136,6 +191,63 @@ eg::Quaternion CalculateQuaternion(float degreeAngle) {
 
 eg::Quaternion CalculateQuaternion(eg::Quaternion rotation, float degreeAngle) {
   return eg::Quaternion::Euler(rotation.euler.x, rotation.euler.y, degreeAngle);
+}
+
+bool IsInMiddle(const eg::Transform* transform) {
+  if (!transform || !transform->parent()) return false;
+  const int index = transform->GetSiblingIndex();
+  return index > 0 && transform->parent()->childCount() >= index + 2;
+}
+
+void SetMiddlePosition(eg::Transform* transform, float percent) {
+  if (!IsInMiddle(transform)) return;
+  const eg::Transform& parent = *transform->parent();
+  const int index = transform->GetSiblingIndex();
+  const eg::Vector3 prev = parent.GetChild(index - 1)->position();
+  const eg::Vector3 next = parent.GetChild(index + 1)->position();
+  transform->SetPosition(prev + (next - prev) * percent);
+}
+
+std::string ScenePath(const eg::GameObject& object) {
+  std::string path;
+  for (const eg::Transform* t : PathFromRoot(object)) {
+    if (!path.empty()) path += '/';
+    path += t->gameObject().name;
+  }
+  return path;
+}
+
+std::string GoInfo(const eg::Behaviour& script, std::string_view text) {
+  const eg::GameObject& object = script.gameObject();
+  std::string info = "[" + TypeName(typeid(script)) + ".GoInfo(): \"" + object.name + "\"]";
+  if (!text.empty()) {
+    info += "      :::      " + ScenePath(object) + "\n" + std::string(text);
+  } else {
+    info += "\n" + ScenePath(object);
+  }
+  return info + "\n// Path:\n" + SiblingIndexString(object);
+}
+
+std::string SiblingIndexString(const eg::GameObject& object) {
+  std::string out = "----> Scene\n";
+  int dashes = 8;
+  for (const eg::Transform* t : PathFromRoot(object)) {
+    const std::vector<eg::Transform*>& siblings =
+        t->parent() ? t->parent()->children() : object.scene().roots();
+    const std::string& name = t->gameObject().name;
+    int count = 0;
+    int place = 0;
+    for (const eg::Transform* s : siblings) {
+      if (s->gameObject().name != name) continue;
+      ++count;
+      if (s == t) place = count;
+    }
+    out += std::string(static_cast<size_t>(dashes), '-') + "> " + name;
+    if (count > 1) out += ": " + std::to_string(place) + "/" + std::to_string(count);
+    out += '\n';
+    dashes += 4;
+  }
+  return out;
 }
 
 int NextIndex(int index, int count) {

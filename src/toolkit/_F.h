@@ -13,6 +13,12 @@
 
 #include "engine/Math.h"
 
+namespace eg {
+class Behaviour;
+class GameObject;
+class Transform;
+}  // namespace eg
+
 namespace _F {
 
 /// A callback without arguments or result.
@@ -21,6 +27,17 @@ using Void = std::function<void()>;
 /// the name of the plain alias above, hence the T.)
 template <class T>
 using VoidT = std::function<void(T)>;
+
+// Random draws from the current scene's generator. Without a current scene they log
+// "_F.Rand: no current scene" and draw nothing (0, false).
+
+/// A float from [0, 1].
+float Rand();
+/// True with the chance `percent` (a draw strictly below it). A percent above 1 logs
+/// "_percent > 1" and still draws.
+bool Rand(float percent);
+/// (x, y), each drawn from [-1, 1] in that order; not normalised.
+eg::Vector2 GetRandomVector();
 
 // Rounding, in single precision. `digits` is the number of decimal places and may be negative.
 // The int forms saturate at the int range (with a log line) instead of overflowing.
@@ -74,6 +91,22 @@ eg::Quaternion CalculateQuaternion(eg::Vector2 v);
 eg::Quaternion CalculateQuaternion(float degreeAngle);
 /// `rotation` with its z angle replaced by `degreeAngle`.
 eg::Quaternion CalculateQuaternion(eg::Quaternion rotation, float degreeAngle);
+
+// Scene objects.
+
+/// Whether `transform` exists, has a parent and has siblings both before and after it.
+bool IsInMiddle(const eg::Transform* transform);
+/// When IsInMiddle: puts `transform` at `percent` of the way from its previous sibling's world
+/// position to its next sibling's.
+void SetMiddlePosition(eg::Transform* transform, float percent);
+/// The names from the scene root down to `object`, joined with "/": "Level/Tank/Gun".
+std::string ScenePath(const eg::GameObject& object);
+/// A description of `script` for log lines: its type, its object, `text`, the scene path and
+/// the sibling places from the root down.
+std::string GoInfo(const eg::Behaviour& script, std::string_view text);
+/// One line per level from the scene down to `object`, each "> name" behind four more dashes
+/// than the level above, with ": k/n" when n siblings share the name and this is the k-th.
+std::string SiblingIndexString(const eg::GameObject& object);
 
 // Index stepping over `count` items (valid indices 0 to count - 1). Misuse is logged and the
 // result is still a usable index.
