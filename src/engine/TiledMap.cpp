@@ -109,7 +109,7 @@ Fault ReadTileTypes(const json& tiles, std::string_view where, TiledTileset& til
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     const json& tile = tiles[i];
     const std::string tileWhere = std::string(where) + ", tile entry " + std::to_string(i + 1);
-    if (!tile.is_object()) return At(tileWhere, "must be an object, not " + Describe(tile));
+    if (!tile.is_object()) return tileWhere + " must be an object, not " + Describe(tile);
     std::int64_t id = 0;
     if (tileset.tileCount == 0) return At(where, "has tile entries but no tiles");
     if (auto fault = ReadInt(tile, tileWhere, "id", 0, std::int64_t{tileset.tileCount} - 1, id))
@@ -125,10 +125,10 @@ Fault ReadTileTypes(const json& tiles, std::string_view where, TiledTileset& til
 
 Fault ReadTileset(const json& entry, std::size_t index, TiledTileset& tileset) {
   std::string where = "tileset " + std::to_string(index + 1);
-  if (!entry.is_object()) return At(where, "must be an object, not " + Describe(entry));
+  if (!entry.is_object()) return where + " must be an object, not " + Describe(entry);
   if (const auto source = entry.find("source"); source != entry.end()) {
-    return At(where, "is an external file (" + source->dump() +
-                         "); embed it in the map (Tiled: Embed Tileset)");
+    return where + " is an external file (" + source->dump() +
+           "); embed it in the map (Tiled: Embed Tileset)";
   }
   if (auto fault = ReadString(entry, where, "name", true, tileset.name)) return fault;
   where = "tileset " + Quoted(tileset.name);
@@ -219,7 +219,7 @@ std::string NameList(const std::vector<std::string>& names) {
 Fault ReadLayer(const json& entry, std::size_t index, const TiledMapRules& rules,
                 const TiledMap& map, TiledLayer& layer) {
   std::string where = "layer " + std::to_string(index + 1);
-  if (!entry.is_object()) return At(where, "must be an object, not " + Describe(entry));
+  if (!entry.is_object()) return where + " must be an object, not " + Describe(entry);
   if (auto fault = ReadString(entry, where, "name", true, layer.name)) return fault;
   where = "layer " + Quoted(layer.name);
   std::string type;
