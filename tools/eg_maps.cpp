@@ -1,0 +1,91 @@
+// eg_maps: prints level maps as text with the results of the map checks; exits 1 when a map
+// fails to load or a check fails. Level designers run it after editing a map in Tiled.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "content/LevelMap.h"
+#include "content/LevelMapCheck.h"
+
+namespace {
+
+// Reserved cells show what the game puts there; a filled reserved cell shows its tile, so the
+// fault stands out in the picture.
+char Symbol(const eg::LevelMap& map, int column, int row) {
+  using eg::CellKind;
+  using eg::LevelMap;
+  switch (map.At(column, row)) {
+    case CellKind::Brick:
+      return '#';
+    case CellKind::Steel:
+      return '@';
+    case CellKind::Water:
+      return '~';
+    case CellKind::Forest:
+      return '%';
+    case CellKind::Empty:
+      break;
+  }
+  if (LevelMap::kBase.Contains(column, row)) return 'E';
+  if (LevelMap::IsRingCell(column, row)) return '+';
+  if (LevelMap::kPlayer.Contains(column, row)) return 'P';
+  for (const eg::CellRect& spawn : LevelMap::kSpawns) {
+    if (spawn.Contains(column, row)) return 'S';
+  }
+  return '.';
+}
+
+void PrintFaults(std::string_view check, const std::vector<std::string>& faults) {
+  std::cout << check << ": " << (faults.empty() ? "ok" : "FAILED") << "\n";
+  for (const std::string& fault : faults) std::cout << "  " << fault << "\n";
+}
+
+// Prints one map and its checks; true when it loads and passes them.
+bool Report(const std::string& assets, int number) {
+  std::cout << "map " << number << " (" << eg::LevelMap::PathOf(assets, number).string() << ")\n";
+  const eg::Result<eg::LevelMap> loaded = eg::LevelMap::Load(assets, number);
+  if (!loaded) {
+    std::cout << "load: FAILED\n  " << loaded.error() << "\n";
+    return false;
+  }
+  const eg::LevelMap& map = loaded.value();
+  for (int row = eg::LevelMap::kRows - 1; row >= 0; --row) {
+    std::string line;
+    for (int column = 0; column < eg::LevelMap::kColumns; ++column) {
+      line += Symbol(map, column, row);
+    }
+    std::cout << line << "\n";
+  }
+  const auto clearFaults = eg::LevelMapCheck::ClearAreaFaults(map);
+  const auto pathFaults = eg::LevelMapCheck::PathFaults(map);
+  PrintFaults("clear areas", clearFaults);
+  PrintFaults("paths", pathFaults);
+  return clearFaults.empty() && pathFaults.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{
+      "Prints level maps as text and checks them (# brick, @ steel, ~ water, % forest, "
+      "E base, + base ring, P player, S spawn point)."};
+  std::string assets = EG_ASSET_DIR;
+  std::vector<int> numbers;
+  cli.add_option("--assets", assets, "Asset folder holding levels/N.tmj")
+      ->check(CLI::ExistingDirectory);
+  cli.add_option("numbers", numbers, "Map numbers to print (default: all)");
+  CLI11_PARSE(cli, argc, argv);
+  if (numbers.empty()) {
+    for (int number = 1; number <= eg::LevelMap::kMapCount; ++number) numbers.push_back(number);
+  }
+  int failed = 0;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) std::cout << "\n";
+    if (!Report(assets, numbers[i])) ++failed;
+  }
+  std::cout << "\n" << numbers.size() << " maps, " << failed << " failed\n";
+  return failed == 0 ? 0 : 1;
+}
