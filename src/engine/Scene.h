@@ -17,9 +17,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/SceneSystem.h"
+#include "engine/Screen.h"
 #include "engine/Scheduler.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Time.h"
@@ -47,6 +49,10 @@ class Scene {
   TemplateRegistry templates;
   Scheduler scheduler;
   Trace trace{time};
+  /// The display, in pixels; the app sets it at start and on every resize.
+  Screen screen;
+  /// This frame's keys, pointer, touches and gamepad; the app fills it before each Frame().
+  Input input;
 
   /// The stored settings table, owned by the caller (the app or a test). Its writes are traced.
   void SetSettings(SettingsTable* settings);
