@@ -1,0 +1,14 @@
+// Start-up cost of painting and packing the whole sprite atlas.
+
+#include <benchmark/benchmark.h>
+
+#include "content/ArtAtlas.h"
+
+namespace {
+
+void BM_BuildArtAtlas(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(eg::ArtAtlas::Build());
+}
+BENCHMARK(BM_BuildArtAtlas)->Unit(benchmark::kMillisecond);
+
+}  // namespace

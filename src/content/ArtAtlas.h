@@ -1,0 +1,80 @@
+#pragma once
+// All of the game's pixel art on one RGBA atlas, painted in code at first use. Drawn with
+// nearest-neighbour scaling; every pixel comes from ArtPalette.
+//
+// Sprite names (numbers after the last '_' count animation frames from 0 unless noted):
+//   player_lv<L>_<f>         player body for bullet level L = 1..3, tread frame f = 0..1
+//   enemy_<K>_<f>            enemy kind K = 1 light, 2 armoured, 3 gun-heavy, 4 heavy; f = 0..1
+//   bullet_player_lv<L>, bullet_enemy   projectiles, nose up
+//   tile_brick, tile_steel, tile_water_<0..1>, tile_forest   16 x 16, one cell
+//   base_eagle, base_eagle_destroyed    32 x 32, the 2 x 2 cells of the base
+//   base_ring_brick, base_ring_steel    one cell of the ring around the base
+//   wall_side                the strip beside the battlefield, 16 x 400 (the camera's height)
+//   background_<0..3>        battlefield grounds, 384 x 384 (9.6 units)
+//   explosion_small_<0..2>, explosion_big_<0..4>, crater, debris_brick, debris_steel
+//   spawn_<0..3> (enemy spawn), appear_<0..2> (player and crate appearance), muzzle_flash
+//   shield_<0..1>, bonus_glow, freeze_flake, firework_<0..4>, smoke_<0..2>, airplane
+//   crate_<item> for item in bomb, freeze, life, shield, shovel, upgrade   32 x 32
+//   item_picture_<item>      48 x 48 tutorial picture of each power-up
+//   tutorial_<0..11>         tutorial pictures, two per page in page order
+//   healthbar_frame, healthbar_fill     enemy health bar; the fill is cut by fill amount
+//   points_<100|200|300|400|500>        score popups;  digit_<0..9>  small digits
+// Screen art (drawn for kUiUnitsPerPixel canvas units per pixel):
+//   logo, banner_game, banner_over, banner_complete, banner_congrats
+//   ui_button, ui_button_pressed (wide), ui_button_square, ui_button_square_pressed,
+//   ui_button_level, ui_button_level_locked, ui_panel, ui_panel_side, ui_page_dot
+//   icon_<name> for play, pause, home, restart, next, sound_on, sound_off, vibration_on,
+//     vibration_off, plus, minus, arrow_left, arrow_right, leaderboard, star, close, lock,
+//     tank (lives), enemy (enemies left)   16 x 16
+//   curtain_top, curtain_bottom, joystick_base, joystick_handle, fire_button,
+//   fire_button_pressed
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eg {
+
+/// Where one sprite lies on the atlas, in pixels from the top-left corner.
+struct SpriteRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  /// Atlas pixels per world unit: a 16-pixel tile is one 0.4-unit cell.
+  float pixelsPerUnit = 40.0f;
+};
+
+class ArtAtlas {
+ public:
+  /// Width of the atlas in pixels; the height is the next power of two that holds all art.
+  static constexpr int kWidth = 1024;
+  static constexpr float kPixelsPerUnit = 40.0f;
+  /// Canvas units (of the 1280 x 720 reference canvas) one pixel of screen art is drawn for.
+  static constexpr int kUiUnitsPerPixel = 4;
+
+  /// The game's atlas, painted on the first call; later calls return the same one.
+  [[nodiscard]] static const ArtAtlas& Get();
+  /// Paints and packs a fresh atlas. Same result on every call.
+  [[nodiscard]] static ArtAtlas Build();
+
+  [[nodiscard]] int width() const { return width_; }
+  [[nodiscard]] int height() const { return height_; }
+  /// RGBA8 pixels packed as 0xRRGGBBAA (red in the high byte: SDL_PIXELFORMAT_RGBA8888),
+  /// row-major, top row first; width() * height() of them.
+  [[nodiscard]] const std::vector<uint32_t>& pixels() const { return pixels_; }
+  /// The sprite of that name, or null when there is none.
+  [[nodiscard]] const SpriteRect* Find(std::string_view name) const;
+  /// Every sprite name, in alphabetical order. The views point into the atlas.
+  [[nodiscard]] std::vector<std::string_view> Names() const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint32_t> pixels_;
+  std::map<std::string, SpriteRect, std::less<>> rects_;
+};
+
+}  // namespace eg
