@@ -1,0 +1,127 @@
+#include "engine/UiEventSystem.h"
+
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Graphic.h"
+#include "engine/PointerHandler.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+
+namespace eg {
+namespace {
+
+constexpr int kMouse = -1;
+constexpr int kSynthetic = -2;
+
+}  // namespace
+
+Graphic* UiEventSystem::Raycast(Vector2 screenPoint) const {
+  const Vector2 p = Canvas::ScreenToCanvas(scene_.screen, screenPoint);
+  const std::vector<Canvas*> canvases = Canvas::RootCanvases(scene_);
+  std::vector<Graphic*> graphics;
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    graphics.clear();
+    (*c)->CollectGraphics(graphics);
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+      Graphic* graphic = *g;
+      if (!graphic->raycastTarget) continue;
+      if (!graphic->rectTransform()->ContainsCanvasPoint(p)) continue;
+      if (!CanvasGroup::StateFor(graphic->transform()).blocksRaycasts) continue;
+      return graphic;
+    }
+  }
+  return nullptr;
+}
+
+PointerHandler* UiEventSystem::HandlerFor(Graphic* g, Component** owner) {
+  if (!g) return nullptr;
+  for (const Transform* t = &g->transform(); t; t = t->parent())
+    for (const auto& c : t->gameObject().components()) {
+      auto* h = dynamic_cast<PointerHandler*>(c.get());
+      if (!h) continue;
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+      *owner = c.get();
+      return h;
+    }
+  return nullptr;
+}
+
+void UiEventSystem::Press(int id, Vector2 screenPoint) {
+  gestures_.erase(id);
+  Component* owner = nullptr;
+  PointerHandler* handler = HandlerFor(Raycast(screenPoint), &owner);
+  if (!handler) return;  // nothing, or a blocker that swallows the press
+  const Vector2 canvasPoint = Canvas::ScreenToCanvas(scene_.screen, screenPoint);
+  gestures_[id] = {owner, handler, canvasPoint, screenPoint};
+  handler->OnPointerDown({id, screenPoint, canvasPoint, canvasPoint});
+}
+
+void UiEventSystem::Drag(int id, Vector2 screenPoint) {
+  auto it = gestures_.find(id);
+  if (it == gestures_.end()) return;
+  Gesture& g = it->second;
+  if (!g.owner) {
+    gestures_.erase(it);
+    return;
+  }
+  if (screenPoint == g.lastScreen) return;
+  g.lastScreen = screenPoint;
+  g.handler->OnDrag(
+      {id, screenPoint, Canvas::ScreenToCanvas(scene_.screen, screenPoint), g.pressCanvas});
+}
+
+void UiEventSystem::Release(int id, Vector2 screenPoint, bool canClick) {
+  auto it = gestures_.find(id);
+  if (it == gestures_.end()) return;
+  Gesture g = it->second;
+  gestures_.erase(it);
+  if (!g.owner) return;
+  const PointerEvent e{id, screenPoint, Canvas::ScreenToCanvas(scene_.screen, screenPoint),
+                       g.pressCanvas};
+  g.handler->OnPointerUp(e);
+  if (!canClick || !g.owner) return;
+  Component* owner = nullptr;
+  if (HandlerFor(Raycast(screenPoint), &owner) == g.handler && owner == g.owner.Get())
+    g.handler->OnPointerClick(e);
+}
+
+void UiEventSystem::ClickAt(Vector2 canvasPoint) {
+  const Vector2 s = Canvas::CanvasToScreen(scene_.screen, canvasPoint);
+  Press(kSynthetic, s);
+  Release(kSynthetic, s, true);
+}
+
+void UiEventSystem::FrameEnd(float /*dt*/) {
+  for (Canvas* c : Canvas::RootCanvases(scene_)) c->Refresh();
+  const Input& in = scene_.input;
+  if (in.touches.empty()) {
+    const Input::Pointer& p = in.pointer;
+    if (p.pressedThisFrame) Press(kMouse, p.position);
+    if (p.down) Drag(kMouse, p.position);
+    if (p.releasedThisFrame) Release(kMouse, p.position, true);
+    return;
+  }
+  const size_t count = in.multiTouchEnabled ? in.touches.size() : 1;
+  for (size_t i = 0; i < count; ++i) {
+    const Input::Touch& t = in.touches[i];
+    switch (t.phase) {
+      case TouchPhase::Began:
+        Press(t.id, t.position);
+        break;
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary:
+        Drag(t.id, t.position);
+        break;
+      case TouchPhase::Ended:
+        Release(t.id, t.position, true);
+        break;
+      case TouchPhase::Canceled:
+        Release(t.id, t.position, false);
+        break;
+    }
+  }
+}
+
+}  // namespace eg
