@@ -1,0 +1,62 @@
+#pragma once
+// Audio sources played by SDL_mixer: one mixer channel per voice, clips converted once to the
+// device's format and kept until the backend closes.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+
+struct Mix_Chunk;
+
+class SdlAudioBackend : public eg::AudioBackend {
+ public:
+  /// Device rate and buffer the backend asks for; SDL may give another rate or channel count.
+  static constexpr int kFrequency = 44100;
+  static constexpr int kBufferFrames = 512;
+
+  /// Opens the audio device (16-bit, stereo). Gives nullptr with one log line when SDL audio
+  /// cannot start, no device opens, or another backend holds the device.
+  [[nodiscard]] static std::unique_ptr<SdlAudioBackend> Open();
+  /// Halts every channel, frees the clips and closes the device.
+  ~SdlAudioBackend() override;
+  SdlAudioBackend(const SdlAudioBackend&) = delete;
+  SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+  [[nodiscard]] VoiceId CreateVoice() override;
+  void ReleaseVoice(VoiceId voice) override;
+  /// Halts the channel, then plays the clip from its start; a clip that cannot be converted
+  /// is logged once and leaves the channel silent.
+  void Play(VoiceId voice, const std::shared_ptr<const eg::AudioClip>& clip, bool loop) override;
+  void Stop(VoiceId voice) override;
+  /// Channel volume 0, or back to full; the channel plays on either way.
+  void SetMute(VoiceId voice, bool mute) override;
+  [[nodiscard]] bool IsPlaying(VoiceId voice) const override;
+
+  /// Mixer channels allocated (voices in use and free ones kept for reuse).
+  [[nodiscard]] int channelCount() const { return static_cast<int>(inUse_.size()); }
+
+ private:
+  /// A clip in the device's format. The chunk points into `pcm`, or into the clip's own
+  /// samples when they need no conversion; `clip` keeps those alive.
+  struct Loaded {
+    std::shared_ptr<const eg::AudioClip> clip;
+    std::vector<unsigned char> pcm;
+    Mix_Chunk* chunk = nullptr;  // null: the clip could not be loaded
+  };
+
+  SdlAudioBackend(int frequency, unsigned short format, int channels);
+  [[nodiscard]] bool Valid(VoiceId voice, const char* operation) const;
+  /// The chunk of `clip`, converting it on first use; nullptr when it cannot play.
+  Mix_Chunk* ChunkOf(const std::shared_ptr<const eg::AudioClip>& clip);
+  /// Converts the clip to the device format into `loaded`; returns the reason on failure.
+  [[nodiscard]] std::string Load(Loaded& loaded) const;
+
+  int frequency_;
+  unsigned short format_;
+  int channels_;
+  std::vector<bool> inUse_;  // by channel
+  std::map<const eg::AudioClip*, Loaded> clips_;
+};

@@ -1,0 +1,49 @@
+#include "platform/sdl/SdlRumbleVibrator.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.h"
+
+SdlRumbleVibrator::SdlRumbleVibrator() {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    eg::Log(std::string("Vibration: no gamepad support (") + SDL_GetError() + ")");
+    return;
+  }
+  initialised_ = true;
+}
+
+SdlRumbleVibrator::~SdlRumbleVibrator() {
+  if (pad_) SDL_GameControllerClose(pad_);
+  if (initialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+SDL_GameController* SdlRumbleVibrator::Gamepad() {
+  if (!initialised_) return nullptr;
+  if (pad_ && SDL_GameControllerGetAttached(pad_)) return pad_;
+  if (pad_) {
+    SDL_GameControllerClose(pad_);
+    pad_ = nullptr;
+  }
+  for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
+    if (SDL_IsGameController(i)) pad_ = SDL_GameControllerOpen(i);
+  return pad_;
+}
+
+bool SdlRumbleVibrator::hasGamepad() {
+  return Gamepad() != nullptr;
+}
+
+void SdlRumbleVibrator::Vibrate(long milliseconds) {
+  SDL_GameController* pad = Gamepad();
+  if (!pad || milliseconds <= 0) return;
+  // A pad without motors refuses; that is the "no motor" case, nothing to report.
+  SDL_GameControllerRumble(pad, kLowFrequencyStrength, kHighFrequencyStrength,
+                           static_cast<Uint32>(std::min<long>(milliseconds, 0xFFFFFFFFL)));
+}
+
+void SdlRumbleVibrator::Cancel() {
+  if (SDL_GameController* pad = Gamepad()) SDL_GameControllerRumble(pad, 0, 0, 0);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Every sound of the game, by name. The controller gives each sound an audio source on a child
+// object of its own; other code only names the sound to play or stop.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+class AudioController : public eg::Behaviour {
+ public:
+  /// One named sound: content data plus the source made for it at creation.
+  class Sound {
+   public:
+    /// The name code plays it by; the first sound of a name wins.
+    std::string name;
+    /// The sound data; shared with the source.
+    std::shared_ptr<const eg::AudioClip> clip;
+    /// Made at creation, one per sound; owned by its child object.
+    eg::Ref<eg::AudioSource> source;
+    /// Level, pitch and their random spreads travel with the content; playback uses the
+    /// source's own level and pitch.
+    float volume = 0.7f;
+    float pitch = 1;
+    float randomVolume = 0.1f;
+    float randomPitch = 1;
+    /// Copied to the source: the sound repeats until stopped.
+    bool loop = false;
+
+    /// Keeps the source and gives it the clip and the loop flag.
+    void SetSource(eg::AudioSource& s);
+  };
+
+  /// The one live controller; it survives scene changes.
+  static inline AudioController* instance = nullptr;
+
+  /// The sound list, in lookup order.
+  explicit AudioController(std::vector<Sound> sounds) : sound(std::move(sounds)) {}
+
+  std::vector<Sound> sound;
+
+  /// Becomes the instance and makes a child "Sound<i>_<name>" with a source for each sound;
+  /// a second controller removes its own object instead.
+  void Awake() override;
+  /// Plays "startgame" and one of the two menu tunes.
+  void Start() override;
+  void OnDestroy() override;
+
+  /// Starts the first sound named `name` from the beginning, restarting it when it plays.
+  /// An unknown name does nothing.
+  void PlaySound(std::string_view name);
+  /// Stops the first sound named `name`. An unknown name does nothing.
+  void StopSound(std::string_view name);
+  /// Unmutes every sound; looping sounds started while muted are heard again.
+  void VolumeOn();
+  /// Mutes every sound; sources go on playing silently.
+  void VolumeOff();
+
+ private:
+  /// The source of the first sound named `name`; nullptr when no sound has that name or its
+  /// source's object is gone.
+  eg::AudioSource* SourceOf(std::string_view name);
+  void SetMuteAll(bool mute);
+};
