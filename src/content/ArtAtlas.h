@@ -22,7 +22,7 @@
 // Screen art (drawn for kUiUnitsPerPixel canvas units per pixel):
 //   logo, banner_game, banner_over, banner_complete, banner_congrats
 //   ui_button, ui_button_pressed (wide), ui_button_square, ui_button_square_pressed,
-//   ui_button_level, ui_button_level_locked, ui_panel, ui_panel_side, ui_page_dot
+//   ui_button_level, ui_button_level_locked, ui_panel, ui_panel_side
 //   icon_<name> for play, pause, home, restart, next, sound_on, sound_off, vibration_on,
 //     vibration_off, plus, minus, arrow_left, arrow_right, leaderboard, star, close, lock,
 //     tank (lives), enemy (enemies left)   16 x 16

@@ -169,10 +169,6 @@ void PixelCanvas::Outline(uint32_t color, bool diagonals) {
   }
 }
 
-void PixelCanvas::Replace(uint32_t from, uint32_t to) {
-  std::replace(pixels_.begin(), pixels_.end(), from, to);
-}
-
 PixelCanvas PixelCanvas::Silhouette(uint32_t color) const {
   PixelCanvas out = *this;
   for (uint32_t& p : out.pixels_)
@@ -196,13 +192,6 @@ PixelCanvas PixelCanvas::FlippedX() const {
   PixelCanvas out(width_, height_);
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) out.Set(width_ - 1 - x, y, Get(x, y));
-  return out;
-}
-
-PixelCanvas PixelCanvas::FlippedY() const {
-  PixelCanvas out(width_, height_);
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) out.Set(x, height_ - 1 - y, Get(x, y));
   return out;
 }
 

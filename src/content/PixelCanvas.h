@@ -56,8 +56,6 @@ class PixelCanvas {
   /// Paints every clear pixel that touches a painted one (4-neighbours, or 8 with
   /// `diagonals`) in `color`: the dark rim that makes sprites read on any ground.
   void Outline(uint32_t color, bool diagonals = false);
-  /// Replaces every pixel of exactly `from` by `to`.
-  void Replace(uint32_t from, uint32_t to);
 
   /// A copy with every painted pixel set to `color`: shadows and masks.
   [[nodiscard]] PixelCanvas Silhouette(uint32_t color) const;
@@ -65,8 +63,8 @@ class PixelCanvas {
   void Recolor(const std::function<uint32_t(uint32_t)>& map);
   /// A quarter turn clockwise: a sprite facing up comes out facing right.
   [[nodiscard]] PixelCanvas RotatedClockwise() const;
+  /// The mirror image, left to right.
   [[nodiscard]] PixelCanvas FlippedX() const;
-  [[nodiscard]] PixelCanvas FlippedY() const;
   /// Each pixel repeated `factor` times across and down (nearest neighbour).
   [[nodiscard]] PixelCanvas Scaled(int factor) const;
   /// The part of the canvas inside the rectangle; outside pixels come out clear.

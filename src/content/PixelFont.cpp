@@ -70,10 +70,6 @@ const Glyph* FindGlyph(char c) {
 
 }  // namespace
 
-bool PixelFont::Has(char c) {
-  return FindGlyph(c) != nullptr;
-}
-
 int PixelFont::TextWidth(std::string_view text, int scale, int spacing) {
   if (text.empty()) return 0;
   int n = static_cast<int>(text.size());

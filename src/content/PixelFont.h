@@ -1,5 +1,6 @@
 #pragma once
-// The game's own 5 x 7 pixel lettering: capitals, digits and a few signs. Used for the logo,
+// The game's own 5 x 7 pixel lettering: capitals (lowercase letters draw as capitals, except
+// 'x', the small times sign of "x3"), digits, space and + - ! . Used for the logo,
 // banners, digit sprites, score popups and the tutorial captions baked into the atlas.
 
 #include <cstdint>
@@ -14,8 +15,6 @@ class PixelFont {
   static constexpr int kGlyphWidth = 5;
   static constexpr int kGlyphHeight = 7;
 
-  /// Whether `c` has a glyph; letters in either case do, and so does the space.
-  [[nodiscard]] static bool Has(char c);
   /// Width in pixels of `text` drawn at `scale` with `spacing` scaled pixels between glyphs.
   [[nodiscard]] static int TextWidth(std::string_view text, int scale, int spacing = 1);
   /// Paints the glyphs' pixels in `color` with the text's top-left at (x, y); each font pixel

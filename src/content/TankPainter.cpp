@@ -1,6 +1,7 @@
 #include "content/TankPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/ArtPalette.h"
@@ -41,12 +42,26 @@ void Barrel(PixelCanvas& c, int x, int top, int w, int bottom, const Ramp& ramp)
   if (w > 3) c.FillRect(x + w - 2, top + 1, 1, bottom - top - 1, ramp.dark);
 }
 
-// A round turret lit from the top left.
+// A round turret lit from the top left: light rim above, shade below, black edge.
 void Turret(PixelCanvas& c, float cx, float cy, float r, const Ramp& ramp) {
-  c.FillEllipse(cx, cy, r + 1, r + 1, P::kInk);
-  c.FillEllipse(cx, cy, r, r, ramp.dark);
-  c.FillEllipse(cx - 0.7f, cy - 0.7f, r - 0.9f, r - 0.9f, ramp.mid);
-  c.FillEllipse(cx - r * 0.4f, cy - r * 0.4f, r * 0.3f, r * 0.3f, ramp.light);
+  int x0 = static_cast<int>(cx - r - 2), x1 = static_cast<int>(cx + r + 2);
+  int y0 = static_cast<int>(cy - r - 2), y1 = static_cast<int>(cy + r + 2);
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+      float d = std::sqrt(dx * dx + dy * dy);
+      if (d > r + 1) continue;
+      float slope = (dx + dy) / r;
+      uint32_t color = ramp.mid;
+      if (d > r)
+        color = P::kInk;
+      else if (slope > 0.75f || (d > r - 1 && slope > 0.1f))
+        color = ramp.dark;
+      else if (d > r - 1.5f && slope < -0.3f)
+        color = ramp.light;
+      c.Set(x, y, color);
+    }
+  }
 }
 
 // A plate with its corners cut off by `cut` pixels: angular turrets.
@@ -86,7 +101,6 @@ PixelCanvas Player(int level, int frame) {
       Grille(c, 12, 23, 8, 2, g.dark);
       Barrel(c, 14, 2, 4, 16, g);
       Turret(c, 16, 18, 5, g);
-      c.FillEllipse(17.5f, 19.5f, 1.5f, 1.5f, g.dark);
       break;
     case 2:
       Tracks(c, 3, 3, 7, 27, frame);

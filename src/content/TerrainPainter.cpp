@@ -58,6 +58,10 @@ PixelCanvas Steel(bool braced) {
 PixelCanvas Water(int frame) {
   PixelCanvas c(kT, kT);
   c.FillRect(0, 0, kT, kT, P::kWaterDeep);
+  // Lighter swells under the crests give the surface some depth.
+  for (int y = 0; y < kT; ++y)
+    for (int x = 0; x < kT; ++x)
+      if ((x + 2 * y + frame * 3) % 11 == 0 && (x * 7 + y * 3) % 5 < 2) c.Set(x, y, P::kWater);
   struct Wave {
     int x, y;
   };

@@ -62,11 +62,15 @@ PixelCanvas Frozen(PixelCanvas sprite) {
   return sprite;
 }
 
+// Sprites face up; these turn them to face the other ways.
 PixelCanvas Right(const PixelCanvas& sprite) {
   return sprite.RotatedClockwise();
 }
 PixelCanvas Down(const PixelCanvas& sprite) {
-  return sprite.RotatedClockwise().RotatedClockwise();
+  return Right(Right(sprite));
+}
+PixelCanvas Left(const PixelCanvas& sprite) {
+  return Right(Down(sprite));
 }
 
 PixelCanvas Picture(const SpriteSet& set, int index) {
@@ -127,12 +131,12 @@ PixelCanvas Picture(const SpriteSet& set, int index) {
       break;
     case 7:  // ...and enemy fire cannot hurt the tank
       s.Put(Down(s.Sprite("enemy_3_0")), 40, 14);
-      s.Put(Right(Right(Right(s.Sprite("enemy_2_1")))), 102, 52);
+      s.Put(Left(s.Sprite("enemy_2_1")), 102, 52);
       s.Put("player_lv1_0", 44, 56);
       s.Put("shield_0", 44, 56);
       s.Put("explosion_small_0", 44, 36);
       s.Put("explosion_small_1", 64, 56);
-      s.Put(Right(Right(Right(s.Sprite("bullet_enemy")))), 82, 52);
+      s.Put(Left(s.Sprite("bullet_enemy")), 82, 52);
       break;
     case 8:  // shovel: the base behind brick, the crate nearby
       s.Tiles("base_ring_brick", 2, 2, 4, 1);

@@ -56,8 +56,9 @@ void MiniTank(PixelCanvas& c, const Ramp& body) {
   }
   c.BevelRect(4, 5, 8, 9, body);
   c.FillRect(7, 0, 2, 8, body.light);
-  c.FillEllipse(8, 9.5f, 3, 3, body.dark);
-  c.FillEllipse(7.6f, 9.1f, 2.2f, 2.2f, body.light);
+  c.FillEllipse(8, 9.5f, 3.2f, 3.2f, P::kInk);
+  c.FillEllipse(8, 9.5f, 2.2f, 2.2f, body.mid);
+  c.Set(7, 8, body.light);
 }
 
 // The icon shapes in bone white; the caller rims them.
@@ -88,8 +89,8 @@ PixelCanvas IconShape(std::string_view name) {
     Speaker(c);
   } else if (name == "sound_off") {
     Speaker(c);
-    Stroke(c, 10, 5, 15, 11, 0.7f, w);
-    Stroke(c, 10, 11, 15, 5, 0.7f, w);
+    Stroke(c, 10, 5, 14.5f, 11, 1.0f, w);
+    Stroke(c, 10, 11, 14.5f, 5, 1.0f, w);
   } else if (name == "vibration_on") {
     Phone(c);
     c.DrawMap(0, 4, {".w", "w.", ".w", "w.", ".w", "w."}, kGlyphColors);
@@ -151,7 +152,7 @@ PixelCanvas Button(int w, int h, const Ramp& face, bool pressed) {
   c.FillRect(1, 1 + sink, w - 2, h - 2 - sink, face.dark);
   int faceH = h - 2 - kDepth;
   c.BevelRect(1, 1 + sink, w - 2, faceH, face);
-  c.FillRect(2, 2 + sink, w - 4, 1, P::kBone);
+  c.FillRect(2, 2 + sink, w - 4, 1, face.light);
   c.Set(1, 1 + sink, face.mid);
   c.Set(w - 2, 1 + sink, face.mid);
   if (pressed) c.FillRect(1, 1, w - 2, sink, P::kInk);
