@@ -2,7 +2,9 @@
 // All of the game's pixel art on one RGBA atlas, painted in code at first use. Drawn with
 // nearest-neighbour scaling; every pixel comes from ArtPalette.
 //
-// Sprite names (numbers after the last '_' count animation frames from 0 unless noted):
+// Sprite names. A trailing _<n> is an animation frame from 0, an index from 0 into a list
+// (backgrounds, tutorial pictures), or the value itself (digits, points). World sprites face up
+// and are drawn at kPixelsPerUnit:
 //   player_lv<L>_<f>         player body for bullet level L = 1..3, tread frame f = 0..1
 //   enemy_<K>_<f>            enemy kind K = 1 light, 2 armoured, 3 gun-heavy, 4 heavy; f = 0..1
 //   bullet_player_lv<L>, bullet_enemy   projectiles, nose up

@@ -73,16 +73,15 @@ void ChamferPlate(PixelCanvas& c, int x, int y, int w, int h, int cut, const Ram
     int in = inset(row, 0);
     c.FillRect(x + in, y + row, w - 2 * in, 1, P::kInk);
   }
+  // Inside the rim: lit top row and left side, shaded bottom row and right side.
   for (int row = 1; row < h - 1; ++row) {
     int in = std::max(1, inset(row, 1));
-    uint32_t edge = row <= h / 2 ? ramp.light : ramp.dark;
-    c.FillRect(x + in, y + row, w - 2 * in, 1, ramp.mid);
-    c.Set(x + in, y + row, row == h - 2 ? ramp.dark : ramp.light);
-    c.Set(x + w - 1 - in, y + row, edge == ramp.light && row > 1 ? ramp.dark : edge);
+    bool top = row == 1, bottom = row == h - 2;
+    uint32_t fill = top ? ramp.light : bottom ? ramp.dark : ramp.mid;
+    c.FillRect(x + in, y + row, w - 2 * in, 1, fill);
+    c.Set(x + in, y + row, bottom ? ramp.dark : ramp.light);
+    c.Set(x + w - 1 - in, y + row, top ? ramp.light : ramp.dark);
   }
-  int top = inset(1, 1), bottom = inset(h - 2, 1);
-  c.FillRect(x + std::max(1, top) + 1, y + 1, w - 2 * std::max(1, top) - 2, 1, ramp.light);
-  c.FillRect(x + std::max(1, bottom) + 1, y + h - 2, w - 2 * std::max(1, bottom) - 2, 1, ramp.dark);
 }
 
 // Rear grille: short dark slots across the hull's back.
