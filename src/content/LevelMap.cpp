@@ -75,7 +75,8 @@ Result<LevelMap> LevelMap::FromTiled(Result<TiledMap> loaded, std::string_view s
       if (gids[i] == 0) continue;
       const int x = static_cast<int>(i) % kColumns;
       const int y = static_cast<int>(i) / kColumns;
-      const std::string cell = "cell (x " + std::to_string(x) + ", y " + std::to_string(y) + ")";
+      const std::string cell = "cell " + std::to_string(i) + " (x " + std::to_string(x) + ", y " +
+                               std::to_string(y) + ")";
       const std::string_view type = tiled.TileType(gids[i]);
       if (type != entry.tileType) {
         return Error{

@@ -83,14 +83,15 @@ TEST_F(LevelMapFileTest, RejectsAForeignTileInALayerAndTwoLayersOnOneCell) {
   Result<LevelMap> map = Read();
   ASSERT_FALSE(map.ok());
   EXPECT_EQ(map.error(),
-            "edited.tmj: layer \"Brick\" cell (x 6, y 1) holds a \"steel\" tile (gid 2); only "
+            "edited.tmj: layer \"Brick\" cell 30 (x 6, y 1) holds a \"steel\" tile (gid 2); only "
             "\"brick\" tiles belong on it");
 
   Cells("Brick")[30] = 1;
   Cells("Forest")[30] = 4;
   map = Read();
   ASSERT_FALSE(map.ok());
-  EXPECT_EQ(map.error(), "edited.tmj: cell (x 6, y 1) is filled on both \"Brick\" and \"Forest\"");
+  EXPECT_EQ(map.error(),
+            "edited.tmj: cell 30 (x 6, y 1) is filled on both \"Brick\" and \"Forest\"");
 }
 
 TEST_F(LevelMapFileTest, PassesOnLoaderErrors) {
