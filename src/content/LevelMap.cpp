@@ -75,17 +75,19 @@ Result<LevelMap> LevelMap::FromTiled(Result<TiledMap> loaded, std::string_view s
       if (gids[i] == 0) continue;
       const int x = static_cast<int>(i) % kColumns;
       const int y = static_cast<int>(i) / kColumns;
-      const std::string cell = "cell " + std::to_string(i) + " (x " + std::to_string(x) + ", y " +
-                               std::to_string(y) + ")";
+      const auto cell = [&] {
+        return "cell " + std::to_string(i) + " (x " + std::to_string(x) + ", y " +
+               std::to_string(y) + ")";
+      };
       const std::string_view type = tiled.TileType(gids[i]);
       if (type != entry.tileType) {
         return Error{
-            std::string(sourceName) + ": layer " + Quoted(entry.layer) + " " + cell + " holds " +
+            std::string(sourceName) + ": layer " + Quoted(entry.layer) + " " + cell() + " holds " +
             (type.empty() ? "an untyped tile" : "a " + Quoted(type) + " tile") + " (gid " +
             std::to_string(gids[i]) + "); only " + Quoted(entry.tileType) + " tiles belong on it"};
       }
       if (filledBy[i] != nullptr) {
-        return Error{std::string(sourceName) + ": " + cell + " is filled on both " +
+        return Error{std::string(sourceName) + ": " + cell() + " is filled on both " +
                      Quoted(filledBy[i]->layer) + " and " + Quoted(entry.layer)};
       }
       filledBy[i] = &entry;

@@ -106,14 +106,15 @@ Fault ReadArray(const json& object, std::string_view where, const std::string& k
 }
 
 Fault ReadTileTypes(const json& tiles, std::string_view where, TiledTileset& tileset) {
+  if (!tiles.empty() && tileset.tileCount == 0) return At(where, "has tile entries but no tiles");
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     const json& tile = tiles[i];
     const std::string tileWhere = std::string(where) + ", tile entry " + std::to_string(i + 1);
     if (!tile.is_object()) return tileWhere + " must be an object, not " + Describe(tile);
     std::int64_t id = 0;
-    if (tileset.tileCount == 0) return At(where, "has tile entries but no tiles");
-    if (auto fault = ReadInt(tile, tileWhere, "id", 0, std::int64_t{tileset.tileCount} - 1, id))
+    if (auto fault = ReadInt(tile, tileWhere, "id", 0, std::int64_t{tileset.tileCount} - 1, id)) {
       return fault;
+    }
     std::string type;
     // Tiled 1.9 wrote a tile's type as "class"; older and newer versions write "type".
     if (auto fault = ReadString(tile, tileWhere, "class", false, type)) return fault;
@@ -192,18 +193,20 @@ Fault ReadCells(const json& data, std::string_view where, const TiledMap& map,
   gids.reserve(data.size());
   for (std::size_t i = 0; i < data.size(); ++i) {
     const json& cell = data[i];
-    const std::string cellWhere = std::string(where) + " " + CellName(i, map.width);
+    // Named only on a fault: a good map has thousands of cells.
+    const auto fault = [&](const std::string& text) {
+      return std::string(where) + " " + CellName(i, map.width) + ": " + text;
+    };
     if (!cell.is_number_unsigned() || cell.get<std::uint64_t>() > 0xFFFFFFFFu) {
-      return At(cellWhere, "gid must be an integer from 0 to 4294967295, not " +
-                               (cell.is_number_integer() ? cell.dump() : Describe(cell)));
+      return fault("gid must be an integer from 0 to 4294967295, not " +
+                   (cell.is_number_integer() ? cell.dump() : Describe(cell)));
     }
     const auto gid = cell.get<std::uint32_t>();
     if ((gid & kFlagBits) != 0) {
-      return At(cellWhere,
-                "gid " + Hex(gid) + " has flip or rotation flags; tiles are drawn upright only");
+      return fault("gid " + Hex(gid) + " has flip or rotation flags; tiles are drawn upright only");
     }
     if (gid != 0 && !GidKnown(map.tilesets, gid)) {
-      return At(cellWhere, "gid " + std::to_string(gid) + " is in no tileset");
+      return fault("gid " + std::to_string(gid) + " is in no tileset");
     }
     gids.push_back(gid);
   }
