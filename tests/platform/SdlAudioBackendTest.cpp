@@ -1,0 +1,118 @@
+// The SDL_mixer backend on SDL's dummy audio driver, as on a machine without sound hardware.
+
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "content/SoundContent.h"
+#include "engine/AudioSystem.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "services/AudioController.h"
+
+namespace {
+
+// A tone at a rate other than the device's, so the clip is converted.
+std::shared_ptr<const eg::AudioClip> Tone(double seconds) {
+  auto clip = std::make_shared<eg::AudioClip>();
+  clip->name = "tone";
+  clip->sampleRate = 22050;
+  const int frames = static_cast<int>(seconds * clip->sampleRate);
+  for (int i = 0; i < frames; ++i)
+    clip->samples.push_back(static_cast<int16_t>(8000 * std::sin(i * 0.05)));
+  return clip;
+}
+
+std::unique_ptr<SdlAudioBackend> OpenDummy() {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  return SdlAudioBackend::Open();
+}
+
+bool WaitUntilSilent(const SdlAudioBackend& backend, eg::AudioBackend::VoiceId voice) {
+  for (int i = 0; i < 200 && backend.IsPlaying(voice); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return !backend.IsPlaying(voice);
+}
+
+TEST(SdlAudioBackend, PlaysLoopsMutesAndStopsOnTheDummyDevice) {
+  auto backend = OpenDummy();
+  if (!backend) GTEST_SKIP() << "SDL audio does not open on this machine";
+  EXPECT_EQ(SdlAudioBackend::Open(), nullptr);  // one device per process
+
+  auto music = backend->CreateVoice();
+  auto blip = backend->CreateVoice();
+  EXPECT_NE(music, blip);
+  EXPECT_GE(Mix_AllocateChannels(-1), 2);
+
+  auto tone = Tone(0.2);
+  backend->Play(music, tone, true);
+  backend->Play(blip, Tone(0.02), false);
+  EXPECT_TRUE(backend->IsPlaying(music));
+  EXPECT_TRUE(WaitUntilSilent(*backend, blip));  // a one-shot ends by itself
+
+  backend->SetMute(music, true);
+  EXPECT_EQ(Mix_Volume(music, -1), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // past the clip's end
+  EXPECT_TRUE(backend->IsPlaying(music));                       // muted and looping, still going
+  backend->Play(music, tone, true);                             // restart while muted stays muted
+  EXPECT_EQ(Mix_Volume(music, -1), 0);
+  backend->SetMute(music, false);
+  EXPECT_EQ(Mix_Volume(music, -1), MIX_MAX_VOLUME);
+
+  backend->Stop(music);
+  EXPECT_FALSE(backend->IsPlaying(music));
+
+  // A freed voice is handed out again, unmuted.
+  backend->SetMute(blip, true);
+  backend->ReleaseVoice(blip);
+  EXPECT_EQ(backend->CreateVoice(), blip);
+  EXPECT_EQ(Mix_Volume(blip, -1), MIX_MAX_VOLUME);
+}
+
+TEST(SdlAudioBackend, BadClipsAndVoicesAreLoggedNotPlayed) {
+  auto backend = OpenDummy();
+  if (!backend) GTEST_SKIP() << "SDL audio does not open on this machine";
+  auto voice = backend->CreateVoice();
+  auto empty = std::make_shared<eg::AudioClip>();
+  empty->name = "nothing";
+  eg::LogCapture log;
+  backend->Play(voice, empty, false);
+  backend->Play(voice, empty, false);
+  EXPECT_EQ(log.Count("Audio: cannot load \"nothing\": no samples"), 1);  // once per clip
+  EXPECT_FALSE(backend->IsPlaying(voice));
+
+  backend->Stop(voice + 5);
+  EXPECT_TRUE(
+      log.Contains("Audio: cannot stop voice " + std::to_string(voice + 5) + ", it is not in use"));
+}
+
+TEST(SdlAudioBackend, GameSoundsPlayThroughTheSceneAtLaunch) {
+  auto backend = OpenDummy();
+  if (!backend) GTEST_SKIP() << "SDL audio does not open on this machine";
+  SdlAudioBackend* device = backend.get();
+  eg::Scene scene;
+  scene.AddSystem<eg::AudioSystem>(std::move(backend));
+  scene.Build([](eg::Scene& s) { AddAudioController(s); });
+  eg::LogCapture log;
+  scene.Frame(eg::Scene::kHeadlessFrame);
+
+  AudioController& audio = *AudioController::instance;
+  int playing = 0;
+  for (const AudioController::Sound& s : audio.sound) playing += s.source->isPlaying();
+  EXPECT_EQ(playing, 2);  // "startgame" and a menu tune
+  audio.VolumeOff();
+  // Sources take their channel on first use; muting used them all.
+  EXPECT_EQ(device->channelCount(), static_cast<int>(audio.sound.size()));
+  audio.StopSound("menuMusic");
+  audio.StopSound("menuMusic2");
+  EXPECT_TRUE(log.lines().empty());
+}
+
+}  // namespace
