@@ -230,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
 class TiledMapFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("eg_tiledmap_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // Inside this build folder, so builds side by side never share it.
+    folder_ = std::filesystem::path(EG_BINARY_DIR) / "TiledMapFileTest";
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
