@@ -9,10 +9,13 @@
 #include "app/TraceFile.h"
 #include "content/GameScene.h"
 #include "content/GameStateDump.h"
+#include "engine/AudioSystem.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SettingsTable.h"
+#include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPaths.h"
+#include "platform/sdl/SdlRumbleVibrator.h"
 #include "platform/sdl/SdlWindow.h"
 
 std::filesystem::path GameApp::DataFolder() const {
@@ -45,6 +48,9 @@ int GameApp::Run() {
   if (trace) trace->Attach(scene.trace);
   eg::SettingsTable settings(DataFolder());
   scene.SetSettings(&settings);
+  // Headless runs record what would be heard; a window plays it.
+  scene.AddSystem<eg::AudioSystem>(options_.headless ? nullptr : SdlAudioBackend::Open());
+  if (!options_.headless) scene.AddSystem<SdlRumbleVibrator>();
   scene.Build(BuildGameScene);
 
   if (options_.headless) {

@@ -394,6 +394,11 @@ void Scene::Frame(double realDelta) {
   time.unscaledDeltaTime = static_cast<float>(realDelta);
   time.unscaledTime += realDelta;
   const double scaled = realDelta * static_cast<double>(time.timeScale);
+  // Both clocks move at the start of the frame, so a record made in any hook of it carries
+  // the frame's times.
+  frameClock_ += scaled;
+  time.time = frameClock_;
+  time.deltaTime = static_cast<float>(scaled);
 
   RunPendingStarts();
   fixedOwed_ += scaled;
@@ -403,7 +408,6 @@ void Scene::Frame(double realDelta) {
     PhysicsStep();
   }
 
-  frameClock_ += scaled;
   time.time = frameClock_;
   time.deltaTime = static_cast<float>(scaled);
   RunPendingStarts();
