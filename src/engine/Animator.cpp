@@ -98,11 +98,11 @@ float Animator::time() const {
 }
 
 void Animator::Evaluate(float t) {
-  // Hold the clip: a track's write may deactivate this object or restart the animator.
+  // An active track's write may run hooks that stop or switch this animator: hold the clip
+  // and stop when it is no longer the one playing.
   const auto clip = current_;
-  const auto targets = targets_;
-  for (size_t i = 0; i < clip->tracks.size(); ++i) {
-    GameObject* go = targets[i].Get();
+  for (size_t i = 0; i < clip->tracks.size() && current_ == clip && i < targets_.size(); ++i) {
+    GameObject* go = targets_[i].Get();
     if (!go) continue;
     if (auto v = AnimationClip::Sample(clip->tracks[i], t))
       Write(*go, clip->tracks[i].property, *v);

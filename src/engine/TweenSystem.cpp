@@ -149,7 +149,7 @@ std::function<void()> TweenSystem::Advance(Record& r, double now) {
     Capture(r);
   }
   if (elapsed + kEndSlack >= r.spec.duration) return Finish(r);
-  const float p = static_cast<float>(elapsed / r.spec.duration);
+  const float p = static_cast<float>(std::max(elapsed, 0.0) / r.spec.duration);
   Apply(r, r.ease ? r.ease(p) : Tween::OutQuad(p));
   return nullptr;
 }

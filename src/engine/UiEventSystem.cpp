@@ -1,5 +1,7 @@
 #include "engine/UiEventSystem.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/Canvas.h"
@@ -22,6 +24,7 @@ Graphic* UiEventSystem::Raycast(Vector2 screenPoint) const {
   const std::vector<Canvas*> canvases = Canvas::RootCanvases(scene_);
   std::vector<Graphic*> graphics;
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    (*c)->Refresh();
     graphics.clear();
     (*c)->CollectGraphics(graphics);
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
@@ -94,34 +97,45 @@ void UiEventSystem::ClickAt(Vector2 canvasPoint) {
 }
 
 void UiEventSystem::FrameEnd(float /*dt*/) {
-  for (Canvas* c : Canvas::RootCanvases(scene_)) c->Refresh();
   const Input& in = scene_.input;
+  std::vector<int> held;  // pointers still down after this frame
   if (in.touches.empty()) {
     const Input::Pointer& p = in.pointer;
     if (p.pressedThisFrame) Press(kMouse, p.position);
-    if (p.down) Drag(kMouse, p.position);
+    if (p.down) {
+      Drag(kMouse, p.position);
+      held.push_back(kMouse);
+    }
     if (p.releasedThisFrame) Release(kMouse, p.position, true);
-    return;
-  }
-  const size_t count = in.multiTouchEnabled ? in.touches.size() : 1;
-  for (size_t i = 0; i < count; ++i) {
-    const Input::Touch& t = in.touches[i];
-    switch (t.phase) {
-      case TouchPhase::Began:
-        Press(t.id, t.position);
-        break;
-      case TouchPhase::Moved:
-      case TouchPhase::Stationary:
-        Drag(t.id, t.position);
-        break;
-      case TouchPhase::Ended:
-        Release(t.id, t.position, true);
-        break;
-      case TouchPhase::Canceled:
-        Release(t.id, t.position, false);
-        break;
+  } else {
+    const size_t count = in.multiTouchEnabled ? in.touches.size() : 1;
+    for (size_t i = 0; i < count; ++i) {
+      const Input::Touch& t = in.touches[i];
+      switch (t.phase) {
+        case TouchPhase::Began:
+          Press(t.id, t.position);
+          held.push_back(t.id);
+          break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+          Drag(t.id, t.position);
+          held.push_back(t.id);
+          break;
+        case TouchPhase::Ended:
+          Release(t.id, t.position, true);
+          break;
+        case TouchPhase::Canceled:
+          Release(t.id, t.position, false);
+          break;
+      }
     }
   }
+  // A pointer that vanished without a release (multi-touch switched off, mouse given up for
+  // touches) lets go of its handler without a click.
+  std::vector<std::pair<int, Vector2>> lost;
+  for (const auto& [id, g] : gestures_)
+    if (std::find(held.begin(), held.end(), id) == held.end()) lost.emplace_back(id, g.lastScreen);
+  for (const auto& [id, at] : lost) Release(id, at, false);
 }
 
 }  // namespace eg

@@ -22,12 +22,12 @@ class UiEventSystem : public SceneSystem {
   explicit UiEventSystem(Scene& scene) : scene_(scene) {}
 
   /// The top-most graphic under a screen point that takes the pointer (raycast target, drawn,
-  /// not under a non-blocking CanvasGroup), or nullptr.
+  /// not under a non-blocking CanvasGroup), or nullptr. Refreshes the canvases first.
   [[nodiscard]] Graphic* Raycast(Vector2 screenPoint) const;
   /// A press and release at once at a canvas point, as a tap would give; for tests and tools.
   void ClickAt(Vector2 canvasPoint);
 
-  /// Refreshes the canvases, then dispatches this frame's pointer input.
+  /// Dispatches this frame's pointer input.
   void FrameEnd(float dt) override;
 
  private:

@@ -304,6 +304,18 @@ TEST_F(JoystickTest, ASecondFingerTapsAButtonOnlyWithMultiTouch) {
     EXPECT_EQ(joystick->Vertical(), 0);
     shots = 0;
   }
+
+  // Steering with the second finger when multi-touch goes off: the stick lets go.
+  scene.input.multiTouchEnabled = true;
+  scene.input.BeginFrame();
+  touch(1, {0, 300}, eg::TouchPhase::Began);
+  touch(2, kCentre + Vector2{0, 100}, eg::TouchPhase::Began);
+  scene.Frame(Scene::kHeadlessFrame);
+  EXPECT_EQ(joystick->Vertical(), 1);
+  scene.input.multiTouchEnabled = false;
+  scene.input.BeginFrame();
+  scene.Frame(Scene::kHeadlessFrame);
+  EXPECT_EQ(joystick->Vertical(), 0);
 }
 
 }  // namespace
