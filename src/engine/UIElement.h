@@ -10,7 +10,8 @@ namespace eg {
 class UIElement : public Component {
  public:
   enum class Animation : uint8_t {
-    /// Scale from 0 up to the authored scale on show, back down to 0 on hide.
+    /// Scale from 0 up to the authored scale (the one the object has when the manager first
+    /// looks it up) on show, back down to 0 on hide.
     Scale,
     /// The alpha of the object's CanvasGroup (added when missing) from 0 to 1, and back.
     Fade,
