@@ -105,6 +105,42 @@ class UIController : public eg::Behaviour {
 
   void Awake() override;
   void OnDestroy() override;
+  /// Steers the player tank's four direction flags from the joystick, with the stored dead
+  /// zone, and shows the joystick only while a player tank exists.
+  void Update() override;
+
+  /// The HUD counts of enemies of kinds 1 to 4 still to come.
+  void EnemyCountText();
+
+  // Clean-up between rounds. Tag searches see active objects only.
+  /// Destroys every enemy tank.
+  void CheckEnemiesLeft();
+  /// Clears the field of a lost game or a level change: bullets, enemies, items, effects, the
+  /// freeze and its overlay, the player tank and its pending placement, the last-life warning.
+  void CheckItemsLeft();
+  /// Destroys every item.
+  void CheckItemsLeft2();
+  /// Destroys every projectile in flight, the player's and the enemies'.
+  void CheckBulletsLeft();
+  /// GameController.InitPlayer, as a delayed call that CheckItemsLeft cancels.
+  void CallFunctionInitPlayer();
+
+  /// The restart curtain: closes, rebuilds the same level behind it 1.3 s in, opens at 2 s and
+  /// is gone at 3 s.
+  void ChangingScreenAnmRestart();
+
+  // The score tally.
+  /// Counts the nine tally figures up from 0, one enemy kind after another; the countdowns
+  /// step 1/60 s a frame whatever the time scale and are kept in `countdowns`.
+  void ShowScore();
+  /// Tally headline of a won level: completion, or congratulation after the last level.
+  void ChangingTextNextLevel();
+  /// Tally headline of a lost game: level number and the two titles.
+  void ChangingTextGameOver();
+
+  /// The input switch of the battle control buttons: the interactable flag of the canvas
+  /// group on "UIE - ControlllerButtons" (found only while it is active).
+  void SwitchControllerButtons(bool on);
 
  private:
   LevelPassed listLevel;
@@ -115,4 +151,13 @@ class UIController : public eg::Behaviour {
   int pageNumbCount = 1;
   int beginLevelPanelNumb = 0;
   int endLevelPanelNumb = 9;
+
+  eg::Routine waitForDestroyOldBackGroundRestart();
+  eg::Routine waitForDisableChangingScreenRestart();
+  eg::Routine waitForDisableBeginScreenAnm();
+  /// Activates both curtains, the caption and the number, fades the two texts to 1 and closes
+  /// the curtains.
+  void CloseCurtain();
+  /// Fades the caption and the number out and opens the curtains.
+  void OpenCurtain();
 };
