@@ -91,6 +91,7 @@ struct RoutineId {
 
 /// Resumes after `seconds` of scaled time, in the frame's routine stage.
 struct Wait {
+  explicit Wait(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;

@@ -404,19 +404,22 @@ TEST_F(SettingsTableTest, KilledWriterLosesNoCommittedWrite) {
       RunWriter(folder_, fds[1]);
     }
     close(fds[1]);
-    // Short delays land in the writer's open and first-launch creation, longer ones mid-write.
+    const int before = lastReported;
+    int reported;
+    auto take = [&] {
+      EXPECT_EQ(reported, lastReported + 1);
+      lastReported = reported;
+    };
+    // Even rounds may land in the writer's open and first-launch creation; odd rounds wait for
+    // its first committed write, so a loaded machine still gets kills mid-write.
+    if (round % 2 == 1 && read(fds[0], &reported, sizeof reported) == sizeof reported) take();
     std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40000)));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
 
-    const int before = lastReported;
-    int reported;
-    while (read(fds[0], &reported, sizeof reported) == sizeof reported) {
-      EXPECT_EQ(reported, lastReported + 1);
-      lastReported = reported;
-    }
+    while (read(fds[0], &reported, sizeof reported) == sizeof reported) take();
     close(fds[0]);
     roundsWithWrites += lastReported > before;
 
@@ -432,7 +435,7 @@ TEST_F(SettingsTableTest, KilledWriterLosesNoCommittedWrite) {
     EXPECT_TRUE(counter == lastReported || counter == lastReported + 1) << counter;
     lastReported = counter;
   }
-  EXPECT_GT(roundsWithWrites, rounds / 2);
+  EXPECT_GE(roundsWithWrites, rounds / 2);
 }
 
 }  // namespace
