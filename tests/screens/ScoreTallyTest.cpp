@@ -58,9 +58,11 @@ TEST(ScoreTally, CountsEachKindInTurnToTheExactFiguresWhilePaused) {
   Watched w(*r.ui);
   std::vector<int> doneAt(9, -1);
   const std::vector<std::string> finals = {"500", "5", "0", "0", "1200", "3", "3500", "7", "15"};
+  int kind1GoneAt = -1;
   for (int frame = 1; frame <= 300; ++frame) {
     r.Frames(1);
     w.Note();
+    if (kind1GoneAt < 0 && !r.ui->countdowns[0] && !r.ui->countdowns[1]) kind1GoneAt = frame;
     for (size_t i = 0; i < 9; ++i)
       if (doneAt[i] < 0 && w.Final(i) == finals[i] && finals[i] != "0") doneAt[i] = frame;
   }
@@ -73,6 +75,7 @@ TEST(ScoreTally, CountsEachKindInTurnToTheExactFiguresWhilePaused) {
   // Large figures reach their target only at the end of their second: kind 1 within 61
   // ticks, kind 3 a second after its 2.25 s delay, kind 4 after 3.25 + 1; the total of a
   // level above 10 is done by 3.5 + 1.
+  EXPECT_EQ(kind1GoneAt, 61);  // the last of 61 fixed ticks passes exactly the target
   EXPECT_LE(doneAt[0], 61);
   EXPECT_GT(doneAt[0], 55);
   EXPECT_LE(doneAt[4], 135 + 61);
