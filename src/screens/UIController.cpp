@@ -181,9 +181,9 @@ eg::Routine UIController::waitForDestroyOldBackGroundRestart() {
     co_return;
   }
   gc->DestroyOldBG();
-  // lc->DestroyOldLevel();  PENDING: LevelController operation
+  lc->DestroyOldLevel();
   gc->DestroyBaseProtector();
-  // lc->InitEnemyWave();  PENDING: LevelController operation
+  lc->InitEnemyWave();
   gc->InitPlayerEffect();
   gc->WaitForInitPlayer();
   gc->InitBaseProtector();

@@ -298,6 +298,11 @@ TEST(Restart, ResetsTheGameAndReplaysTheLostLevel) {
   b.lc->allEnemyInLevel = 9;
   b.lc->allEnemyTanksInBattle = 3;
   b.gc->InitBackGround();
+  b.scene.templates.Register("Map37", [](eg::GameObject&) {});
+  b.lc->listLevel.assign(38, {});
+  b.lc->listLevel[37] = {"Map37"};
+  b.lc->InitNewLevel();
+  const eg::Ref<eg::GameObject> oldMap = b.lc->placedLevel();
   b.Lose();
   b.Seconds(3.1);
 
@@ -325,6 +330,10 @@ TEST(Restart, ResetsTheGameAndReplaysTheLostLevel) {
   b.Seconds(0.3);  // t = 1.35: the old battlefield is gone, base and tank are back
   EXPECT_TRUE(b.Named("Bg2(Clone)").empty());
   EXPECT_EQ(b.Named("Base(Clone)").size(), 1u);
+  ASSERT_NE(b.lc->placedLevel(), nullptr);
+  EXPECT_FALSE(oldMap);  // the old copy is gone, a fresh one stands
+  EXPECT_EQ(b.Named("Map37(Clone)").size(), 1u);
+  EXPECT_GT(b.lc->allEnemyInLevel, 0);  // the wave of level 37 again
   ASSERT_TRUE(b.gc->clonePlayer);
   EXPECT_FALSE(b.gc->clonePlayer->GetComponent<PlayerController>()->enabled());
   EXPECT_EQ(b.table.GetInt("CountLevel"), 1);
