@@ -34,10 +34,34 @@ class LevelController : public eg::Behaviour {
   /// Enemies of this level not yet destroyed, spawned or not.
   int32_t allEnemyInLevel = 0;
 
+  LevelController();
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
+  /// Builds the level of `level`: map, counters, spawn timers, HUD counts.
+  void InitEnemyWave();
+  /// Places the map template of `level` under initLevelPos (levels 51 to 99 reuse 1 to 49).
+  void InitNewLevel();
+  /// Removes the placed map.
+  void DestroyOldLevel();
+  /// Shows the level number and brings in the player tank.
+  void TurnToNextLevel();
+
+  /// The map template index of a level: level - 50 above 50.
+  [[nodiscard]] static int TemplateIndex(int level) { return level > 50 ? level - 50 : level; }
+  /// The placed map, or nullptr.
+  [[nodiscard]] eg::GameObject* placedLevel() const { return cloneLevel.Get(); }
+
  private:
+  /// Releases one tank of `kind` (1 to 4) when the field has room, no freeze holds and the
+  /// kind has tanks left.
+  void WaitForInitEnemyTank(int kind);
+  /// Fades in the most recently released tank of `kind`.
+  void InitEnemyTank(int kind);
+  int32_t& Count(int kind);
+  eg::Ref<eg::GameObject>& LastReleased(int kind);
+
   eg::Ref<eg::GameObject> cloneLevel;
   eg::Ref<eg::GameObject> cloneEnemy;
   eg::Ref<eg::GameObject> cloneEnemy2;
