@@ -1,0 +1,48 @@
+#pragma once
+// A projectile of levels 1 and 2, and the enemies' projectile: it flies along its own up axis
+// and stops at its first contact, cutting the brick tiles where it struck. What it does to
+// tanks, the base and the wall ring is up to their own contact handlers, by its tag.
+
+#include <array>
+
+#include "engine/Behaviour.h"
+#include "engine/TemplateRegistry.h"
+
+namespace eg {
+class Rigidbody2D;
+class TileLayer;
+}  // namespace eg
+
+class Bullet : public eg::Behaviour {
+ public:
+  /// World units per second.
+  int speed = 8;
+  /// Explosions; one of the two is picked at random.
+  std::array<eg::Template, 2> explodeEffect;
+  /// Debris where brick tiles were cut.
+  eg::Template brickExplodeEffect;
+  /// The tile layer objects tagged "Brick" and "Steel", looked up at launch.
+  eg::Ref<eg::GameObject> brickLayer;
+  eg::Ref<eg::GameObject> steelLayer;
+  /// The tile layer of the object last hit; empty when it was not a tile layer.
+  eg::Ref<eg::TileLayer> hitLayer;
+  /// The projectile's own body.
+  eg::Ref<eg::Rigidbody2D> rb2d;
+
+  /// Launch: the velocity, and the two tile layers.
+  void Start() override;
+  /// Sets the velocity again once launched.
+  void OnEnable() override;
+  void OnCollisionEnter2D(const eg::Collision2D& collision) override;
+
+ protected:
+  /// The sound of the impact: "impact" for the player's projectiles, none for the enemy's.
+  virtual void PlayImpactSound() const;
+  /// Cuts the tiles this projectile can cut in the layer it hit.
+  virtual void CutTiles(const eg::Collision2D& collision);
+  /// Clears the cell of `hitLayer` under each contact point and leaves `debris` at the last.
+  void CutAtContacts(const eg::Collision2D& collision, const eg::Template& debris);
+
+ private:
+  void Launch();
+};

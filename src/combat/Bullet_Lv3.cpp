@@ -1,0 +1,16 @@
+#include "combat/Bullet_Lv3.h"
+
+#include "engine/Collision2D.h"
+#include "services/AudioController.h"
+
+void Bullet_Lv3::PlayImpactSound() const {
+  if (AudioController::instance) AudioController::instance->PlaySound("explode");
+}
+
+void Bullet_Lv3::CutTiles(const eg::Collision2D& collision) {
+  if (brickLayer && collision.gameObject == brickLayer.Get()) {
+    CutAtContacts(collision, brickExplodeEffect);
+  } else if (steelLayer && collision.gameObject == steelLayer.Get()) {
+    CutAtContacts(collision, steelExplodeEffect);
+  }
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Halts an enemy tank's movement and gun while the game-wide freeze holds; each frame of the
+// freeze schedules their return 8 s later.
+
+#include "engine/Behaviour.h"
+
+class Enemy;
+class EnemyShoot;
+
+class Freeze : public eg::Behaviour {
+ public:
+  /// The tank's movement and gun, looked up every frame.
+  eg::Ref<Enemy> enemymovement;
+  eg::Ref<EnemyShoot> enemyShoot;
+
+  void Awake() override;
+  void Update() override;
+
+  /// Re-enables the movement and the gun; reached only as the delayed call "CanMove".
+  void CanMove();
+};

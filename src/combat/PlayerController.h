@@ -1,0 +1,88 @@
+#pragma once
+// The player's tank: grid-snapped movement from keys and touch flags each physics step, and
+// the death of the tank with the warnings that follow a lost life.
+//
+// The tank object is never rotated; only the body of the current bullet level turns. Children
+// by index: 0 body of bullet level 1, 1 shield visual, 2 placement sprite, 3 body of level 2,
+// 4 body of level 3.
+
+#include <array>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Input.h"
+#include "engine/TemplateRegistry.h"
+
+namespace eg {
+class Animator;
+class Rigidbody2D;
+}  // namespace eg
+
+class PlayerController : public eg::Behaviour {
+ public:
+  /// The most recently created tank's controller; cleared when that tank goes.
+  static inline PlayerController* instance = nullptr;
+
+  eg::Key upKey = eg::Key::UpArrow;
+  eg::Key downKey = eg::Key::DownArrow;
+  eg::Key leftKey = eg::Key::LeftArrow;
+  eg::Key rightKey = eg::Key::RightArrow;
+  /// Written by the on-screen controls; cleared by the joystick return and by a hit.
+  bool isTouchUp = false;
+  bool isTouchDown = false;
+  bool isTouchLeft = false;
+  bool isTouchRight = false;
+  /// Tread animation of each body; index = bullet level - 1.
+  std::array<eg::Ref<eg::Animator>, 3> moveAnimation;
+  /// World units per physics step; not scaled by time.
+  float speed = 0.05f;
+  /// Explosion at death; the second one when fewer than two lives are left.
+  eg::Template playerExplode;
+  eg::Template playerExplode2;
+  /// Spacing added between successive grid lines at creation.
+  float gridWidth = 0.4f;
+  /// Grid lines, ascending: offsets in the template, world coordinates after creation.
+  std::vector<float> xGrid;
+  std::vector<float> yGrid;
+  /// The lines that bound the tank's current cell.
+  float nextXgrid = 0;
+  float curXgrid = 0;
+  float nextYgrid = 0;
+  float curYgrid = 0;
+
+  /// Becomes the instance, takes the tank's body and turns the grid offsets into world lines.
+  void Awake() override;
+  /// The first activation of a tank takes away the warnings of the previous loss.
+  void Start() override;
+  void OnDestroy() override;
+  /// The movement step. The tank moves only by its steps: a push from another tank leaves
+  /// it no speed of its own.
+  void FixedUpdate() override;
+  /// Enemy tanks and enemy projectiles destroy the tank unless the shield is up.
+  void OnCollisionEnter2D(const eg::Collision2D& collision) override;
+
+  /// Updates the cell bounds from the tank's position.
+  void checkPos();
+  /// Snaps x onto a bound of the cell when within 0.25 of it.
+  void roundXPosition();
+  /// Snaps y onto a bound of the cell when within 0.25 of it.
+  void roundYposition();
+
+  /// Called by the hit handler; each acts only for the lives it is meant for.
+  void EnableWarningEffect();
+  void EnableWarningUI();
+  /// Waiting routines of the warning removal.
+  eg::Routine DisableWarningEffect();
+  eg::Routine WaitForDisableWarningUI();
+
+ private:
+  enum class Heading { Up, Down, Left, Right };
+
+  /// Moves one step in `heading`, snapping across the way of travel and turning the body.
+  void Step(Heading heading);
+  /// The body and tread animation of the current bullet level; false for a level outside 1-3.
+  bool CurrentBody(eg::GameObject*& body, eg::Animator*& tread) const;
+  void SetTread(bool on) const;
+
+  eg::Ref<eg::Rigidbody2D> body;
+};
