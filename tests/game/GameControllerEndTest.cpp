@@ -182,7 +182,7 @@ TEST(LevelEnd, AWonLevelStaysWonWhenTheBaseIsHitAfterwards) {
 
 TEST(GameOver, ClearsTheFieldAndWindsDownToTheEndScreen) {
   Battle b(6);
-  eg::GameObject& freeze = b.scene.CreateObject("Freeze_Effect(Clone)");
+  const eg::Ref<eg::GameObject> freeze = b.scene.CreateObject("Freeze_Effect(Clone)");
   b.gc->cantMove = true;
   b.lc->allEnemyInLevel = 7;
   b.lc->allEnemyTanksInBattle = 3;
@@ -195,7 +195,7 @@ TEST(GameOver, ClearsTheFieldAndWindsDownToTheEndScreen) {
   for (const char* tag :
        {"Enemy", "Item", "Bullet", "Bullet2", "Bullet3", "EnemyBullet", "GameplayEffect"})
     EXPECT_FALSE(b.Left(tag)) << tag;
-  EXPECT_TRUE(freeze.destroying() || b.Named("Freeze_Effect(Clone)").empty());
+  EXPECT_FALSE(freeze);
   EXPECT_FALSE(b.gc->cantMove);
   EXPECT_FALSE(b.gc->clonePlayer);
   EXPECT_FALSE(b.ui->IsInvoking("CallFunctionInitPlayer"));
