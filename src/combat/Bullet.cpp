@@ -11,6 +11,8 @@ namespace {
 
 // How far a contact point is pushed into the struck cell: contact points lie on the surface.
 constexpr float kIntoCell = 0.01f;
+// Below this share of its speed a projectile has been stopped by something.
+constexpr float kStoppedFraction = 0.5f;
 
 }  // namespace
 
@@ -51,11 +53,22 @@ void Bullet::CutAtContacts(const eg::Collision2D& collision, const eg::Template&
   scene().Instantiate(debris, p, {});
 }
 
+void Bullet::FixedUpdate() {
+  if (rb2d && rb2d->velocity().magnitude() < kStoppedFraction * static_cast<float>(speed))
+    Strike(nullptr);
+}
+
 void Bullet::OnCollisionEnter2D(const eg::Collision2D& collision) {
+  Strike(&collision);
+}
+
+void Bullet::Strike(const eg::Collision2D* collision) {
   PlayImpactSound();
   if (rb2d) rb2d->SetVelocity({});
-  hitLayer = collision.gameObject ? collision.gameObject->GetComponent<eg::TileLayer>() : nullptr;
-  CutTiles(collision);
+  hitLayer = collision && collision->gameObject
+                 ? collision->gameObject->GetComponent<eg::TileLayer>()
+                 : nullptr;
+  if (collision) CutTiles(*collision);
   scene().Instantiate(explodeEffect[scene().random.Range(0, 2)], transform().position(),
                       transform().rotation());
   scene().Destroy(&gameObject());

@@ -33,6 +33,9 @@ class Bullet : public eg::Behaviour {
   void Start() override;
   /// Sets the velocity again once launched.
   void OnEnable() override;
+  /// A projectile stopped by a strike it was not told of (the object it struck was destroyed
+  /// in the same step) has struck all the same.
+  void FixedUpdate() override;
   void OnCollisionEnter2D(const eg::Collision2D& collision) override;
 
  protected:
@@ -45,4 +48,6 @@ class Bullet : public eg::Behaviour {
 
  private:
   void Launch();
+  /// The impact; `collision` is null for a strike without a contact report.
+  void Strike(const eg::Collision2D* collision);
 };

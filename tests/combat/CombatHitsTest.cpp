@@ -152,6 +152,7 @@ TEST(EnemyHits, TwoStrikesInOneStepScoreOnce) {
   rig.Fire("Bullet", {-2, 0}, -90);
   rig.Fire("Bullet", {2, 0}, 90);
   rig.RunFor(0.5);
+  EXPECT_EQ(rig.CountNamed("Bullet(Clone)"), 0) << "both struck, one reported";
   EXPECT_EQ(rig.gc->score, 100);
   EXPECT_EQ(rig.gc->enemy1Killed, 1);
   EXPECT_EQ(rig.gc->totalEnemyKilled, 1);

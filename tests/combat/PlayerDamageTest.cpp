@@ -122,6 +122,7 @@ TEST(PlayerDamage, TwoStrikesInOneStepTakeOneLife) {
   rig.Fire("EnemyBullet", {p.x - 2, p.y}, -90);
   rig.Fire("EnemyBullet", {p.x + 2, p.y}, 90);
   rig.RunFor(0.5);
+  EXPECT_EQ(rig.CountNamed("EnemyBullet(Clone)"), 0) << "both struck, one reported";
   EXPECT_EQ(rig.gc->playerLifeCount, 2);
   EXPECT_EQ(rig.CountNamed("PlayerExplode(Clone)"), 1);
   EXPECT_EQ(rig.CountNamed("Player(Clone)"), 1);
