@@ -37,8 +37,8 @@ TEST(EnemyMove, SnapsFirstThenTravelsOneUnitInAFixedNumberOfPasses) {
     rig.Step();
     ++passes;
   }
-  // 2 units/s over 0.02 s steps: 0.04 a pass, 25 passes (26 when the float sum falls short).
-  EXPECT_TRUE(passes == 25 || passes == 26) << passes;
+  // 2 units/s over 0.02 s steps: 0.04 a pass; the float sum reaches 1 in 25.
+  EXPECT_EQ(passes, 25);
   p = e.transform().position();
   EXPECT_EQ(p.x, 0.0f);
   EXPECT_NEAR(p.y, 0.0f, 1e-5f);
