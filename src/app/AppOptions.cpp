@@ -14,6 +14,8 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
       ->excludes(sec);
   cli.add_option("--trace", tracePath, "Write what happened as JSON Lines to this file");
   cli.add_flag("--state", printState, "Print the game state as JSON when the run ends");
+  cli.add_option("--level", level, "Start straight in this level")->check(CLI::Range(1, 99));
+  cli.add_flag("--autoplay", autoplay, "A bot drives the player tank");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -12,6 +12,10 @@ struct AppOptions {
   std::optional<double> seconds;  ///< real seconds to run, counted on the unscaled clock
   std::optional<long> frames;
   std::string tracePath;
+  /// Straight into this level (1 to 99), as the level select would start it.
+  std::optional<int> level;
+  /// A bot drives the player tank.
+  bool autoplay = false;
   bool printState = false;
 
   /// Parses argv. On --help or a bad flag, returns the exit code to leave with.

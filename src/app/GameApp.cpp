@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/TraceFile.h"
+#include "combat/AutoPilot.h"
 #include "content/GameScene.h"
 #include "content/GameStateDump.h"
 #include "engine/AudioSystem.h"
@@ -17,6 +18,7 @@
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlRumbleVibrator.h"
 #include "platform/sdl/SdlWindow.h"
+#include "screens/UIController.h"
 
 std::filesystem::path GameApp::DataFolder() const {
   if (!options_.dataDir.empty()) return options_.dataDir;
@@ -51,7 +53,12 @@ int GameApp::Run() {
   // Headless runs record what would be heard; a window plays it.
   scene.AddSystem<eg::AudioSystem>(options_.headless ? nullptr : SdlAudioBackend::Open());
   if (!options_.headless) scene.AddSystem<SdlRumbleVibrator>();
-  scene.Build(BuildGameScene);
+  scene.Build([](eg::Scene& s) { BuildGameScene(s, EG_ASSET_DIR); });
+  if (options_.autoplay) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
+  if (options_.level && UIController::instance) {
+    UIController::instance->SetLevelIndex(*options_.level);
+    UIController::instance->PlayLevel();
+  }
 
   if (options_.headless) {
     RunHeadless(scene, HeadlessFrames());

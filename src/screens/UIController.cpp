@@ -8,6 +8,8 @@
 
 #include "battlefield/LevelController.h"
 #include "combat/PlayerController.h"
+#include "combat/Shoot.h"
+#include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -19,6 +21,8 @@
 #include "engine/UIElementManager.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "services/AudioController.h"
+#include "services/Vibration.h"
 #include "toolkit/_Countdown.h"
 
 namespace {
@@ -54,6 +58,7 @@ void WriteInt(const eg::Ref<eg::Text>& text, int value) {
 void UIController::Awake() {
   instance = this;
   RegisterMethod("CallFunctionInitPlayer", [this] { CallFunctionInitPlayer(); });
+  RegisterMethod("CallFunctionNextLevel", [this] { CallFunctionNextLevel(); });
 }
 
 void UIController::OnDestroy() {
@@ -65,6 +70,11 @@ void UIController::OnDestroy() {
 void UIController::Update() {
   GameController* gc = GameController::instance;
   if (!gc) return;
+  // Keyboard and gamepad fire through the same handler as the fire button.
+  const eg::Input& input = scene().input;
+  if (input.GetKeyDown(eg::Key::Space) || input.GetKeyDown(eg::Key::J) ||
+      input.GetButtonDown(eg::GamepadButton::A))
+    ButtonShoot();
   if (!scene().input.pointer.down && PlayerController::instance) {
     gc->ReturnJoystick();
     return;
@@ -258,4 +268,175 @@ void UIController::ChangingTextGameOver() {
   SetActive(titleText_2_End.Get(), true);
   SetActive(completeText.Get(), false);
   SetActive(congratText.Get(), false);
+}
+
+// ---- Fire and the ways into a level ---------------------------------------------------------
+
+namespace {
+
+void Play(const char* sound) {
+  if (AudioController::instance) AudioController::instance->PlaySound(sound);
+}
+
+void Stop(const char* sound) {
+  if (AudioController::instance) AudioController::instance->StopSound(sound);
+}
+
+void ClickFeedback() {
+  Play("click");
+  if (GameController::instance && GameController::instance->isVibrateOn) Vibration::Vibrate(20);
+}
+
+}  // namespace
+
+void UIController::ButtonShoot() {
+  GameController* gc = GameController::instance;
+  eg::GameObject* tank = gc ? gc->clonePlayer.Get() : nullptr;
+  if (!tank || !Shoot::instance) return;
+  for (int body : {0, 3, 4})
+    if (eg::Transform* child = tank->transform().GetChild(body);
+        child && child->gameObject().activeSelf()) {
+      Shoot::instance->Shooting();
+      return;
+    }
+}
+
+void UIController::PlayLevel() {
+  ClickFeedback();
+  if (GameController::instance) GameController::instance->stateGame = GameController::state::PLAY;
+  SetActive(blockingLayerImg, true);
+  if (LevelController* lc = LevelController::instance) {
+    lc->level = select;
+    WriteInt(levelText, select);
+    WriteInt(levelInChangingScreen, select);
+  }
+  StartCoroutine(waitForBeginScreenAnm());
+  StartCoroutine(LoadLevel());
+  StartCoroutine(waitForUnblockingLayer());
+  StartCoroutine(InitPlane());
+}
+
+eg::Routine UIController::LoadLevel() {
+  co_await eg::Wait(1.0f);
+  Play("ready");
+  scene().input.multiTouchEnabled = true;
+  SwitchControllerButtons(true);
+  eg::UIElementManager::Of(scene()).HideUIElement("Start");
+  for (eg::Image* cover : {blackScreenLeftControll.Get(), blackScreenRightControll.Get()})
+    if (cover) eg::Tween::Fade(*cover, 0, 1.0f);
+  GameController* gc = GameController::instance;
+  LevelController* lc = LevelController::instance;
+  if (!gc || !lc) {
+    eg::Log("UIController: a level needs the game and level controllers");
+    co_return;
+  }
+  gc->InitWallSide();
+  gc->InitBaseProtector();
+  lc->InitEnemyWave();
+  gc->InitBackGround();
+  GameData::ResetLevelBullet();
+  gc->InitPlayerEffect();
+  gc->WaitForInitPlayer();
+}
+
+eg::Routine UIController::waitForBeginScreenAnm() {
+  SetActive(upCurtain, true);
+  SetActive(downCurtain, true);
+  StartCoroutine(waitForInitLevelTextBegin());
+  if (upCurtain) eg::Tween::MoveLocalY(upCurtain->transform(), kUpClosed, kCurtainSeconds);
+  if (downCurtain) eg::Tween::MoveLocalY(downCurtain->transform(), kDownClosed, kCurtainSeconds);
+  co_await eg::Wait(1.5f);
+  OpenCurtain();
+  StartCoroutine(waitForDisableBeginScreenAnm());
+}
+
+eg::Routine UIController::waitForInitLevelTextBegin() {
+  co_await eg::Wait(0.8f);
+  SetActive(levelTextInChangingScreen.Get(), true);
+  SetActive(levelInChangingScreen.Get(), true);
+}
+
+eg::Routine UIController::InitPlane() {
+  co_await eg::Wait(2.8f);
+  Play("airplane");
+  if (eg::GameObject* plane =
+          scene().Instantiate(clonePlaneEff, {6.7f, -6.7f, 0}, eg::Quaternion::Euler(0, 0, 45)))
+    eg::Tween::Move(plane->transform(), {-8.7f, 8.7f, 0}, 5.0f);
+}
+
+eg::Routine UIController::waitForUnblockingLayer() {
+  co_await eg::Wait(2.5f);
+  SetActive(blockingLayerImg, false);
+}
+
+eg::Routine UIController::waitForUnblockingLayerNextLevel() {
+  co_await eg::Wait(3.5f);
+  SetActive(blockingLayerImg, false);
+}
+
+void UIController::ButtonNextLevel() {
+  Stop("victory");
+  Play("menuMusic2");
+  Play("ready");
+  for (auto& countdown : countdowns) _Countdown::_Destroy(countdown);
+  StartCoroutine(InitPlane());
+  SetActive(blockingLayerImg, true);
+  StartCoroutine(waitForUnblockingLayerNextLevel());
+  eg::UIElementManager::Of(scene()).HideUIElement("Total");
+  LevelController* lc = LevelController::instance;
+  if (lc) lc->level += 1;
+  ChangingScreenAnm();
+  Invoke("CallFunctionNextLevel", 3.0f);
+  if (lc) lc->allEnemyTanksInBattle = 1;
+}
+
+void UIController::ChangingScreenAnm() {
+  StartCoroutine(waitForInitNewBackGround());
+  CloseCurtain();
+  if (LevelController::instance) WriteInt(levelInChangingScreen, LevelController::instance->level);
+  if (eg::Button* next = btnNextLevel.Get()) {
+    next->gameObject().SetActive(false);
+    if (auto* image = next->gameObject().GetComponent<eg::Image>())
+      eg::Tween::Fade(*image, 0, 0.1f);
+  }
+  StartCoroutine(waitForDisableChangingScreen());
+}
+
+eg::Routine UIController::waitForInitNewBackGround() {
+  co_await eg::Wait(1.3f);
+  scene().input.multiTouchEnabled = true;
+  GameController* gc = GameController::instance;
+  LevelController* lc = LevelController::instance;
+  if (!gc || !lc) {
+    eg::Log("UIController: the next level needs the game and level controllers");
+    co_return;
+  }
+  gc->DestroyOldBG();
+  gc->countLevel += 1;
+  // A level started without the level select has no record in memory yet: take the stored
+  // one, so appending never drops the player's progress.
+  if (listLevel.listLevelPassed.empty()) listLevel = LevelPassed::LoadStored();
+  if (listLevel.listLevelPassed.empty()) listLevel.listLevelPassed.push_back(1);
+  listLevel.listLevelPassed.push_back(lc->level);
+  listLevel.Store();
+  gc->orderBG += 1;
+  if (gc->countLevel > 3) gc->countLevel = gc->orderBG = 0;
+  gc->InitBackGround();
+  gc->DestroyBaseProtector();
+  lc->DestroyOldLevel();
+  lc->InitEnemyWave();
+  gc->InitBaseProtector();
+  CheckItemsLeft();
+  gc->ResetTotalPoints();
+}
+
+eg::Routine UIController::waitForDisableChangingScreen() {
+  co_await eg::Wait(2.0f);
+  SwitchControllerButtons(true);
+  OpenCurtain();
+  StartCoroutine(waitForDisableBeginScreenAnm());
+}
+
+void UIController::CallFunctionNextLevel() {
+  if (LevelController::instance) LevelController::instance->TurnToNextLevel();
 }

@@ -138,6 +138,20 @@ class UIController : public eg::Behaviour {
   /// Tally headline of a lost game: level number and the two titles.
   void ChangingTextGameOver();
 
+  // Fire and the ways into a level.
+  /// Fires the player tank's gun while one of its bodies shows.
+  void ButtonShoot();
+  /// The level a level button chose.
+  void SetLevelIndex(int id) { select = id; }
+  /// Starts the chosen level behind the level-start curtain; the level is built at 1 s.
+  void PlayLevel();
+  /// From the tally of a won level to the next one behind the curtain.
+  void ButtonNextLevel();
+  /// The next-level curtain: closes, rebuilds the field at 1.3 s, opens at 2 s.
+  void ChangingScreenAnm();
+  /// LevelController.TurnToNextLevel, as a delayed call.
+  void CallFunctionNextLevel();
+
   /// The input switch of the battle control buttons: the interactable flag of the canvas
   /// group on "UIE - ControlllerButtons" (found only while it is active).
   void SwitchControllerButtons(bool on);
@@ -152,6 +166,14 @@ class UIController : public eg::Behaviour {
   int beginLevelPanelNumb = 0;
   int endLevelPanelNumb = 9;
 
+  eg::Routine LoadLevel();
+  eg::Routine waitForBeginScreenAnm();
+  eg::Routine waitForInitLevelTextBegin();
+  eg::Routine InitPlane();
+  eg::Routine waitForUnblockingLayer();
+  eg::Routine waitForUnblockingLayerNextLevel();
+  eg::Routine waitForInitNewBackGround();
+  eg::Routine waitForDisableChangingScreen();
   eg::Routine waitForDestroyOldBackGroundRestart();
   eg::Routine waitForDisableChangingScreenRestart();
   eg::Routine waitForDisableBeginScreenAnm();

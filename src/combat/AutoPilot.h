@@ -1,0 +1,41 @@
+#pragma once
+// A bot that plays the player tank through the same controls a player has: the four direction
+// flags the joystick sets and the fire button. It hunts the nearest enemy along free lines,
+// fires when lined up, shoots the bricks in its way, turns back for tanks that near the base
+// and never fires down at its own eagle.
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+class PlayerController;
+
+class AutoPilot : public eg::Behaviour {
+ public:
+  /// Seconds between two presses of the fire button.
+  float fireInterval = 0.25f;
+
+  void Update() override;
+
+ private:
+  enum class Dir { None, Up, Down, Left, Right };
+
+  /// The enemy to go for: the nearest, but a tank close to the base first.
+  [[nodiscard]] const eg::GameObject* PickTarget(eg::Vector2 me) const;
+  /// Where to steer for `target` from `me`.
+  [[nodiscard]] Dir Steer(eg::Vector2 me, eg::Vector2 target) const;
+  /// A projectile of the enemy's on a line toward `me`, close: the way out of it.
+  [[nodiscard]] Dir Dodge(eg::Vector2 me) const;
+  /// Whether a shot that way could hit the eagle.
+  [[nodiscard]] static bool ThreatensBase(eg::Vector2 me, Dir facing);
+  void Apply(PlayerController& tank, Dir dir);
+  void Fire();
+
+  Dir facing_ = Dir::Up;
+  Dir lastMove_ = Dir::None;
+  eg::Vector2 lastPosition_;
+  float stuckFor_ = 0;
+  float sinceShot_ = 0;
+  /// After getting stuck the bot tries the other axis for a while.
+  float detourFor_ = 0;
+  Dir detour_ = Dir::None;
+};

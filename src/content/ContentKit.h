@@ -1,0 +1,50 @@
+#pragma once
+// Small builders the templates share: children, sprites, colliders, frame animations and
+// objects that go by themselves.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace eg {
+class AnimationClip;
+class BoxCollider2D;
+class GameObject;
+class SpriteRenderer;
+}  // namespace eg
+
+/// Draw order of the world, back to front.
+struct SortOrder {
+  static constexpr int Background = -10;
+  static constexpr int Tiles = 0;
+  static constexpr int Crater = 2;
+  static constexpr int Base = 3;
+  static constexpr int Item = 6;
+  static constexpr int Tank = 10;
+  static constexpr int TankTop = 11;
+  static constexpr int Bullet = 12;
+  static constexpr int Effect = 14;
+  static constexpr int Forest = 20;
+  static constexpr int Popup = 25;
+};
+
+namespace content {
+
+/// A child object of `parent` at a local position.
+eg::GameObject& Child(eg::GameObject& parent, std::string name, eg::Vector3 local = {});
+/// A sprite renderer on `go`.
+eg::SpriteRenderer& Sprite(eg::GameObject& go, std::string sprite, int order, float alpha = 1);
+/// A box collider of `size` on `go` on physics layer `layer`.
+eg::BoxCollider2D& Box(eg::GameObject& go, eg::Vector2 size, int layer, bool trigger = false);
+/// A clip that shows the sprites `frames` one after another, each for `frameSeconds`.
+std::shared_ptr<eg::AnimationClip> FrameClip(std::string name,
+                                             const std::vector<std::string>& frames,
+                                             float frameSeconds, bool loop);
+/// Plays `frames` on `go`'s sprite once and removes `go` at the end.
+void PlayOnceAndGo(eg::GameObject& go, const std::vector<std::string>& frames, float frameSeconds);
+/// The names "<prefix>0" … "<prefix><count-1>".
+std::vector<std::string> Frames(const std::string& prefix, int count);
+
+}  // namespace content

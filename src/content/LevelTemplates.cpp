@@ -1,0 +1,72 @@
+#include "content/LevelTemplates.h"
+
+#include <map>
+#include <memory>
+
+#include "content/LevelMap.h"
+#include "content/PhysicsSetup.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/TileLayer.h"
+
+namespace {
+
+struct LayerKind {
+  const char* name;
+  eg::CellKind kind;
+  unsigned tile;
+  int physicsLayer;
+  bool solid;
+};
+
+constexpr LayerKind kLayers[] = {
+    {"Brick", eg::CellKind::Brick, TileIds::Brick, GameLayers::Brick, true},
+    {"Steel", eg::CellKind::Steel, TileIds::Steel, GameLayers::Steel, true},
+    {"Water", eg::CellKind::Water, TileIds::Water, GameLayers::Water, true},
+    {"Forest", eg::CellKind::Forest, TileIds::Forest, GameLayers::Default, false},
+};
+
+// Maps read once and kept: a level is rebuilt on every restart.
+class MapCache {
+ public:
+  explicit MapCache(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {}
+
+  const eg::LevelMap& Get(int number) {
+    auto it = maps_.find(number);
+    if (it != maps_.end()) return it->second;
+    auto loaded = eg::LevelMap::Load(assetDir_, number);
+    if (!loaded) eg::Log("Level map: " + loaded.error() + "; playing an open field instead");
+    return maps_.emplace(number, loaded ? loaded.value() : eg::LevelMap{}).first->second;
+  }
+
+ private:
+  std::filesystem::path assetDir_;
+  std::map<int, eg::LevelMap> maps_;
+};
+
+void BuildLevel(eg::GameObject& root, const eg::LevelMap& map) {
+  eg::Scene& scene = root.scene();
+  for (const LayerKind& k : kLayers) {
+    eg::GameObject& layerObject = scene.CreateObject(k.name, &root.transform());
+    layerObject.tag = k.name;  // projectiles look the layers up by the tags "Brick" and "Steel"
+    layerObject.layer = k.physicsLayer;
+    auto& layer = layerObject.AddComponent<eg::TileLayer>();
+    layer.SetSolid(k.solid);
+    for (int row = 0; row < eg::LevelMap::kRows; ++row)
+      for (int col = 0; col < eg::LevelMap::kColumns; ++col)
+        if (map.At(col, row) == k.kind) layer.SetTile(col, row, k.tile);
+  }
+}
+
+}  // namespace
+
+std::string LevelTemplateName(int number) {
+  return "Level_" + std::to_string(number);
+}
+
+void RegisterLevelTemplates(eg::Scene& scene, const std::filesystem::path& assetDir) {
+  auto cache = std::make_shared<MapCache>(assetDir);
+  for (int n = 1; n <= eg::LevelMap::kMapCount; ++n)
+    scene.templates.Register(LevelTemplateName(n),
+                             [cache, n](eg::GameObject& root) { BuildLevel(root, cache->Get(n)); });
+}

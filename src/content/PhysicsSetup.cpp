@@ -1,0 +1,41 @@
+#include "content/PhysicsSetup.h"
+
+#include <utility>
+
+#include "engine/PhysicsWorld.h"
+#include "engine/Scene.h"
+
+void ConfigurePhysics(eg::Scene& scene) {
+  eg::PhysicsWorld& world = eg::PhysicsWorld::Of(scene);
+  const std::pair<int, const char*> names[] = {
+      {GameLayers::Player, "Player"},
+      {GameLayers::Enemy, "Enemy"},
+      {GameLayers::PlayerBullet, "PlayerBullet"},
+      {GameLayers::EnemyBullet, "EnemyBullet"},
+      {GameLayers::Brick, "Brick"},
+      {GameLayers::Steel, "Steel"},
+      {GameLayers::Water, "Water"},
+      {GameLayers::Wall, "Wall"},
+      {GameLayers::Base, "Base"},
+      {GameLayers::Item, "Item"},
+  };
+  for (auto [layer, name] : names) world.SetLayerName(layer, name);
+
+  // Start from nothing touching, then list the pairs that do.
+  for (auto [a, na] : names)
+    for (auto [b, nb] : names) world.SetLayerCollision(a, b, false);
+  const int tanks[] = {GameLayers::Player, GameLayers::Enemy};
+  const int bullets[] = {GameLayers::PlayerBullet, GameLayers::EnemyBullet};
+  const int solids[] = {GameLayers::Brick, GameLayers::Steel, GameLayers::Wall, GameLayers::Base};
+  for (int t : tanks) {
+    for (int s : solids) world.SetLayerCollision(t, s, true);
+    world.SetLayerCollision(t, GameLayers::Water, true);
+    for (int u : tanks) world.SetLayerCollision(t, u, true);
+    for (int b : bullets) world.SetLayerCollision(t, b, true);
+  }
+  for (int b : bullets)
+    for (int s : solids) world.SetLayerCollision(b, s, true);
+  // Shots meet head on and cancel each other.
+  world.SetLayerCollision(GameLayers::PlayerBullet, GameLayers::EnemyBullet, true);
+  world.SetLayerCollision(GameLayers::Item, GameLayers::Player, true);
+}

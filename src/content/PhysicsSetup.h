@@ -1,0 +1,25 @@
+#pragma once
+// The battle's physics layers and which of them touch.
+
+namespace eg {
+class Scene;
+}
+
+/// Layer indices of the battle's objects.
+struct GameLayers {
+  static constexpr int Default = 0;
+  static constexpr int Player = 8;
+  static constexpr int Enemy = 9;
+  static constexpr int PlayerBullet = 10;
+  static constexpr int EnemyBullet = 11;
+  static constexpr int Brick = 12;
+  static constexpr int Steel = 13;
+  /// Stops tanks; projectiles fly over it.
+  static constexpr int Water = 14;
+  static constexpr int Wall = 15;
+  static constexpr int Base = 16;
+  static constexpr int Item = 17;
+};
+
+/// Names the layers and sets the collision matrix of the scene's physics world.
+void ConfigurePhysics(eg::Scene& scene);

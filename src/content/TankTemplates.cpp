@@ -1,0 +1,171 @@
+#include "content/TankTemplates.h"
+
+#include <string>
+
+#include "battlefield/BonusTank.h"
+#include "combat/Bullet.h"
+#include "combat/Bullet_Lv3.h"
+#include "combat/Enemy.h"
+#include "combat/EnemyShoot.h"
+#include "combat/Freeze.h"
+#include "combat/PlayerController.h"
+#include "combat/Shoot.h"
+#include "content/ContentKit.h"
+#include "content/PhysicsSetup.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Image.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+
+namespace {
+
+using content::Child;
+using content::FrameClip;
+using content::Sprite;
+
+void TankBody(eg::GameObject& go, int layer) {
+  go.layer = layer;
+  auto& rb = go.AddComponent<eg::Rigidbody2D>();
+  rb.SetFixedRotation(true);
+  go.AddComponent<eg::BoxCollider2D>().SetSize({TankTuning::tankSize, TankTuning::tankSize});
+}
+
+// The tread animation of a body: its two frames, switched on while the tank moves.
+eg::Animator& Treads(eg::GameObject& body, const std::string& prefix, bool running) {
+  auto& animator = body.AddComponent<eg::Animator>();
+  animator.AddClip(FrameClip("Tread", {prefix + "0", prefix + "1"}, 0.08f, true));
+  animator.defaultClip = "Tread";
+  animator.SetEnabled(running);
+  return animator;
+}
+
+void BuildPlayer(eg::GameObject& go) {
+  go.tag = "Player";
+  TankBody(go, GameLayers::Player);
+  auto& pc = go.AddComponent<PlayerController>();
+  pc.speed = TankTuning::playerSpeed;
+  pc.gridWidth = 0.4f;
+  // 23 lines: -4.4, -4.0, … 4.4, where a tank's centre can stand.
+  pc.xGrid.assign(23, 0.4f);
+  pc.yGrid.assign(23, 0.4f);
+  pc.playerExplode = {"Explosion_Big"};
+  pc.playerExplode2 = {"Explosion_Big"};
+
+  // Children by index: 0 body lv1, 1 shield, 2 placement glow, 3 body lv2, 4 body lv3.
+  for (int child = 0; child < 5; ++child) {
+    if (child == 1) {
+      eg::GameObject& shield = Child(go, "Shield");
+      Sprite(shield, "shield_0", SortOrder::TankTop);
+      auto& pulse = shield.AddComponent<eg::Animator>();
+      pulse.AddClip(FrameClip("Pulse", {"shield_0", "shield_1"}, 0.1f, true));
+      pulse.defaultClip = "Pulse";
+      shield.SetActive(false);
+      continue;
+    }
+    if (child == 2) {
+      Sprite(Child(go, "Appear"), "appear_2", SortOrder::Tank - 1, 0);
+      continue;
+    }
+    const int level = child == 0 ? 1 : child - 1;
+    const std::string prefix = "player_lv" + std::to_string(level) + "_";
+    eg::GameObject& body = Child(go, "Body" + std::to_string(level));
+    Sprite(body, prefix + "0", SortOrder::Tank, 0);
+    pc.moveAnimation[static_cast<size_t>(level - 1)] = Treads(body, prefix, false);
+    eg::GameObject& gun = Child(body, "Gun", {0, 0.45f});
+    auto& shoot = gun.AddComponent<Shoot>();
+    shoot.bullet = {"Bullet"};
+    shoot.bullet2 = {"Bullet2"};
+    shoot.bullet3 = {"Bullet3"};
+    shoot.fireEffect = {"MuzzleFlash"};
+    if (level != 1) body.SetActive(false);
+  }
+}
+
+void BuildEnemy(eg::GameObject& go, int kind) {
+  const size_t k = static_cast<size_t>(kind - 1);
+  go.tag = "Enemy";
+  TankBody(go, GameLayers::Enemy);
+  // What a probe for a free direction sees; never the tank's own layer.
+  using eg::LayerMask;
+  const LayerMask blocking = LayerMask::Of(GameLayers::Brick) | LayerMask::Of(GameLayers::Steel) |
+                             LayerMask::Of(GameLayers::Water) | LayerMask::Of(GameLayers::Wall) |
+                             LayerMask::Of(GameLayers::Base);
+  auto& enemy = go.AddComponent<Enemy>(blocking);
+  enemy.speed = TankTuning::enemySpeed[k];
+  enemy.hitPoints = TankTuning::enemyHitPoints[k];
+  enemy.enemyExplode = {eg::Template{"Explosion_Big"}, eg::Template{"Explosion_Small"},
+                        eg::Template{"Explosion_Big"}};
+  go.AddComponent<Freeze>();
+  go.AddComponent<BonusTank>();
+
+  // Child 0: the body, named "Tank"; faded in after release.
+  const std::string prefix = "enemy_" + std::to_string(kind) + "_";
+  eg::GameObject& body = Child(go, "Tank");
+  Sprite(body, prefix + "0", SortOrder::Tank, 0);
+  Treads(body, prefix, true);
+
+  // Child 1: the health bar above the tank; its fill shows the hit points left, 1/6 each.
+  eg::GameObject& bar = Child(go, "HealthBar", {0, 0.52f});
+  auto& pulse = bar.AddComponent<eg::Animator>();
+  auto scale = std::make_shared<eg::AnimationClip>("Scale", 0.2f);
+  scale->AddScale({{0, {1, 1, 1}}, {0.1f, {1.3f, 1.6f, 1}}, {0.2f, {1, 1, 1}}});
+  pulse.AddClip(scale);
+  enemy.healthbarScale = pulse;
+  eg::GameObject& frame = Child(bar, "Frame");
+  Sprite(frame, "healthbar_frame", SortOrder::TankTop, 0);
+  eg::GameObject& fillObject = Child(frame, "Fill");
+  Sprite(fillObject, "healthbar_fill", SortOrder::TankTop + 1, 0);
+  auto& fill = fillObject.AddComponent<eg::Image>("healthbar_fill");
+  fill.type = eg::Image::Type::Filled;
+  fill.fillAmount = static_cast<float>(enemy.hitPoints) / 6.0f;
+  fill.color.a = 0;
+  enemy.healthBar = fill;
+
+  // Child 2: the bonus glow, shown when the tank is marked.
+  eg::GameObject& glow = Child(go, "Glow");
+  Sprite(glow, "bonus_glow", SortOrder::Tank - 1, 0);
+  glow.SetActive(false);
+
+  // Child 3: the gun; it turns with the tank.
+  eg::GameObject& gun = Child(go, "Gun", {0, 0.45f});
+  auto& shoot = gun.AddComponent<EnemyShoot>();
+  shoot.bullet = {"EnemyBullet"};
+  shoot.fireEffect = {"MuzzleFlash"};
+}
+
+void BuildProjectile(eg::GameObject& go, const std::string& tag, bool lv3) {
+  const bool player = tag != "EnemyBullet";
+  go.tag = tag;
+  go.layer = player ? GameLayers::PlayerBullet : GameLayers::EnemyBullet;
+  auto& rb = go.AddComponent<eg::Rigidbody2D>();
+  rb.SetFixedRotation(true);
+  rb.SetBullet(true);
+  rb.SetMass(1e-4f);  // light enough not to shove a tank
+  go.AddComponent<eg::BoxCollider2D>().SetSize({TankTuning::shellSize, TankTuning::shellSize});
+  std::string sprite = player ? "bullet_player_lv" + std::string(lv3                ? "3"
+                                                                 : tag == "Bullet2" ? "2"
+                                                                                    : "1")
+                              : "bullet_enemy";
+  Sprite(go, sprite, SortOrder::Bullet);
+  Bullet& b = lv3 ? go.AddComponent<Bullet_Lv3>() : go.AddComponent<Bullet>();
+  b.speed = player ? TankTuning::playerBulletSpeed : TankTuning::enemyBulletSpeed;
+  b.explodeEffect = {eg::Template{"Explosion_Small"}, eg::Template{"Explosion_Small"}};
+  b.brickExplodeEffect = {"BrickDebris"};
+  if (lv3) static_cast<Bullet_Lv3&>(b).steelExplodeEffect = {"SteelDebris"};
+}
+
+}  // namespace
+
+void RegisterTankTemplates(eg::Scene& scene) {
+  scene.templates.Register("Player", BuildPlayer);
+  for (int kind = 1; kind <= 4; ++kind)
+    scene.templates.Register("Enemy_" + std::to_string(kind),
+                             [kind](eg::GameObject& go) { BuildEnemy(go, kind); });
+  for (const char* tag : {"Bullet", "Bullet2", "EnemyBullet"})
+    scene.templates.Register(tag, [tag](eg::GameObject& go) { BuildProjectile(go, tag, false); });
+  scene.templates.Register("Bullet3",
+                           [](eg::GameObject& go) { BuildProjectile(go, "Bullet3", true); });
+}
