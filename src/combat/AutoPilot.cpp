@@ -4,17 +4,26 @@
 #include <limits>
 
 #include "combat/PlayerController.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/Scene.h"
 #include "screens/UIController.h"
 
 namespace {
 
-// Lined up: a shot along the line meets a 0.72 tank.
-constexpr float kAligned = 0.3f;
 constexpr eg::Vector2 kBase{0, -4.4f};
+// The player's tank travels on grid lines 0.4 apart, from -4.4 to 4.4.
+constexpr float kGrid = 0.4f;
+constexpr float kFirstLine = -4.4f;
+// On a line: within one move step of it.
+constexpr float kOnLine = 0.06f;
 
 eg::Vector2 Pos(const eg::GameObject& go) {
   return go.transform().position().xy();
+}
+
+float NearestLine(float v) {
+  float line = kFirstLine + std::round((v - kFirstLine) / kGrid) * kGrid;
+  return std::fmin(std::fmax(line, kFirstLine), -kFirstLine);
 }
 
 }  // namespace
@@ -24,6 +33,7 @@ const eg::GameObject* AutoPilot::PickTarget(eg::Vector2 me) const {
   float bestScore = std::numeric_limits<float>::max();
   for (const eg::GameObject* enemy : scene().FindGameObjectsWithTag("Enemy")) {
     eg::Vector2 p = Pos(*enemy);
+    if (std::fabs(p.x) > 4.8f || std::fabs(p.y) > 4.8f) continue;
     // A tank closing on the eagle counts as much nearer than it is.
     float score = eg::Distance(me, p) - (eg::Distance(p, kBase) < 3.0f ? 6.0f : 0.0f);
     if (score < bestScore) {
@@ -34,13 +44,30 @@ const eg::GameObject* AutoPilot::PickTarget(eg::Vector2 me) const {
   return best;
 }
 
-AutoPilot::Dir AutoPilot::Steer(eg::Vector2 me, eg::Vector2 target) const {
-  eg::Vector2 d = target - me;
-  // Line up on the shorter axis first: that is the quicker way to a clear shot.
-  bool alongX =
-      std::fabs(d.x) < std::fabs(d.y) ? std::fabs(d.x) > kAligned : std::fabs(d.y) <= kAligned;
-  if (alongX) return d.x > 0 ? Dir::Right : Dir::Left;
-  return d.y > 0 ? Dir::Up : Dir::Down;
+bool AutoPilot::SteelBetween(eg::Vector2 from, eg::Vector2 to) const {
+  eg::PhysicsWorld& world = eg::PhysicsWorld::Of(scene());
+  eg::LayerMask steel = world.layers().GetMask({"Steel"});
+  return static_cast<bool>(world.Linecast(from, to, steel).collider);
+}
+
+AutoPilot::Dir AutoPilot::Steer(eg::Vector2 me, eg::Vector2 target, bool& lined) const {
+  const float lineX = NearestLine(target.x), lineY = NearestLine(target.y);
+  const float offX = lineX - me.x, offY = lineY - me.y;
+  const eg::Vector2 d = target - me;
+  lined = false;
+  if (std::fabs(offX) < kOnLine && !SteelBetween(me, target)) {
+    lined = true;
+    return d.y > 0 ? Dir::Up : Dir::Down;
+  }
+  if (std::fabs(offY) < kOnLine && !SteelBetween(me, target)) {
+    lined = true;
+    return d.x > 0 ? Dir::Right : Dir::Left;
+  }
+  // Make for the nearer of the two lines through the target.
+  if (std::fabs(offX) >= kOnLine &&
+      (std::fabs(offX) <= std::fabs(offY) || std::fabs(offY) < kOnLine))
+    return offX > 0 ? Dir::Right : Dir::Left;
+  return offY > 0 ? Dir::Up : Dir::Down;
 }
 
 AutoPilot::Dir AutoPilot::Dodge(eg::Vector2 me) const {
@@ -48,12 +75,12 @@ AutoPilot::Dir AutoPilot::Dodge(eg::Vector2 me) const {
     eg::Vector2 p = Pos(*shell);
     eg::Vector2 heading = shell->transform().up();
     eg::Vector2 to = me - p;
-    if (to.magnitude() > 2.5f) continue;
-    // Coming at us along its line?
-    if (std::fabs(heading.x) > 0.5f && std::fabs(to.y) < 0.45f && to.x * heading.x > 0)
-      return me.y < 4.0f ? Dir::Up : Dir::Down;
-    if (std::fabs(heading.y) > 0.5f && std::fabs(to.x) < 0.45f && to.y * heading.y > 0)
-      return me.x < 4.0f ? Dir::Right : Dir::Left;
+    if (to.magnitude() > 2.2f) continue;
+    // Coming at us along its line? Step off it, toward the middle of the field.
+    if (std::fabs(heading.x) > 0.5f && std::fabs(to.y) < 0.5f && to.x * heading.x > 0)
+      return me.y < 0 ? Dir::Up : Dir::Down;
+    if (std::fabs(heading.y) > 0.5f && std::fabs(to.x) < 0.5f && to.y * heading.y > 0)
+      return me.x < 0 ? Dir::Right : Dir::Left;
   }
   return Dir::None;
 }
@@ -77,7 +104,8 @@ void AutoPilot::Apply(PlayerController& tank, Dir dir) {
 }
 
 void AutoPilot::Fire() {
-  if (sinceShot_ < fireInterval || !UIController::instance) return;
+  if (sinceShot_ < fireInterval || !UIController::instance || ThreatensBase(lastPosition_, facing_))
+    return;
   sinceShot_ = 0;
   UIController::instance->ButtonShoot();
 }
@@ -89,47 +117,40 @@ void AutoPilot::Update() {
   sinceShot_ += dt;
   const eg::Vector2 me = Pos(tank->gameObject());
 
-  // Stuck against something: blow it away if it is brick, else go round.
-  if (lastMove_ != Dir::None && eg::Distance(me, lastPosition_) < 0.01f) {
+  // Pressing on without getting anywhere: something is in the way.
+  if (lastMove_ != Dir::None && eg::Distance(me, lastPosition_) < 0.01f)
     stuckFor_ += dt;
-  } else {
+  else
     stuckFor_ = 0;
-  }
   lastPosition_ = me;
 
   Dir dir = Dodge(me);
-  const eg::GameObject* target = PickTarget(me);
-  if (dir == Dir::None && target) {
-    eg::Vector2 t = Pos(*target);
-    eg::Vector2 d = t - me;
-    if (std::fabs(d.x) <= kAligned || std::fabs(d.y) <= kAligned) {
-      // Lined up: face it and fire.
-      Dir face = std::fabs(d.x) <= kAligned ? (d.y > 0 ? Dir::Up : Dir::Down)
-                                            : (d.x > 0 ? Dir::Right : Dir::Left);
-      if (facing_ != face) {
-        dir = face;
-      } else if (!ThreatensBase(me, facing_)) {
-        Fire();
-      }
-      // Close in, but not nose to nose.
-      if (dir == Dir::None && d.magnitude() > 2.5f) dir = face;
-    } else {
-      dir = Steer(me, t);
-    }
-  }
-  if (detourFor_ > 0) {
+  if (dir == Dir::None && detourFor_ > 0) {
     detourFor_ -= dt;
     dir = detour_;
-  } else if (stuckFor_ > 0.3f) {
-    // The way ahead is shut: shoot it, and if it does not give, turn aside.
-    if (!ThreatensBase(me, facing_)) Fire();
-    if (stuckFor_ > 1.0f) {
-      const bool vertical = lastMove_ == Dir::Up || lastMove_ == Dir::Down;
-      int flip = scene().random.Range(0, 2);
-      detour_ = vertical ? (flip ? Dir::Left : Dir::Right) : (flip ? Dir::Up : Dir::Down);
-      detourFor_ = 0.6f;
-      stuckFor_ = 0;
-      dir = detour_;
+  } else if (dir == Dir::None) {
+    if (const eg::GameObject* target = PickTarget(me)) {
+      bool lined = false;
+      Dir want = Steer(me, Pos(*target), lined);
+      if (lined) {
+        // On its line: face it, fire, and close in while it is far.
+        if (facing_ == want) Fire();
+        dir = facing_ != want || eg::Distance(me, Pos(*target)) > 3.0f ? want : Dir::None;
+      } else {
+        dir = want;
+      }
+    }
+    if (stuckFor_ > 0.25f) {
+      // The way ahead is shut: shoot it; if it does not give, go round.
+      Fire();
+      if (stuckFor_ > 0.9f) {
+        const bool vertical = lastMove_ == Dir::Up || lastMove_ == Dir::Down;
+        const bool flip = scene().random.Range(0, 2) == 1;
+        detour_ = vertical ? (flip ? Dir::Left : Dir::Right) : (flip ? Dir::Up : Dir::Down);
+        detourFor_ = 0.5f;
+        stuckFor_ = 0;
+        dir = detour_;
+      }
     }
   }
   Apply(*tank, dir);

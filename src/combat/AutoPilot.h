@@ -21,8 +21,11 @@ class AutoPilot : public eg::Behaviour {
 
   /// The enemy to go for: the nearest, but a tank close to the base first.
   [[nodiscard]] const eg::GameObject* PickTarget(eg::Vector2 me) const;
-  /// Where to steer for `target` from `me`.
-  [[nodiscard]] Dir Steer(eg::Vector2 me, eg::Vector2 target) const;
+  /// Where to steer for a line shared with `target`, from `me`; the way to face when already
+  /// on one (`lined` is set then).
+  [[nodiscard]] Dir Steer(eg::Vector2 me, eg::Vector2 target, bool& lined) const;
+  /// Whether steel stands between the two points (bricks do not count: shots cut them).
+  [[nodiscard]] bool SteelBetween(eg::Vector2 from, eg::Vector2 to) const;
   /// A projectile of the enemy's on a line toward `me`, close: the way out of it.
   [[nodiscard]] Dir Dodge(eg::Vector2 me) const;
   /// Whether a shot that way could hit the eagle.

@@ -31,8 +31,10 @@ void ConfigurePhysics(eg::Scene& scene) {
     for (int s : solids) world.SetLayerCollision(t, s, true);
     world.SetLayerCollision(t, GameLayers::Water, true);
     for (int u : tanks) world.SetLayerCollision(t, u, true);
-    for (int b : bullets) world.SetLayerCollision(t, b, true);
   }
+  // A side's shots pass through its own tanks.
+  world.SetLayerCollision(GameLayers::Player, GameLayers::EnemyBullet, true);
+  world.SetLayerCollision(GameLayers::Enemy, GameLayers::PlayerBullet, true);
   for (int b : bullets)
     for (int s : solids) world.SetLayerCollision(b, s, true);
   // Shots meet head on and cancel each other.
