@@ -8,19 +8,25 @@ SdlWindow::~SdlWindow() {
   if (initialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindow::Open(const std::string& title, int width, int height) {
+bool SdlWindow::Open(const std::string& title, int width, int height, SdlWindowOptions options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = SDL_GetError();
     return false;
   }
   initialised_ = true;
+  // Pixel art is scaled by whole texels; the hint applies to textures made after it.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.hidden ? static_cast<Uint32>(SDL_WINDOW_HIDDEN) : 0u);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             height, flags);
   if (!window_) {
     error_ = SDL_GetError();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!options.softwareRenderer)
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error_ = SDL_GetError();
@@ -29,10 +35,11 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
   return true;
 }
 
-bool SdlWindow::PumpEvents() {
+bool SdlWindow::PumpEvents(const std::function<void(const SDL_Event&)>& onEvent) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) return false;
+    if (onEvent) onEvent(e);
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
       fullscreen_ = !fullscreen_;
       SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -62,4 +69,16 @@ double SdlWindow::TakeFrameSeconds() {
                            : 0.0;
   lastCounter_ = now;
   return dt;
+}
+
+SdlWindow::Size SdlWindow::DrawableSize() const {
+  Size s;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &s.width, &s.height);
+  return s;
+}
+
+SdlWindow::Size SdlWindow::WindowSize() const {
+  Size s;
+  if (window_) SDL_GetWindowSize(window_, &s.width, &s.height);
+  return s;
 }

@@ -2,10 +2,20 @@
 // The desktop window: SDL2 window and renderer, events, full screen, frame pacing.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
+
+/// How SdlWindow::Open makes its window.
+struct SdlWindowOptions {
+  /// Never shown: for drawing off screen (screenshots, benchmarks).
+  bool hidden = false;
+  /// The software renderer even where the machine has a hardware one.
+  bool softwareRenderer = false;
+};
 
 class SdlWindow {
  public:
@@ -16,16 +26,26 @@ class SdlWindow {
 
   /// Opens a resizable window with a hardware renderer, or the software one where the machine
   /// has none. Returns false (with the reason in error()) when there is no display.
-  bool Open(const std::string& title, int width, int height);
-  /// Handles pending events. Returns false once the player closed the window. F11 toggles
-  /// full screen.
-  bool PumpEvents();
+  bool Open(const std::string& title, int width, int height, SdlWindowOptions options = {});
+  /// Handles pending events, handing each to `onEvent` when given. Returns false once the
+  /// player closed the window. F11 toggles full screen.
+  bool PumpEvents(const std::function<void(const SDL_Event&)>& onEvent = {});
   /// Starts a frame by filling the window with one colour (0-255 channels).
   void Clear(uint8_t r, uint8_t g, uint8_t b);
   /// Shows the frame and waits out the rest of a frame at `targetFps` (<= 0: 60).
   void Present(int targetFps);
   /// Real seconds since the previous call (the first call gives 0).
   double TakeFrameSeconds();
+
+  /// A width and height, in pixels or in window points.
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+  /// What the renderer draws on, in pixels (larger than the window on high-density screens).
+  [[nodiscard]] Size DrawableSize() const;
+  /// The window in points, the unit of mouse positions.
+  [[nodiscard]] Size WindowSize() const;
 
   [[nodiscard]] const std::string& error() const { return error_; }
   [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }

@@ -1,0 +1,170 @@
+// Drawing one full battle frame with the software renderer at 1280 x 720 on SDL's dummy video
+// driver: the densest level map's four tile layers, the ground and side walls, 5 tanks, 20
+// projectiles and the HUD texts and images; beside a frame that only clears and presents.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/WindowedLoop.h"
+#include "content/LevelMap.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/TileLayer.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+/// The level map with the most tiles.
+eg::LevelMap DensestMap(int& tiles) {
+  eg::LevelMap best;
+  tiles = -1;
+  for (int n = 1; n <= eg::LevelMap::kMapCount; ++n) {
+    auto map = eg::LevelMap::Load(EG_ASSET_DIR, n);
+    if (!map) continue;
+    int count = 0;
+    for (int row = 0; row < eg::LevelMap::kRows; ++row)
+      for (int col = 0; col < eg::LevelMap::kColumns; ++col)
+        count += map.value().At(col, row) != eg::CellKind::Empty;
+    if (count > tiles) {
+      tiles = count;
+      best = map.value();
+    }
+  }
+  return best;
+}
+
+eg::RectTransform& UiRect(eg::Scene& s, eg::Transform& parent, eg::Vector2 at, eg::Vector2 size) {
+  auto& r = s.CreateObject("UI", &parent).AddComponent<eg::RectTransform>();
+  r.SetSizeDelta(size);
+  r.SetAnchoredPosition(at);
+  return r;
+}
+
+// The window, the renderer and a battle scene, made once for all benchmarks.
+struct Battle {
+  Battle() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    eg::LogSinks::SetEcho(false);
+    if (!window.Open("bench", kWidth, kHeight, {.hidden = true, .softwareRenderer = true})) return;
+    renderer = std::make_unique<SdlRenderer>(window.renderer(), GameArt());
+    scene.screen = {kWidth, kHeight};
+    const eg::LevelMap map = DensestMap(tiles);
+    scene.Build([&](eg::Scene& s) {
+      s.CreateObject("Main Camera").AddComponent<eg::Camera>();
+      s.CreateObject("Ground").AddComponent<eg::SpriteRenderer>("background_0", -10);
+      for (float x : {-5.0f, 5.0f}) {
+        eg::GameObject& wall = s.CreateObject("Wall");
+        wall.transform().SetPosition({x, 0, 0});
+        wall.AddComponent<eg::SpriteRenderer>("wall_side", -5);
+      }
+      const eg::CellKind kinds[] = {eg::CellKind::Brick, eg::CellKind::Steel, eg::CellKind::Water,
+                                    eg::CellKind::Forest};
+      for (eg::CellKind kind : kinds) {
+        auto& layer = s.CreateObject("Layer").AddComponent<eg::TileLayer>();
+        layer.SetSolid(false);
+        layer.tileSprites = {"", "tile_brick", "tile_steel", "tile_water", "tile_forest"};
+        layer.sortingOrder = kind == eg::CellKind::Forest ? 10 : 0;
+        for (int row = 0; row < eg::LevelMap::kRows; ++row)
+          for (int col = 0; col < eg::LevelMap::kColumns; ++col)
+            if (map.At(col, row) == kind) layer.SetTile(col, row, static_cast<uint32_t>(kind));
+        if (kind == eg::CellKind::Brick) bricks = &layer;
+      }
+      const char* tanks[] = {"player_lv2_0", "enemy_1_0", "enemy_2_1", "enemy_3_0", "enemy_4_1"};
+      for (int i = 0; i < 5; ++i) {
+        eg::GameObject& tank = s.CreateObject("Tank");
+        tank.transform().SetPosition({-4.0f + 2.0f * static_cast<float>(i), 1.0f, 0});
+        tank.transform().SetEulerAngles({0, 0, 90.0f * static_cast<float>(i)});
+        tank.AddComponent<eg::SpriteRenderer>(tanks[i], 5);
+      }
+      for (int i = 0; i < 20; ++i) {
+        eg::GameObject& shot = s.CreateObject("Bullet");
+        shot.transform().SetPosition(
+            {-4.5f + 0.45f * static_cast<float>(i), -2.0f + 0.2f * static_cast<float>(i % 5), 0});
+        shot.transform().SetEulerAngles({0, 0, 90.0f * static_cast<float>(i % 4)});
+        shot.AddComponent<eg::SpriteRenderer>(i % 3 ? "bullet_enemy" : "bullet_player_lv1", 6);
+      }
+      eg::GameObject& canvas = s.CreateObject("Canvas");
+      canvas.AddComponent<eg::Canvas>();
+      for (float x : {-518.5f, 518.5f})
+        UiRect(s, canvas.transform(), {x, 0}, {243, 720})
+            .gameObject()
+            .AddComponent<eg::Image>("ui_panel_side");
+      UiRect(s, canvas.transform(), {-520, -200}, {200, 200})
+          .gameObject()
+          .AddComponent<eg::Image>("joystick_base");
+      UiRect(s, canvas.transform(), {520, -200}, {160, 160})
+          .gameObject()
+          .AddComponent<eg::Image>("fire_button");
+      const char* texts[] = {"LEVEL 12", "x 3", "x 4", "x 2", "x 6", "x 1", "SCORE 12,400"};
+      for (int i = 0; i < 7; ++i)
+        UiRect(s, canvas.transform(), {i < 4 ? -520.0f : 520.0f, 300.0f - 50.0f * (i % 4)},
+               {240, 44})
+            .gameObject()
+            .AddComponent<eg::Text>(texts[i], 32);
+    });
+    ready = true;
+  }
+
+  SdlWindow window;
+  std::unique_ptr<SdlRenderer> renderer;
+  eg::Scene scene;
+  eg::TileLayer* bricks = nullptr;
+  int tiles = 0;
+  bool ready = false;
+};
+
+Battle& TheBattle() {
+  static Battle battle;
+  return battle;
+}
+
+void BM_ClearAndPresent(benchmark::State& state) {
+  Battle& b = TheBattle();
+  if (!b.ready) return state.SkipWithError("no SDL video");
+  for (auto _ : state) {
+    b.window.Clear(0, 0, 0);
+    SDL_RenderPresent(b.window.renderer());
+  }
+}
+BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawBattleFrame(benchmark::State& state) {
+  Battle& b = TheBattle();
+  if (!b.ready) return state.SkipWithError("no SDL video");
+  for (auto _ : state) {
+    b.renderer->Draw(b.scene);
+    SDL_RenderPresent(b.window.renderer());
+  }
+  state.counters["tiles"] = b.tiles;
+}
+BENCHMARK(BM_DrawBattleFrame)->Unit(benchmark::kMicrosecond);
+
+// A brick cut every frame, as in a fire fight: one cell of the brick picture is redrawn.
+void BM_DrawBattleFrameCuttingBricks(benchmark::State& state) {
+  Battle& b = TheBattle();
+  if (!b.ready) return state.SkipWithError("no SDL video");
+  bool cut = false;
+  for (auto _ : state) {
+    b.bricks->SetTile(6, 6, cut ? 0 : 1);
+    cut = !cut;
+    b.renderer->Draw(b.scene);
+    SDL_RenderPresent(b.window.renderer());
+  }
+}
+BENCHMARK(BM_DrawBattleFrameCuttingBricks)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

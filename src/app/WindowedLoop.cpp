@@ -1,0 +1,107 @@
+#include "app/WindowedLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/ArtAtlas.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlScreenshot.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace {
+
+constexpr double kMaxFrameSeconds = 0.1;
+
+/// Brings the scene's screen and the input's geometry in line with the window.
+void FollowWindow(const SdlWindow& window, eg::Scene& scene, SdlInput& input) {
+  const SdlWindow::Size pixels = window.DrawableSize();
+  const SdlWindow::Size points = window.WindowSize();
+  if (pixels.width > 0 && pixels.height > 0) scene.screen = {pixels.width, pixels.height};
+  input.SetGeometry(points.width, points.height, scene.screen.width, scene.screen.height);
+}
+
+}  // namespace
+
+SdlArt GameArt() {
+  const eg::ArtAtlas& atlas = eg::ArtAtlas::Get();
+  SdlArt art;
+  art.width = atlas.width();
+  art.height = atlas.height();
+  art.pixels = atlas.pixels().data();
+  art.find = [&atlas](std::string_view name) -> std::optional<SdlArt::Sprite> {
+    const eg::SpriteRect* r = atlas.Find(name);
+    if (!r) return std::nullopt;
+    return SdlArt::Sprite{r->x, r->y, r->w, r->h, r->pixelsPerUnit};
+  };
+  return art;
+}
+
+bool RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options) {
+  // Touches drive the pointer themselves; SDL's mouse copies of them would press twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SdlWindow window;
+  if (!window.Open("Eagle Guard", 1280, 720)) {
+    eg::Log("Window: " + window.error());
+    return false;
+  }
+  // Gamepads are optional: without the subsystem the keys and the pointer still work.
+  const bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!pads) eg::Log(std::string("Gamepads: ") + SDL_GetError());
+  {
+    SdlRenderer renderer(window.renderer(), GameArt());
+    SdlInput input;
+    FollowWindow(window, scene, input);
+    window.TakeFrameSeconds();
+    for (long frame = 0; !options.frameLimit || frame < *options.frameLimit; ++frame) {
+      input.BeginFrame(scene.input);
+      const bool open = window.PumpEvents([&](const SDL_Event& e) {
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+          renderer.ResetTextures();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          FollowWindow(window, scene, input);
+        input.Handle(e, scene.input);
+      });
+      if (!open) break;
+      scene.Frame(std::min(window.TakeFrameSeconds(), kMaxFrameSeconds));
+      renderer.Draw(scene);
+      window.Present(scene.time.targetFrameRate);
+    }
+    // The presented frame is gone from the back buffer: draw the last state once more.
+    if (!options.screenshot.empty()) {
+      renderer.Draw(scene);
+      TakeScreenshot(window.renderer(), options.screenshot);
+    }
+  }
+  if (pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  return true;
+}
+
+bool SaveSceneScreenshot(eg::Scene& scene, const std::filesystem::path& file, int width,
+                         int height) {
+  if (width <= 0 || height <= 0) {
+    eg::Log("Screenshot: bad size " + std::to_string(width) + " x " + std::to_string(height));
+    return false;
+  }
+  // Over any SDL_VIDEODRIVER of the environment: this window is never to be seen.
+  const bool videoWasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (!videoWasUp) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  bool saved = false;
+  {
+    SdlWindow window;
+    if (window.Open("Eagle Guard", width, height, {.hidden = true, .softwareRenderer = true})) {
+      scene.screen = {width, height};
+      SdlRenderer renderer(window.renderer(), GameArt());
+      renderer.Draw(scene);
+      saved = TakeScreenshot(window.renderer(), file);
+    } else {
+      eg::Log("Screenshot: no window: " + window.error());
+    }
+  }
+  if (!videoWasUp) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  return saved;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The art the SDL renderer draws from: one RGBA picture and where each named sprite lies on
+// it. The app fills it from the game's atlas; the platform layer knows no art of its own.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+struct SdlArt {
+  /// One sprite's place on the picture, in pixels from the top-left corner.
+  struct Sprite {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    /// Picture pixels per world unit.
+    float pixelsPerUnit = 40;
+  };
+
+  int width = 0;
+  int height = 0;
+  /// width × height pixels packed 0xRRGGBBAA, row-major, top row first. Owned by the
+  /// caller and read again whenever the renderer must rebuild its textures, so it must
+  /// outlive the renderer.
+  const uint32_t* pixels = nullptr;
+  /// The sprite of a name, or nullopt.
+  std::function<std::optional<Sprite>(std::string_view)> find;
+};

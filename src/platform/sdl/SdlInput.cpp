@@ -1,0 +1,290 @@
+#include "platform/sdl/SdlInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace {
+
+using eg::Key;
+
+/// Axis value of SDL (−32768 to 32767) as −1 to 1.
+float Axis(int16_t value) {
+  return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
+}
+
+}  // namespace
+
+SdlInput::~SdlInput() {
+  if (pad_) SDL_GameControllerClose(pad_);
+}
+
+void SdlInput::SetGeometry(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
+  pixelWidth_ = std::max(pixelWidth, 1);
+  pixelHeight_ = std::max(pixelHeight, 1);
+  pointsToPixelsX_ = windowWidth > 0 ? static_cast<float>(pixelWidth_) / windowWidth : 1.0f;
+  pointsToPixelsY_ = windowHeight > 0 ? static_cast<float>(pixelHeight_) / windowHeight : 1.0f;
+}
+
+eg::Vector2 SdlInput::FromWindow(float x, float y) const {
+  return {x * pointsToPixelsX_, static_cast<float>(pixelHeight_) - y * pointsToPixelsY_};
+}
+
+eg::Vector2 SdlInput::ApplyDeadZone(eg::Vector2 stick) {
+  const float m = stick.magnitude();
+  if (m <= kStickDeadZone) return {};
+  const float scaled = std::min((m - kStickDeadZone) / (1 - kStickDeadZone), 1.0f);
+  return stick * (scaled / m);
+}
+
+void SdlInput::BeginFrame(eg::Input& input) {
+  input.BeginFrame();
+  for (int id : endNextFrame_)
+    for (eg::Input::Touch& t : input.touches)
+      if (t.id == id) t.phase = eg::TouchPhase::Ended;
+  endNextFrame_.clear();
+}
+
+void SdlInput::Handle(const SDL_Event& e, eg::Input& input) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (!e.key.repeat) HandleKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN, input);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Touches drive the pointer themselves; SDL's copies of them as mouse clicks would
+      // press twice.
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+          hasPrimaryFinger_)
+        break;
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        input.PointerDown(
+            FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      } else {
+        input.PointerUp();
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID && !hasPrimaryFinger_)
+        input.PointerMove(
+            FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      HandleFinger(e.type, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, input);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      if (!pad_) OpenGamepad(e.cdevice.which, input);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (pad_ && e.cdevice.which == padId_) {
+        CloseGamepad(input);
+        // Another pad still attached takes over.
+        for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
+          if (SDL_IsGameController(i)) OpenGamepad(i, input);
+      }
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (pad_ && e.caxis.which != padId_) break;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) rawStick_.x = Axis(e.caxis.value);
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) rawStick_.y = -Axis(e.caxis.value);  // y up
+      Apply(input);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (pad_ && e.cbutton.which != padId_) break;
+      HandlePadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, input);
+      break;
+    case SDL_WINDOWEVENT:
+      // Keys released while another window has the focus never reach us.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(input);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlInput::HandleKey(int scancode, bool down, eg::Input& input) {
+  Source source;
+  switch (scancode) {
+    case SDL_SCANCODE_UP:
+      source = kArrowUp;
+      break;
+    case SDL_SCANCODE_DOWN:
+      source = kArrowDown;
+      break;
+    case SDL_SCANCODE_LEFT:
+      source = kArrowLeft;
+      break;
+    case SDL_SCANCODE_RIGHT:
+      source = kArrowRight;
+      break;
+    // Scancodes name key positions, so W A S D sit under the same fingers on every layout.
+    case SDL_SCANCODE_W:
+      source = kKeyW;
+      break;
+    case SDL_SCANCODE_A:
+      source = kKeyA;
+      break;
+    case SDL_SCANCODE_S:
+      source = kKeyS;
+      break;
+    case SDL_SCANCODE_D:
+      source = kKeyD;
+      break;
+    case SDL_SCANCODE_SPACE:
+      source = kSpace;
+      break;
+    case SDL_SCANCODE_J:
+      source = kKeyJ;
+      break;
+    case SDL_SCANCODE_ESCAPE:
+      source = kEscape;
+      break;
+    case SDL_SCANCODE_F11:
+      source = kF11;
+      break;
+    default:
+      return;
+  }
+  held_[source] = down;
+  Apply(input);
+}
+
+void SdlInput::HandleFinger(uint32_t type, int64_t finger, float x, float y, eg::Input& input) {
+  const eg::Vector2 at{x * static_cast<float>(pixelWidth_),
+                       (1 - y) * static_cast<float>(pixelHeight_)};
+  if (type == SDL_FINGERDOWN) {
+    if (fingers_.count(finger) || (!input.multiTouchEnabled && !fingers_.empty())) return;
+    const int id = nextTouchId_++;
+    fingers_[finger] = id;
+    input.touches.push_back({id, at, eg::TouchPhase::Began});
+    if (!hasPrimaryFinger_ && fingers_.size() == 1) {
+      hasPrimaryFinger_ = true;
+      primaryFinger_ = finger;
+      input.PointerDown(at);
+    }
+    return;
+  }
+  auto known = fingers_.find(finger);
+  if (known == fingers_.end()) return;  // a finger we chose not to report
+  auto touch = std::find_if(input.touches.begin(), input.touches.end(),
+                            [&](const eg::Input::Touch& t) { return t.id == known->second; });
+  const bool primary = hasPrimaryFinger_ && finger == primaryFinger_;
+  if (type == SDL_FINGERMOTION) {
+    if (touch != input.touches.end()) {
+      touch->position = at;
+      if (touch->phase != eg::TouchPhase::Began) touch->phase = eg::TouchPhase::Moved;
+    }
+    if (primary) input.PointerMove(at);
+    return;
+  }
+  // Lifted.
+  if (touch != input.touches.end()) {
+    touch->position = at;
+    if (touch->phase == eg::TouchPhase::Began) {
+      endNextFrame_.push_back(touch->id);  // the UI must see the press before the release
+    } else {
+      touch->phase = eg::TouchPhase::Ended;
+    }
+  }
+  fingers_.erase(known);
+  if (primary) {
+    input.PointerMove(at);
+    input.PointerUp();
+    hasPrimaryFinger_ = false;
+  }
+}
+
+void SdlInput::HandlePadButton(int button, bool down, eg::Input& input) {
+  Source source;
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      source = kPadA;
+      break;
+    case SDL_CONTROLLER_BUTTON_START:
+      source = kPadStart;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      source = kPadUp;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      source = kPadDown;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      source = kPadLeft;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      source = kPadRight;
+      break;
+    default:
+      return;
+  }
+  held_[source] = down;
+  Apply(input);
+}
+
+void SdlInput::OpenGamepad(int deviceIndex, eg::Input& input) {
+  pad_ = SDL_GameControllerOpen(deviceIndex);
+  if (!pad_) {
+    eg::Log(std::string("Gamepad: ") + SDL_GetError());
+    return;
+  }
+  padId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));
+  input.gamepad.connected = true;
+  const char* name = SDL_GameControllerName(pad_);
+  eg::Log(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
+}
+
+void SdlInput::CloseGamepad(eg::Input& input) {
+  SDL_GameControllerClose(pad_);
+  pad_ = nullptr;
+  padId_ = -1;
+  input.gamepad.connected = false;
+  rawStick_ = {};
+  for (Source s : {kPadA, kPadStart, kPadUp, kPadDown, kPadLeft, kPadRight}) held_[s] = false;
+  Apply(input);
+  eg::Log("Gamepad disconnected");
+}
+
+void SdlInput::ReleaseAll(eg::Input& input) {
+  held_.fill(false);
+  rawStick_ = {};
+  Apply(input);
+  if (!hasPrimaryFinger_) input.PointerUp();
+}
+
+void SdlInput::Apply(eg::Input& input) const {
+  const eg::Vector2 stick = ApplyDeadZone(rawStick_);
+  // The stick steers along its stronger axis only: a tank moves in four directions.
+  const bool vertical = std::abs(stick.y) >= std::abs(stick.x);
+  const bool stickUp = vertical && stick.y > 0, stickDown = vertical && stick.y < 0;
+  const bool stickLeft = !vertical && stick.x < 0, stickRight = !vertical && stick.x > 0;
+
+  input.SetKey(Key::UpArrow, held_[kArrowUp] || held_[kKeyW] || held_[kPadUp] || stickUp);
+  input.SetKey(Key::DownArrow, held_[kArrowDown] || held_[kKeyS] || held_[kPadDown] || stickDown);
+  input.SetKey(Key::LeftArrow, held_[kArrowLeft] || held_[kKeyA] || held_[kPadLeft] || stickLeft);
+  input.SetKey(Key::RightArrow,
+               held_[kArrowRight] || held_[kKeyD] || held_[kPadRight] || stickRight);
+  input.SetKey(Key::W, held_[kKeyW]);
+  input.SetKey(Key::A, held_[kKeyA]);
+  input.SetKey(Key::S, held_[kKeyS]);
+  input.SetKey(Key::D, held_[kKeyD]);
+  input.SetKey(Key::Space, held_[kSpace] || held_[kKeyJ] || held_[kPadA]);
+  input.SetKey(Key::J, held_[kKeyJ]);
+  input.SetKey(Key::Escape, held_[kEscape] || held_[kPadStart]);
+  input.SetKey(Key::F11, held_[kF11]);
+
+  eg::Input::Gamepad& pad = input.gamepad;
+  pad.stick = stick;
+  pad.dpad = {static_cast<float>(held_[kPadRight] - held_[kPadLeft]),
+              static_cast<float>(held_[kPadUp] - held_[kPadDown])};
+  input.SetButton(eg::GamepadButton::A, held_[kPadA]);
+  input.SetButton(eg::GamepadButton::Start, held_[kPadStart]);
+}
