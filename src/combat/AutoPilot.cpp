@@ -35,7 +35,7 @@ const eg::GameObject* AutoPilot::PickTarget(eg::Vector2 me) const {
     eg::Vector2 p = Pos(*enemy);
     if (std::fabs(p.x) > 4.8f || std::fabs(p.y) > 4.8f) continue;
     // A tank closing on the eagle counts as much nearer than it is.
-    float score = eg::Distance(me, p) - (eg::Distance(p, kBase) < 3.0f ? 6.0f : 0.0f);
+    float score = eg::Distance(me, p) - (eg::Distance(p, kBase) < 4.5f ? 8.0f : 0.0f);
     if (score < bestScore) {
       bestScore = score;
       best = enemy;
@@ -70,17 +70,25 @@ AutoPilot::Dir AutoPilot::Steer(eg::Vector2 me, eg::Vector2 target, bool& lined)
   return offY > 0 ? Dir::Up : Dir::Down;
 }
 
-AutoPilot::Dir AutoPilot::Dodge(eg::Vector2 me) const {
+AutoPilot::Dir AutoPilot::Dodge(eg::Vector2 me) {
   for (const eg::GameObject* shell : scene().FindGameObjectsWithTag("EnemyBullet")) {
     eg::Vector2 p = Pos(*shell);
     eg::Vector2 heading = shell->transform().up();
     eg::Vector2 to = me - p;
-    if (to.magnitude() > 2.2f) continue;
-    // Coming at us along its line? Step off it, toward the middle of the field.
-    if (std::fabs(heading.x) > 0.5f && std::fabs(to.y) < 0.5f && to.x * heading.x > 0)
-      return me.y < 0 ? Dir::Up : Dir::Down;
-    if (std::fabs(heading.y) > 0.5f && std::fabs(to.x) < 0.5f && to.y * heading.y > 0)
-      return me.x < 0 ? Dir::Right : Dir::Left;
+    if (to.magnitude() > 3.0f) continue;
+    const bool alongX = std::fabs(heading.x) > 0.5f;
+    const bool coming = alongX ? std::fabs(to.y) < 0.55f && to.x * heading.x > 0
+                               : std::fabs(to.x) < 0.55f && to.y * heading.y > 0;
+    if (!coming) continue;
+    // Facing it: a shot of ours meets it head on. Otherwise step off its line.
+    const Dir toward =
+        alongX ? (heading.x > 0 ? Dir::Left : Dir::Right) : (heading.y > 0 ? Dir::Down : Dir::Up);
+    if (facing_ == toward) {
+      Fire();
+      continue;
+    }
+    if (alongX) return me.y < 0 ? Dir::Up : Dir::Down;
+    return me.x < 0 ? Dir::Right : Dir::Left;
   }
   return Dir::None;
 }
@@ -135,7 +143,7 @@ void AutoPilot::Update() {
       if (lined) {
         // On its line: face it, fire, and close in while it is far.
         if (facing_ == want) Fire();
-        dir = facing_ != want || eg::Distance(me, Pos(*target)) > 3.0f ? want : Dir::None;
+        dir = facing_ != want || eg::Distance(me, Pos(*target)) > closeIn ? want : Dir::None;
       } else {
         dir = want;
       }

@@ -11,6 +11,8 @@ class PlayerController;
 
 class AutoPilot : public eg::Behaviour {
  public:
+  /// How near a lined-up target the bot drives before it only fires.
+  float closeIn = 3.0f;
   /// Seconds between two presses of the fire button.
   float fireInterval = 0.25f;
 
@@ -26,8 +28,9 @@ class AutoPilot : public eg::Behaviour {
   [[nodiscard]] Dir Steer(eg::Vector2 me, eg::Vector2 target, bool& lined) const;
   /// Whether steel stands between the two points (bricks do not count: shots cut them).
   [[nodiscard]] bool SteelBetween(eg::Vector2 from, eg::Vector2 to) const;
-  /// A projectile of the enemy's on a line toward `me`, close: the way out of it.
-  [[nodiscard]] Dir Dodge(eg::Vector2 me) const;
+  /// A projectile of the enemy's on a line toward `me`, close: the way out of it, or a shot
+  /// to meet it when the tank faces it already.
+  [[nodiscard]] Dir Dodge(eg::Vector2 me);
   /// Whether a shot that way could hit the eagle.
   [[nodiscard]] static bool ThreatensBase(eg::Vector2 me, Dir facing);
   void Apply(PlayerController& tank, Dir dir);
