@@ -16,7 +16,7 @@ struct TankTuning {
   static constexpr int enemyHitPoints[4] = {1, 2, 3, 6};
   /// Units per second.
   static constexpr int playerBulletSpeed = 9;
-  static constexpr int enemyBulletSpeed = 5;
+  static constexpr int enemyBulletSpeed = 6;
   /// Box of a tank: a little under the 0.8 corridors, so tanks slip into them.
   static constexpr float tankSize = 0.72f;
   static constexpr float shellSize = 0.16f;

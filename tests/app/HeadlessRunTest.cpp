@@ -96,3 +96,31 @@ TEST(HeadlessRun, BadFlagsFailWithAMessage) {
   EXPECT_NE(RunGame("--no-such-flag").status, 0);
   EXPECT_NE(RunGame("--headless --seconds 1 --frames 2").status, 0);
 }
+
+TEST(HeadlessRun, TheBotWinsLevelOneAndTheTraceTellsItInOrder) {
+  TempDir dir;
+  auto trace = dir.path() / "trace.jsonl";
+  GameRun run = RunGame("--headless --level 1 --autoplay --seed 1 --seconds 180 --data-dir " +
+                        (dir.path() / "data").string() + " --trace " + trace.string());
+  ASSERT_EQ(run.status, 0);
+  // Each milestone must come after the one before it.
+  const std::vector<std::pair<std::string, std::string>> milestones = {
+      {"log", "LEVEL: 1"},
+      {"log", "TarnSDK: TrackLevelStart"},
+      {"sound.play", "victory"},
+      {"ui.show", "Total"},
+      {"log", "TarnSDK: TrackLevelCompleted"}};
+  size_t next = 0;
+  bool lost = false;
+  for (const auto& r : ReadTrace(trace)) {
+    const std::string kind = r["kind"];
+    const std::string what = r.contains("text") ? r["text"] : r.contains("name") ? r["name"] : "";
+    lost |= kind == "sound.play" && what == "gameover";
+    if (next < milestones.size() && kind == milestones[next].first &&
+        what == milestones[next].second)
+      ++next;
+  }
+  EXPECT_EQ(next, milestones.size())
+      << "stopped before " << milestones[std::min(next, milestones.size() - 1)].second;
+  EXPECT_FALSE(lost);
+}
