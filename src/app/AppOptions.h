@@ -16,6 +16,8 @@ struct AppOptions {
   std::optional<int> level;
   /// A bot drives the player tank.
   bool autoplay = false;
+  /// When set, a PNG of the last frame is written here.
+  std::string screenshotPath;
   bool printState = false;
 
   /// Parses argv. On --help or a bad flag, returns the exit code to leave with.

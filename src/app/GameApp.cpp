@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/TraceFile.h"
+#include "app/WindowedLoop.h"
 #include "combat/AutoPilot.h"
 #include "content/GameScene.h"
 #include "content/GameStateDump.h"
@@ -17,7 +18,6 @@
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlRumbleVibrator.h"
-#include "platform/sdl/SdlWindow.h"
 #include "screens/UIController.h"
 
 std::filesystem::path GameApp::DataFolder() const {
@@ -60,12 +60,16 @@ int GameApp::Run() {
     UIController::instance->PlayLevel();
   }
 
+  bool drawnHeadless = options_.headless;
   if (options_.headless) {
     RunHeadless(scene, HeadlessFrames());
   } else if (!RunWindowed(scene)) {
     eg::Log("No display: running headless for 5 seconds instead");
     RunHeadless(scene, std::lround(kDefaultHeadlessSeconds / eg::Scene::kHeadlessFrame));
+    drawnHeadless = true;
   }
+  if (drawnHeadless && !options_.screenshotPath.empty())
+    SaveSceneScreenshot(scene, options_.screenshotPath, 1280, 720);
 
   if (options_.printState) {
     std::fflush(stdout);
@@ -80,21 +84,9 @@ void GameApp::RunHeadless(eg::Scene& scene, long frames) {
 }
 
 bool GameApp::RunWindowed(eg::Scene& scene) {
-  SdlWindow window;
-  if (!window.Open("Eagle Guard", 1280, 720)) {
-    eg::Log("Window: " + window.error());
-    return false;
-  }
-  std::optional<long> frameLimit = options_.frames;
-  if (options_.seconds) frameLimit = HeadlessFrames();
-  window.TakeFrameSeconds();
-  for (long frame = 0; !frameLimit || frame < *frameLimit; ++frame) {
-    if (!window.PumpEvents()) break;
-    // A long stall (a dragged window) must not replay seconds of battle at once.
-    double dt = std::min(window.TakeFrameSeconds(), 0.1);
-    scene.Frame(dt);
-    window.Clear(0, 0, 0);
-    window.Present(scene.time.targetFrameRate);
-  }
-  return true;
+  WindowedLoopOptions loop;
+  loop.frameLimit = options_.frames;
+  if (options_.seconds) loop.frameLimit = HeadlessFrames();
+  loop.screenshot = options_.screenshotPath;
+  return RunWindowedLoop(scene, loop);
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "content/ContentKit.h"
 #include "content/LevelMap.h"
 #include "content/PhysicsSetup.h"
 #include "engine/Log.h"
@@ -52,6 +53,9 @@ void BuildLevel(eg::GameObject& root, const eg::LevelMap& map) {
     layerObject.layer = k.physicsLayer;
     auto& layer = layerObject.AddComponent<eg::TileLayer>();
     layer.SetSolid(k.solid);
+    // Tile id to sprite; water names no frame, so it plays its frames.
+    layer.tileSprites = {"", "tile_brick", "tile_steel", "tile_water", "tile_forest"};
+    layer.sortingOrder = k.kind == eg::CellKind::Forest ? SortOrder::Forest : SortOrder::Tiles;
     for (int row = 0; row < eg::LevelMap::kRows; ++row)
       for (int col = 0; col < eg::LevelMap::kColumns; ++col)
         if (map.At(col, row) == k.kind) layer.SetTile(col, row, k.tile);
