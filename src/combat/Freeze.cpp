@@ -17,8 +17,9 @@ void Freeze::Awake() {
 }
 
 void Freeze::Update() {
-  enemymovement = gameObject().GetComponent<Enemy>();
-  enemyShoot = gameObject().GetComponentInChildren<EnemyShoot>();
+  // The tank's parts never change: look them up once.
+  if (!enemymovement) enemymovement = gameObject().GetComponent<Enemy>();
+  if (!enemyShoot) enemyShoot = gameObject().GetComponentInChildren<EnemyShoot>();
   if (!GameController::instance || !GameController::instance->cantMove) return;
   if (enemyShoot) enemyShoot->SetEnabled(false);
   if (enemymovement) enemymovement->SetEnabled(false);

@@ -340,16 +340,17 @@ void Scene::DestroyAll(bool keepSurvivors) {
 // Finding
 
 GameObject* Scene::FindIn(const std::function<bool(const GameObject&)>& match) const {
-  std::function<GameObject*(Transform*)> walk = [&](Transform* t) -> GameObject* {
+  // Depth first in hierarchy order, skipping inactive subtrees, without recursion.
+  std::vector<Transform*> open(roots_.rbegin(), roots_.rend());
+  while (!open.empty()) {
+    Transform* t = open.back();
+    open.pop_back();
     GameObject& go = t->gameObject();
-    if (!go.activeSelf()) return nullptr;
+    if (!go.activeSelf()) continue;
     if (match(go)) return &go;
-    for (Transform* c : t->children())
-      if (GameObject* found = walk(c)) return found;
-    return nullptr;
-  };
-  for (Transform* root : roots_)
-    if (GameObject* found = walk(root)) return found;
+    const auto& children = t->children();
+    open.insert(open.end(), children.rbegin(), children.rend());
+  }
   return nullptr;
 }
 
