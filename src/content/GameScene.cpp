@@ -5,6 +5,7 @@
 #include "battlefield/BounusController.h"
 #include "battlefield/LevelController.h"
 #include "content/ContentKit.h"
+#include "content/CrateTemplates.h"
 #include "content/EffectTemplates.h"
 #include "content/FurnitureTemplates.h"
 #include "content/LevelTemplates.h"
@@ -105,6 +106,7 @@ void BuildGameScene(eg::Scene& scene, const std::filesystem::path& assetDir) {
   RegisterFurnitureTemplates(scene);
   RegisterEffectTemplates(scene);
   RegisterTankTemplates(scene);
+  RegisterCrateTemplates(scene);
 
   scene.CreateObject("GameData").AddComponent<GameData>();
   AddAudioController(scene);
@@ -113,5 +115,7 @@ void BuildGameScene(eg::Scene& scene, const std::filesystem::path& assetDir) {
   GameController& gc = AddGameController(scene, shake);
   AddLevelController(scene);
   AddScreens(scene, gc);
-  scene.CreateObject("BounusController").AddComponent<BounusController>();
+  scene.CreateObject("BounusController")
+      .AddComponent<BounusController>()
+      .SetContent(CrateTemplateList(), {"ItemAppear"});
 }
