@@ -89,6 +89,9 @@ class Collider2D : public Behaviour {
   unsigned frameVersion_ = 0;  // this transform's version minus the body owner's
   unsigned poseVersion_ = 0;   // own static body: the transform version it was placed at
   int filterLayer_ = 0;
+  // The nearest rigid body up the tree, as of the scene's structure version.
+  Rigidbody2D* nearestBody_ = nullptr;
+  unsigned nearestBodyVersion_ = ~0u;
 };
 
 }  // namespace eg

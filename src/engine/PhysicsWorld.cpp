@@ -69,13 +69,19 @@ bool IsTrigger(const b2Contact& contact) {
 }
 
 // The nearest body up the tree, the collider's own object first.
-Rigidbody2D* NearestRigidbody(const Collider2D& c) {
-  for (const Transform* t = &c.transform(); t; t = t->parent())
-    if (auto* rb = t->gameObject().GetComponent<Rigidbody2D>()) return rb;
-  return nullptr;
-}
-
 }  // namespace
+
+Rigidbody2D* PhysicsWorld::NearestRigidbody(Collider2D& c) {
+  // Walking up the tree costs a type test per component; the answer only changes with the
+  // tree, so it is kept until the scene's structure changes.
+  const unsigned version = c.scene().structureVersion();
+  if (c.nearestBodyVersion_ == version) return c.nearestBody_;
+  c.nearestBody_ = nullptr;
+  for (const Transform* t = &c.transform(); t && !c.nearestBody_; t = t->parent())
+    c.nearestBody_ = t->gameObject().GetComponent<Rigidbody2D>();
+  c.nearestBodyVersion_ = version;
+  return c.nearestBody_;
+}
 
 class PhysicsWorld::Listener : public b2ContactListener {
  public:

@@ -127,6 +127,7 @@ class PhysicsWorld : public SceneSystem {
   void Sync();
   void SyncBody(Rigidbody2D& rb);
   void SyncCollider(Collider2D& c);
+  [[nodiscard]] static Rigidbody2D* NearestRigidbody(Collider2D& c);
   void CreateBody(Rigidbody2D& rb);
   void DestroyBody(Rigidbody2D& rb);
   void Attach(Collider2D& c, Rigidbody2D* rb);

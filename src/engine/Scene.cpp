@@ -151,6 +151,7 @@ void Scene::DontDestroyOnLoad(GameObject& object) {
 // Hooks
 
 void Scene::ComponentAdded(Component& component) {
+  ++structureVersion_;
   auto* b = dynamic_cast<Behaviour*>(&component);
   if (!b) return;
   b->sceneIndex_ = behaviours_.size();
@@ -266,6 +267,7 @@ void Scene::RunDestroyHooksTree(GameObject& go) {
 }
 
 void Scene::DeleteObject(GameObject& object) {
+  ++structureVersion_;
   RunDestroyHooksTree(object);
   for (auto& s : systems_) s->ObjectDeleting(object);
   auto& siblings = object.transform_.Siblings();
@@ -286,6 +288,7 @@ void Scene::DeleteObject(GameObject& object) {
 }
 
 void Scene::DeleteComponent(Component& component) {
+  ++structureVersion_;
   GameObject& go = component.gameObject();
   if (auto* b = dynamic_cast<Behaviour*>(&component)) {
     RunDestroyHooks(*b);

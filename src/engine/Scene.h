@@ -21,8 +21,8 @@
 #include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/SceneSystem.h"
-#include "engine/Screen.h"
 #include "engine/Scheduler.h"
+#include "engine/Screen.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
@@ -97,6 +97,9 @@ class Scene {
   }
   [[nodiscard]] const std::vector<Transform*>& roots() const { return roots_; }
   [[nodiscard]] size_t objectCount() const { return objects_.size(); }
+  /// Grows whenever an object is reparented or deleted, or a component added or removed:
+  /// lookups up the tree may be kept until it changes.
+  [[nodiscard]] unsigned structureVersion() const { return structureVersion_; }
 
   // Systems.
   template <class T, class... Args>
@@ -150,6 +153,7 @@ class Scene {
   std::function<void(Scene&)> pendingLoad_;
   SettingsTable* settings_ = nullptr;
   int buildDepth_ = 0;
+  unsigned structureVersion_ = 0;
   std::vector<Ref<GameObject>> builtObjects_;
   double frameClock_ = 0;
   double fixedClock_ = 0;

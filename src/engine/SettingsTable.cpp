@@ -242,13 +242,21 @@ void SettingsTable::Close() {
 }
 
 std::optional<SettingValue> SettingsTable::Read(std::string_view key) const {
+  if (auto cached = readCache_.find(key); cached != readCache_.end()) return cached->second;
   if (!select_) return std::nullopt;
   StatementUse use(select_);
   BindText(select_, 1, key);
   const int rc = sqlite3_step(select_);
-  if (rc == SQLITE_ROW) return ColumnValue(select_, 0);
-  if (rc != SQLITE_DONE)
+  if (rc == SQLITE_ROW) {
+    auto value = ColumnValue(select_, 0);
+    readCache_.insert_or_assign(std::string(key), value);
+    return value;
+  }
+  if (rc != SQLITE_DONE) {
     Log("Settings: could not read " + Quoted(key) + " (" + sqlite3_errmsg(db_) + ")");
+    return std::nullopt;  // not kept: the next read asks the file again
+  }
+  readCache_.insert_or_assign(std::string(key), std::nullopt);
   return std::nullopt;
 }
 
@@ -307,6 +315,7 @@ void SettingsTable::Write(std::string_view key, const SettingValue& value) {
       return;
     }
   }
+  readCache_.insert_or_assign(std::string(key), value);
   if (listener_) listener_(key, value);
 }
 
@@ -316,7 +325,9 @@ void SettingsTable::DeleteKey(std::string_view key) {
   BindText(remove_, 1, key);
   if (sqlite3_step(remove_) != SQLITE_DONE) {
     Log("Settings: could not delete " + Quoted(key) + " (" + sqlite3_errmsg(db_) + ")");
+    return;
   }
+  readCache_.insert_or_assign(std::string(key), std::nullopt);
 }
 
 std::vector<SettingsTable::Entry> SettingsTable::All() const {

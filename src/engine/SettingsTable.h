@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,6 +85,9 @@ class SettingsTable {
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* all_ = nullptr;
   WriteListener listener_;
+  // What each key read last held. This table is the file's only writer while the game runs,
+  // so a read served from here is what the file holds; the battle reads some keys every step.
+  mutable std::map<std::string, std::optional<SettingValue>, std::less<>> readCache_;
 };
 
 }  // namespace eg

@@ -80,6 +80,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(rot);
   }
   Touch();
+  ++go.scene().structureVersion_;
   go.scene().ActivationChanged(go, wasActive);
 }
 
