@@ -93,13 +93,22 @@ AutoPilot::Dir AutoPilot::Dodge(eg::Vector2 me) {
   return Dir::None;
 }
 
-bool AutoPilot::ThreatensBase(eg::Vector2 me, Dir facing) {
-  if (facing == Dir::Down) return std::fabs(me.x - kBase.x) < 0.9f;
-  if (facing == Dir::Left || facing == Dir::Right) {
-    bool toward = facing == Dir::Left ? me.x > kBase.x : me.x < kBase.x;
-    return toward && std::fabs(me.y - kBase.y) < 0.9f;
+bool AutoPilot::ThreatensBase(eg::Vector2 me, Dir facing, const eg::Vector2* target) {
+  bool threat = false;
+  float toBase = 0, toTarget = 0;
+  if (facing == Dir::Down) {
+    threat = std::fabs(me.x - kBase.x) < 0.9f;
+    toBase = me.y - kBase.y;
+    if (target) toTarget = std::fabs(target->x - me.x) < 0.45f ? me.y - target->y : -1;
+  } else if (facing == Dir::Left || facing == Dir::Right) {
+    const float sign = facing == Dir::Left ? -1.0f : 1.0f;
+    threat = (kBase.x - me.x) * sign > 0 && std::fabs(me.y - kBase.y) < 0.9f;
+    toBase = (kBase.x - me.x) * sign;
+    if (target) toTarget = std::fabs(target->y - me.y) < 0.45f ? (target->x - me.x) * sign : -1;
   }
-  return false;
+  // A tank standing between us and the eagle takes the shot.
+  if (threat && target && toTarget > 0 && toTarget < toBase - 0.6f) return false;
+  return threat;
 }
 
 void AutoPilot::Apply(PlayerController& tank, Dir dir) {
@@ -111,8 +120,9 @@ void AutoPilot::Apply(PlayerController& tank, Dir dir) {
   lastMove_ = dir;
 }
 
-void AutoPilot::Fire() {
-  if (sinceShot_ < fireInterval || !UIController::instance || ThreatensBase(lastPosition_, facing_))
+void AutoPilot::Fire(const eg::Vector2* target) {
+  if (sinceShot_ < fireInterval || !UIController::instance ||
+      ThreatensBase(lastPosition_, facing_, target))
     return;
   sinceShot_ = 0;
   UIController::instance->ButtonShoot();
@@ -142,7 +152,8 @@ void AutoPilot::Update() {
       Dir want = Steer(me, Pos(*target), lined);
       if (lined) {
         // On its line: face it, fire, and close in while it is far.
-        if (facing_ == want) Fire();
+        const eg::Vector2 at = Pos(*target);
+        if (facing_ == want) Fire(&at);
         dir = facing_ != want || eg::Distance(me, Pos(*target)) > closeIn ? want : Dir::None;
       } else {
         dir = want;

@@ -31,10 +31,12 @@ class AutoPilot : public eg::Behaviour {
   /// A projectile of the enemy's on a line toward `me`, close: the way out of it, or a shot
   /// to meet it when the tank faces it already.
   [[nodiscard]] Dir Dodge(eg::Vector2 me);
-  /// Whether a shot that way could hit the eagle.
-  [[nodiscard]] static bool ThreatensBase(eg::Vector2 me, Dir facing);
+  /// Whether a shot that way could hit the eagle; not when `target` stands in between.
+  [[nodiscard]] static bool ThreatensBase(eg::Vector2 me, Dir facing,
+                                          const eg::Vector2* target = nullptr);
   void Apply(PlayerController& tank, Dir dir);
-  void Fire();
+  /// Presses fire unless the shot could reach the eagle first.
+  void Fire(const eg::Vector2* target = nullptr);
 
   Dir facing_ = Dir::Up;
   Dir lastMove_ = Dir::None;

@@ -9,7 +9,7 @@
 #include "engine/Math.h"
 
 namespace eg {
-class AnimationClip;
+struct AnimationClip;
 class BoxCollider2D;
 class GameObject;
 class SpriteRenderer;

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "combat/RiseAndFade.h"
 #include "content/ContentKit.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
-#include "engine/Tween.h"
 
 namespace {
 
@@ -23,15 +23,6 @@ void Effect(eg::Scene& scene, const std::string& name, const std::vector<std::st
     Sprite(root, frames.front(), SortOrder::Effect);
     PlayOnceAndGo(root, frames, frameSeconds);
   });
-}
-
-// A label that rises and fades above where it appears.
-void Popup(eg::GameObject& root, float seconds) {
-  eg::Transform& t = root.transform();
-  eg::Tween::MoveLocalY(t, t.localPosition().y + 0.6f, seconds);
-  if (auto* sprite = root.GetComponent<eg::SpriteRenderer>()) eg::Tween::Fade(*sprite, 0, seconds);
-  if (auto* text = root.GetComponent<eg::TextMesh>()) eg::Tween::Fade(*text, 0, seconds);
-  root.scene().Destroy(&root, seconds);
 }
 
 }  // namespace
@@ -63,13 +54,13 @@ void RegisterEffectTemplates(eg::Scene& scene) {
   for (int points : {100, 200, 400, 500})
     scene.templates.Register("Points_" + std::to_string(points), [points](eg::GameObject& root) {
       Sprite(root, "points_" + std::to_string(points), SortOrder::Popup);
-      Popup(root, 0.8f);
+      root.AddComponent<RiseAndFade>();
     });
   scene.templates.Register("Damage", [](eg::GameObject& root) {
     auto& text = root.AddComponent<eg::TextMesh>();
     text.fontSize = 0.3f;
     text.color = {1, 0.85f, 0.3f, 1};
     text.sortingOrder = SortOrder::Popup;
-    Popup(root, 0.6f);
+    root.AddComponent<RiseAndFade>().seconds = 0.6f;
   });
 }
