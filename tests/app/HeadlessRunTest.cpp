@@ -68,6 +68,13 @@ TEST(HeadlessRun, SameSeedWritesTheSameTraceApartFromRealTime) {
   }
   EXPECT_EQ(traces[0][0]["kind"], "settings.write");
   EXPECT_EQ(traces[0][0]["key"], "IsGameStartedFirstTime");
+  // At launch: "startgame", then one of the two menu tunes.
+  std::vector<std::string> sounds;
+  for (const auto& r : traces[0])
+    if (r["kind"] == "sound.play") sounds.push_back(r["name"]);
+  ASSERT_GE(sounds.size(), 2u);
+  EXPECT_EQ(sounds[0], "startgame");
+  EXPECT_TRUE(sounds[1] == "menuMusic" || sounds[1] == "menuMusic2") << sounds[1];
 }
 
 TEST(HeadlessRun, StateIsTheLastLineAndADamagedTableStartsFresh) {
