@@ -17,20 +17,16 @@
 #include "game/GameData.h"
 #include "screens/UIController.h"
 #include "services/TarnSDK.h"
-#include "support/TempDir.h"
+#include "support/SceneRig.h"
 
-class BattlefieldRig {
+class BattlefieldRig : public SceneRig {
  public:
-  TempDir dir;
-  eg::SettingsTable table{dir.path()};
-  eg::Scene scene{7};
   LevelController* level = nullptr;
   GameController* game = nullptr;
   UIController* ui = nullptr;
 
-  BattlefieldRig() {
+  BattlefieldRig() : SceneRig(7) {
     eg::LogSinks::SetEcho(false);
-    scene.SetSettings(&table);
     for (int n = 1; n <= 50; ++n)
       scene.templates.Register("Map_" + std::to_string(n), [](eg::GameObject&) {});
     for (int kind = 1; kind <= 4; ++kind)

@@ -35,9 +35,9 @@
 #include "game/GameData.h"
 #include "screens/UIController.h"
 #include "services/AudioController.h"
-#include "support/TempDir.h"
+#include "support/SceneRig.h"
 
-class CombatRig {
+class CombatRig : public SceneRig {
  public:
   // Physics layers of the rig.
   static constexpr int kPlayer = 8, kEnemy = 9, kBullet = 10, kEnemyBullet = 11, kWall = 12;
@@ -45,10 +45,8 @@ class CombatRig {
   static constexpr float kTank = 0.76f;
   static constexpr float kShell = 0.16f;
 
-  explicit CombatRig(uint32_t seed = 7) : scene(seed) {
-    scene.SetSettings(&table);
+  explicit CombatRig(uint32_t seed = 7) : SceneRig(seed) {
     scene.AddSystem<eg::AudioSystem>(std::make_unique<eg::RecordingAudioBackend>());
-    scene.trace.SetSink([this](const eg::Trace::Json& r) { trace.push_back(r); });
     eg::PhysicsWorld& world = eg::PhysicsWorld::Of(scene);
     world.SetLayerCollision(kBullet, kPlayer, false);
     world.SetLayerCollision(kEnemyBullet, kEnemy, false);
@@ -141,10 +139,6 @@ class CombatRig {
 
   // ---- The scene ----------------------------------------------------------------------------
 
-  TempDir dir;
-  eg::SettingsTable table{dir.path()};
-  eg::Scene scene;
-  std::vector<eg::Trace::Json> trace;
   GameController* gc = nullptr;
   LevelController* lc = nullptr;
   UIController* ui = nullptr;

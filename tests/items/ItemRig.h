@@ -28,15 +28,13 @@
 #include "game/GameData.h"
 #include "screens/UIController.h"
 #include "services/AudioController.h"
-#include "support/TempDir.h"
+#include "support/SceneRig.h"
 
-class ItemRig {
+class ItemRig : public SceneRig {
  public:
-  explicit ItemRig(uint32_t seed = 11) : scene(seed) {
+  explicit ItemRig(uint32_t seed = 11) : SceneRig(seed) {
     eg::LogSinks::SetEcho(false);
-    scene.SetSettings(&table);
     scene.AddSystem<eg::AudioSystem>(std::make_unique<eg::RecordingAudioBackend>());
-    scene.trace.SetSink([this](const eg::Trace::Json& r) { trace.push_back(r); });
     ConfigurePhysics(scene);
     RegisterTankTemplates(scene);
     RegisterEffectTemplates(scene);
@@ -111,10 +109,6 @@ class ItemRig {
     return static_cast<int>(Named(name).size());
   }
 
-  TempDir dir;
-  eg::SettingsTable table{dir.path()};
-  eg::Scene scene;
-  std::vector<eg::Trace::Json> trace;
   GameController* gc = nullptr;
   LevelController* lc = nullptr;
   UIController* ui = nullptr;

@@ -28,7 +28,7 @@
 #include "screens/UIController.h"
 #include "services/AudioController.h"
 #include "services/TarnSDK.h"
-#include "support/TempDir.h"
+#include "support/SceneRig.h"
 
 namespace rig {
 
@@ -59,11 +59,7 @@ struct NotingSdk : eg::Behaviour, TarnSDK::ITarnSDK {
 inline const std::vector<std::string> kSounds = {"menuMusic", "menuMusic2", "victory",
                                                  "gameover",  "lose",       "click"};
 
-struct BattleRig {
-  TempDir dir;
-  eg::SettingsTable table{dir.path()};
-  eg::Scene scene;
-  std::vector<eg::Trace::Json> trace;
+struct BattleRig : SceneRig {
   GameController* gc = nullptr;
   UIController* ui = nullptr;
   LevelController* lc = nullptr;
@@ -71,8 +67,6 @@ struct BattleRig {
 
   /// Runs `setup` on the fresh scene (before anything starts), then one frame.
   explicit BattleRig(const std::function<void(BattleRig&)>& setup = {}) {
-    scene.SetSettings(&table);
-    scene.trace.SetSink([this](const eg::Trace::Json& r) { trace.push_back(r); });
     NotingSdk::calls.clear();
     RegisterTemplates();
     scene.Build([this](eg::Scene& s) { Build(s); });
