@@ -8,6 +8,7 @@
 #include "combat/Enemy.h"
 #include "combat/EnemyShoot.h"
 #include "combat/Freeze.h"
+#include "combat/HealthBarView.h"
 #include "combat/PlayerController.h"
 #include "combat/Shoot.h"
 #include "content/ContentKit.h"
@@ -116,6 +117,8 @@ void BuildEnemy(eg::GameObject& go, int kind) {
   enemy.healthbarScale = pulse;
   eg::GameObject& frame = Child(bar, "Frame");
   Sprite(frame, "healthbar_frame", SortOrder::TankTop, 0);
+  frame.AddComponent<eg::Image>("healthbar_frame").color.a = 0;
+  frame.AddComponent<HealthBarView>();
   eg::GameObject& fillObject = Child(frame, "Fill");
   Sprite(fillObject, "healthbar_fill", SortOrder::TankTop + 1, 0);
   auto& fill = fillObject.AddComponent<eg::Image>("healthbar_fill");
