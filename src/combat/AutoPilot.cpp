@@ -16,6 +16,8 @@ constexpr float kGrid = 0.4f;
 constexpr float kFirstLine = -4.4f;
 // On a line: within one move step of it.
 constexpr float kOnLine = 0.06f;
+// Units per second of the enemy's shells, for telling how soon one arrives.
+constexpr float kEnemyShellSpeed = 6.0f;
 
 eg::Vector2 Pos(const eg::GameObject& go) {
   return go.transform().position().xy();
@@ -70,27 +72,66 @@ AutoPilot::Dir AutoPilot::Steer(eg::Vector2 me, eg::Vector2 target, bool& lined)
   return offY > 0 ? Dir::Up : Dir::Down;
 }
 
-AutoPilot::Dir AutoPilot::Dodge(eg::Vector2 me) {
+void AutoPilot::MeetIncoming(eg::Vector2 me) {
   for (const eg::GameObject* shell : scene().FindGameObjectsWithTag("EnemyBullet")) {
-    eg::Vector2 p = Pos(*shell);
-    eg::Vector2 heading = shell->transform().up();
-    eg::Vector2 to = me - p;
-    if (to.magnitude() > 3.0f) continue;
+    const eg::Vector2 heading = shell->transform().up();
+    const eg::Vector2 to = me - Pos(*shell);
     const bool alongX = std::fabs(heading.x) > 0.5f;
     const bool coming = alongX ? std::fabs(to.y) < 0.55f && to.x * heading.x > 0
                                : std::fabs(to.x) < 0.55f && to.y * heading.y > 0;
-    if (!coming) continue;
-    // Facing it: a shot of ours meets it head on. Otherwise step off its line.
     const Dir toward =
         alongX ? (heading.x > 0 ? Dir::Left : Dir::Right) : (heading.y > 0 ? Dir::Down : Dir::Up);
-    if (facing_ == toward) {
-      Fire();
-      continue;
-    }
-    if (alongX) return me.y < 0 ? Dir::Up : Dir::Down;
-    return me.x < 0 ? Dir::Right : Dir::Left;
+    if (coming && to.magnitude() < 4.0f && facing_ == toward) Fire();
   }
-  return Dir::None;
+}
+
+float AutoPilot::Danger(eg::Vector2 at) const {
+  float danger = 0;
+  auto cross = [](eg::Vector2 a, eg::Vector2 b) { return a.x * b.y - a.y * b.x; };
+  auto dot = [](eg::Vector2 a, eg::Vector2 b) { return a.x * b.x + a.y * b.y; };
+  for (const eg::GameObject* shell : scene().FindGameObjectsWithTag("EnemyBullet")) {
+    const eg::Vector2 heading = shell->transform().up();
+    const eg::Vector2 rel = at - Pos(*shell);
+    const float along = dot(rel, heading);
+    if (along < -0.3f || std::fabs(cross(rel, heading)) > 0.55f) continue;
+    const float seconds = std::fmax(along, 0.0f) / kEnemyShellSpeed;
+    if (seconds < 0.9f) danger += 10 * (1 - seconds / 0.9f) + 1;
+  }
+  return danger;
+}
+
+eg::Vector2 AutoPilot::Ahead(eg::Vector2 me, Dir dir) const {
+  const eg::Vector2 step = dir == Dir::Up      ? eg::Vector2{0, 1}
+                           : dir == Dir::Down  ? eg::Vector2{0, -1}
+                           : dir == Dir::Left  ? eg::Vector2{-1, 0}
+                           : dir == Dir::Right ? eg::Vector2{1, 0}
+                                               : eg::Vector2{};
+  if (dir == Dir::None) return me;
+  eg::PhysicsWorld& world = eg::PhysicsWorld::Of(scene());
+  const eg::LayerMask solid = world.layers().GetMask({"Brick", "Steel", "Water", "Wall", "Base"});
+  const eg::Vector2 side{step.y * 0.3f, step.x * 0.3f};
+  float reach = 0.5f;
+  for (eg::Vector2 offset : {eg::Vector2{}, side, -side}) {
+    const eg::Vector2 from = me + offset + step * 0.36f;
+    const eg::RaycastHit2D hit = world.Linecast(from, from + step * 0.5f, solid);
+    if (hit.collider) reach = std::fmin(reach, hit.fraction * 0.5f);
+  }
+  return me + step * reach;
+}
+
+AutoPilot::Dir AutoPilot::Safest(eg::Vector2 me, Dir wanted) const {
+  const float wantedDanger = Danger(Ahead(me, wanted));
+  if (wantedDanger < 1.0f) return wanted;
+  Dir best = wanted;
+  float bestDanger = wantedDanger;
+  for (Dir d : {Dir::None, Dir::Up, Dir::Down, Dir::Left, Dir::Right}) {
+    const float danger = Danger(Ahead(me, d));
+    if (danger + 0.5f < bestDanger) {
+      best = d;
+      bestDanger = danger;
+    }
+  }
+  return best;
 }
 
 bool AutoPilot::ThreatensBase(eg::Vector2 me, Dir facing, const eg::Vector2* target) {
@@ -142,11 +183,12 @@ void AutoPilot::Update() {
     stuckFor_ = 0;
   lastPosition_ = me;
 
-  Dir dir = Dodge(me);
-  if (dir == Dir::None && detourFor_ > 0) {
+  MeetIncoming(me);
+  Dir dir = Dir::None;
+  if (detourFor_ > 0) {
     detourFor_ -= dt;
     dir = detour_;
-  } else if (dir == Dir::None) {
+  } else {
     if (const eg::GameObject* target = PickTarget(me)) {
       bool lined = false;
       Dir want = Steer(me, Pos(*target), lined);
@@ -172,5 +214,5 @@ void AutoPilot::Update() {
       }
     }
   }
-  Apply(*tank, dir);
+  Apply(*tank, Safest(me, dir));
 }

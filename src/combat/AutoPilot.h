@@ -1,8 +1,8 @@
 #pragma once
 // A bot that plays the player tank through the same controls a player has: the four direction
 // flags the joystick sets and the fire button. It hunts the nearest enemy along free lines,
-// fires when lined up, shoots the bricks in its way, turns back for tanks that near the base
-// and never fires down at its own eagle.
+// fires when lined up, shoots the bricks in its way, turns back for tanks that near the base,
+// keeps out of the path of enemy shells and never fires at its own eagle.
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -28,9 +28,15 @@ class AutoPilot : public eg::Behaviour {
   [[nodiscard]] Dir Steer(eg::Vector2 me, eg::Vector2 target, bool& lined) const;
   /// Whether steel stands between the two points (bricks do not count: shots cut them).
   [[nodiscard]] bool SteelBetween(eg::Vector2 from, eg::Vector2 to) const;
-  /// A projectile of the enemy's on a line toward `me`, close: the way out of it, or a shot
-  /// to meet it when the tank faces it already.
-  [[nodiscard]] Dir Dodge(eg::Vector2 me);
+  /// Fires at an enemy projectile coming down the line the tank faces: shots cancel out.
+  void MeetIncoming(eg::Vector2 me);
+  /// How dangerous it is to stand at `at` soon: enemy projectiles about to cross it.
+  [[nodiscard]] float Danger(eg::Vector2 at) const;
+  /// Where a move of about half a cell in `dir` would take the tank (no farther than what
+  /// stands in the way).
+  [[nodiscard]] eg::Vector2 Ahead(eg::Vector2 me, Dir dir) const;
+  /// The safest of the moves when `wanted` is dangerous; `wanted` otherwise.
+  [[nodiscard]] Dir Safest(eg::Vector2 me, Dir wanted) const;
   /// Whether a shot that way could hit the eagle; not when `target` stands in between.
   [[nodiscard]] static bool ThreatensBase(eg::Vector2 me, Dir facing,
                                           const eg::Vector2* target = nullptr);
