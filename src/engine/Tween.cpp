@@ -124,7 +124,7 @@ void Tween::Kill(bool complete) {
   TweenSystem* s = system();
   TweenSystem::Record* r = s ? s->Find(id_) : nullptr;
   if (!r) return;
-  if (!complete || !r->spec.life) {
+  if (!complete || !r->plan.life) {
     r->done = true;
     return;
   }

@@ -31,11 +31,11 @@ TweenSystem& TweenSystem::Of(Scene& scene) {
   return scene.AddSystem<TweenSystem>(scene);
 }
 
-Tween TweenSystem::Start(const Spec& spec) {
+Tween TweenSystem::Start(const Plan& plan) {
   Record r;
   r.id = nextId_++;
-  r.spec = spec;
-  r.spec.duration = std::max(spec.duration, 0.0f);
+  r.plan = plan;
+  r.plan.duration = std::max(plan.duration, 0.0f);
   r.startClock = scene_.time.time;
   (advancing_ ? added_ : records_).push_back(std::move(r));
   return Tween(self_, nextId_ - 1);
@@ -55,7 +55,7 @@ TweenSystem::Record* TweenSystem::Find(uint64_t id) {
 }
 
 void TweenSystem::Capture(Record& r) {
-  const Spec& s = r.spec;
+  const Plan& s = r.plan;
   switch (s.kind) {
     case Kind::WorldPosition:
     case Kind::LocalPosition:
@@ -85,7 +85,7 @@ void TweenSystem::Capture(Record& r) {
 }
 
 void TweenSystem::Apply(const Record& r, float eased) {
-  const Spec& s = r.spec;
+  const Plan& s = r.plan;
   // At the end the target is written as given, not as from + (to − from) × 1.
   auto value = [&](int i) {
     return eased == 1 ? s.to[i] : r.from[i] + (s.to[i] - r.from[i]) * eased;
@@ -138,7 +138,7 @@ std::function<void()> TweenSystem::Finish(Record& r) {
 
 std::function<void()> TweenSystem::Advance(Record& r, double now) {
   if (r.done) return nullptr;
-  if (!r.spec.life) {  // the target is gone: end without a word
+  if (!r.plan.life) {  // the target is gone: end without a word
     r.done = true;
     return nullptr;
   }
@@ -148,8 +148,8 @@ std::function<void()> TweenSystem::Advance(Record& r, double now) {
     r.started = true;
     Capture(r);
   }
-  if (elapsed + kEndSlack >= r.spec.duration) return Finish(r);
-  const float p = static_cast<float>(std::max(elapsed, 0.0) / r.spec.duration);
+  if (elapsed + kEndSlack >= r.plan.duration) return Finish(r);
+  const float p = static_cast<float>(std::max(elapsed, 0.0) / r.plan.duration);
   Apply(r, r.ease ? r.ease(p) : Tween::OutQuad(p));
   return nullptr;
 }

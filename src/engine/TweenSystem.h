@@ -30,7 +30,7 @@ class TweenSystem : public SceneSystem {
   };
 
   /// One tween as the factories describe it.
-  struct Spec {
+  struct Plan {
     Kind kind = Kind::LocalPosition;
     /// Bit i set: channel i (x, y, z or r, g, b, a) is driven; the others are left alone.
     uint8_t channels = 0;
@@ -52,7 +52,7 @@ class TweenSystem : public SceneSystem {
 
   /// Starts a tween; its clock starts now. A negative duration counts as 0 (it jumps to the
   /// target at the next frame end).
-  Tween Start(const Spec& spec);
+  Tween Start(const Plan& plan);
   /// Tweens waiting or running.
   [[nodiscard]] size_t activeCount() const;
 
@@ -62,7 +62,7 @@ class TweenSystem : public SceneSystem {
   friend class Tween;
   struct Record {
     uint64_t id = 0;
-    Spec spec;
+    Plan plan;
     std::array<float, 4> from{};
     double startClock = 0;
     float delay = 0;

@@ -18,24 +18,24 @@ using testing::ElementsAre;
 
 namespace {
 
-struct SoundSpec {
+struct SoundLine {
   const char* name;
   bool loop;
 };
 
 // Index 3 and 4 share a name on purpose.
-const std::vector<SoundSpec> kSounds = {{"startgame", false}, {"menuMusic", true},
+const std::vector<SoundLine> kSounds = {{"startgame", false}, {"menuMusic", true},
                                         {"menuMusic2", true}, {"click", false},
                                         {"click", false},     {"victory", false}};
 
-std::vector<AudioController::Sound> MakeSounds(const std::vector<SoundSpec>& specs) {
+std::vector<AudioController::Sound> MakeSounds(const std::vector<SoundLine>& lines) {
   std::vector<AudioController::Sound> sounds;
-  for (const SoundSpec& spec : specs) {
+  for (const SoundLine& plan : lines) {
     AudioController::Sound s;
-    s.name = spec.name;
-    s.loop = spec.loop;
+    s.name = plan.name;
+    s.loop = plan.loop;
     auto clip = std::make_shared<eg::AudioClip>();
-    clip->name = spec.name;
+    clip->name = plan.name;
     clip->samples = {0, 500, 0, -500};
     s.clip = clip;
     sounds.push_back(std::move(s));
