@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SettingsTable.h"
+#include "game/LevelPassed.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlRumbleVibrator.h"
@@ -24,6 +25,13 @@ std::filesystem::path GameApp::DataFolder() const {
   if (!options_.dataDir.empty()) return options_.dataDir;
   std::filesystem::path folder = UserDataFolder();
   return folder.empty() ? std::filesystem::path("eagleguard-data") : folder;
+}
+
+int GameApp::HighestReachedLevel() {
+  int highest = 1;
+  for (int level : LevelPassed::LoadStored().listLevelPassed)
+    if (level >= 1 && level <= 99 && level > highest) highest = level;
+  return highest;
 }
 
 long GameApp::HeadlessFrames() const {
@@ -55,8 +63,12 @@ int GameApp::Run() {
   if (!options_.headless) scene.AddSystem<SdlRumbleVibrator>();
   scene.Build([](eg::Scene& s) { BuildGameScene(s, EG_ASSET_DIR); });
   if (options_.autoplay) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
-  if (options_.level && UIController::instance) {
-    UIController::instance->SetLevelIndex(*options_.level);
+  // Until the title and the level select exist, a window without --level goes straight into
+  // the highest level reached so far.
+  std::optional<int> level = options_.level;
+  if (!level && !options_.headless) level = HighestReachedLevel();
+  if (level && UIController::instance) {
+    UIController::instance->SetLevelIndex(*level);
     UIController::instance->PlayLevel();
   }
 
