@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/LevelLauncher.h"
 #include "app/TraceFile.h"
 #include "app/WindowedLoop.h"
 #include "combat/AutoPilot.h"
@@ -19,7 +20,6 @@
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlRumbleVibrator.h"
-#include "screens/UIController.h"
 
 std::filesystem::path GameApp::DataFolder() const {
   if (!options_.dataDir.empty()) return options_.dataDir;
@@ -67,10 +67,7 @@ int GameApp::Run() {
   // the highest level reached so far.
   std::optional<int> level = options_.level;
   if (!level && !options_.headless) level = HighestReachedLevel();
-  if (level && UIController::instance) {
-    UIController::instance->SetLevelIndex(*level);
-    UIController::instance->PlayLevel();
-  }
+  if (level) scene.CreateObject("LevelLauncher").AddComponent<LevelLauncher>(*level);
 
   bool drawnHeadless = options_.headless;
   if (options_.headless) {

@@ -52,7 +52,7 @@ TEST(HeadlessRun, SameSeedWritesTheSameTraceApartFromRealTime) {
   for (int i = 0; i < 2; ++i) {
     TempDir dir;
     auto trace = dir.path() / "trace.jsonl";
-    GameRun run = RunGame("--headless --seconds 2 --seed 5 --data-dir " +
+    GameRun run = RunGame("--headless --level 2 --autoplay --seconds 25 --seed 5 --data-dir " +
                           (dir.path() / "data").string() + " --trace " + trace.string());
     ASSERT_EQ(run.status, 0);
     traces.push_back(ReadTrace(trace));

@@ -1,0 +1,13 @@
+#include "app/LevelLauncher.h"
+
+#include "engine/Log.h"
+#include "screens/UIController.h"
+
+void LevelLauncher::Start() {
+  if (!UIController::instance) {
+    eg::Log("LevelLauncher: no screen controller to start level " + std::to_string(level_));
+    return;
+  }
+  UIController::instance->SetLevelIndex(level_);
+  UIController::instance->PlayLevel();
+}
