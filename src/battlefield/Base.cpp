@@ -5,7 +5,6 @@
 #include "engine/Scene.h"
 #include "game/GameController.h"
 #include "services/AudioController.h"
-#include "services/Vibration.h"
 
 namespace {
 
@@ -20,10 +19,10 @@ void Base::OnCollisionEnter2D(const eg::Collision2D& collision) {
   if (destroyed || !collision.gameObject || !IsProjectile(*collision.gameObject)) return;
   destroyed = true;
   GameController* game = GameController::instance;
-  if (AudioController::instance) AudioController::instance->PlaySound("explode");
+  AudioController::Play("explode");
   if (game)
     if (eg::Animator* shake = game->camShake.Get()) shake->SetTrigger("Shake");
-  if (game && game->isVibrateOn) Vibration::Vibrate(40);
+  GameController::VibrateIfOn(40);
   scene().Instantiate(baseExplode, transform().position(), transform().rotation());
   scene().Destroy(&gameObject());
   if (game) {

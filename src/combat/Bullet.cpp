@@ -33,7 +33,7 @@ void Bullet::Launch() {
 
 void Bullet::PlayImpactSound() const {
   if (!gameObject().CompareTag("Bullet") && !gameObject().CompareTag("Bullet2")) return;
-  if (AudioController::instance) AudioController::instance->PlaySound("impact");
+  AudioController::Play("impact");
 }
 
 void Bullet::CutTiles(const eg::Collision2D& collision) {

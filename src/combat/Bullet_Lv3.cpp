@@ -4,7 +4,7 @@
 #include "services/AudioController.h"
 
 void Bullet_Lv3::PlayImpactSound() const {
-  if (AudioController::instance) AudioController::instance->PlaySound("explode");
+  AudioController::Play("explode");
 }
 
 void Bullet_Lv3::CutTiles(const eg::Collision2D& collision) {

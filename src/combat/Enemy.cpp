@@ -19,7 +19,6 @@
 #include "engine/TextMesh.h"
 #include "game/GameController.h"
 #include "services/AudioController.h"
-#include "services/Vibration.h"
 
 namespace {
 
@@ -70,14 +69,6 @@ eg::Vector2 UnitOf(Enemy::Direction d) {
       return {1, 0};
   }
   return {};
-}
-
-void PlaySound(const char* name) {
-  if (AudioController::instance) AudioController::instance->PlaySound(name);
-}
-
-bool VibrationOn() {
-  return GameController::instance && GameController::instance->isVibrateOn;
 }
 
 }  // namespace
@@ -179,7 +170,7 @@ void Enemy::OnCollisionEnter2D(const eg::Collision2D& collision) {
     hitPoints -= damage->hitPoints;
     if (healthBar) healthBar->fillAmount -= damage->fill;
     if (healthbarScale) healthbarScale->SetTrigger("Scale");
-    if (VibrationOn()) Vibration::Vibrate(damage->vibrateMs);
+    GameController::VibrateIfOn(damage->vibrateMs);
     if (gc) {
       if (eg::GameObject* number = scene().Instantiate(gc->damage, position, {})) {
         if (auto* text = number->GetComponentInChildren<eg::TextMesh>()) text->text = damage->text;
@@ -189,7 +180,7 @@ void Enemy::OnCollisionEnter2D(const eg::Collision2D& collision) {
   }
 
   if (hitPoints <= 0) {
-    PlaySound("explode");
+    AudioController::Play("explode");
     if (gc && gc->camShake) gc->camShake->SetTrigger("Shake");
     CheckForPoints();
     CheckForBonus();
@@ -226,7 +217,7 @@ void Enemy::CheckForBonus() {
   if (KindOf(gameObject().name) == 0) return;
   BonusTank* bonus = gameObject().GetComponent<BonusTank>();
   if (!bonus || !bonus->IsBonusTankCheck()) return;
-  PlaySound("timeeffect");
+  AudioController::Play("timeeffect");
   if (BounusController::instance) BounusController::instance->GenerateBonusCrate();
 }
 

@@ -16,7 +16,6 @@
 #include "game/GameData.h"
 #include "screens/UIController.h"
 #include "services/AudioController.h"
-#include "services/Vibration.h"
 
 namespace {
 
@@ -50,10 +49,6 @@ std::optional<float> Snapped(float value, float cur, float next) {
   if (value >= next - kSnapReach) return next;
   if (value <= cur + kSnapReach) return cur;
   return std::nullopt;
-}
-
-void PlaySound(const char* name) {
-  if (AudioController::instance) AudioController::instance->PlaySound(name);
 }
 
 eg::Vector3 UnitOf(int heading) {
@@ -180,12 +175,12 @@ void PlayerController::OnCollisionEnter2D(const eg::Collision2D& collision) {
   if (gc->isShield) return;
 
   isTouchUp = isTouchDown = isTouchLeft = isTouchRight = false;
-  PlaySound("explode");
+  AudioController::Play("explode");
   if (gc->camShake) gc->camShake->SetTrigger("Shake");
   if (eg::GameObject* lifeImage = scene().Find("Player_Life_Image")) {
     if (auto* anim = lifeImage->GetComponent<eg::Animator>()) anim->SetTrigger("life");
   }
-  if (gc->isVibrateOn) Vibration::Vibrate(40);
+  GameController::VibrateIfOn(40);
   GameData::ResetLevelBullet();
 
   --gc->playerLifeCount;
@@ -211,7 +206,7 @@ void PlayerController::OnCollisionEnter2D(const eg::Collision2D& collision) {
 void PlayerController::EnableWarningEffect() {
   GameController* gc = GameController::instance;
   if (!gc || gc->playerLifeCount < 1) return;
-  PlaySound("warning");
+  AudioController::Play("warning");
   eg::GameObject* effect = gc->warning_Effect.Get();
   if (!effect) return;
   effect->SetActive(true);
@@ -222,6 +217,6 @@ void PlayerController::EnableWarningEffect() {
 void PlayerController::EnableWarningUI() {
   GameController* gc = GameController::instance;
   if (!gc || gc->playerLifeCount != 1) return;
-  PlaySound("finalwarning");
+  AudioController::Play("finalwarning");
   eg::UIElementManager::Of(scene()).ShowUIElement("WarningUI", "Uncategorized");
 }

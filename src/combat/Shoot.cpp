@@ -4,7 +4,6 @@
 #include "engine/Scene.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
-#include "services/Vibration.h"
 
 void Shoot::Start() {
   instance = this;
@@ -31,7 +30,7 @@ void Shoot::Shooting() {
 
 void Shoot::Fire(const eg::Template& projectile, long vibrateMs) {
   GameController* gc = GameController::instance;
-  if (gc && gc->isVibrateOn) Vibration::Vibrate(vibrateMs);
+  GameController::VibrateIfOn(vibrateMs);
   const eg::Vector3 position = transform().position();
   const eg::Quaternion rotation = transform().rotation();
   clone = scene().Instantiate(projectile, position, rotation);

@@ -19,6 +19,7 @@
 #include "screens/UIController.h"
 #include "services/AudioController.h"
 #include "services/TarnSDK.h"
+#include "services/Vibration.h"
 
 namespace {
 
@@ -31,14 +32,6 @@ void SetText(const eg::Ref<eg::Text>& text, int value) {
 
 void SetActive(eg::Component* widget, bool active) {
   if (widget) widget->gameObject().SetActive(active);
-}
-
-void PlaySound(const char* name) {
-  if (AudioController::instance) AudioController::instance->PlaySound(name);
-}
-
-void StopSound(const char* name) {
-  if (AudioController::instance) AudioController::instance->StopSound(name);
 }
 
 /// Shows a tally button: active, then its image fades in.
@@ -232,9 +225,9 @@ void GameController::CheckEndLevel() {
   roundEnd = RoundEnd::Won;
 
   ui->SwitchControllerButtons(false);
-  StopSound("menuMusic");
-  StopSound("menuMusic2");
-  PlaySound("victory");
+  AudioController::Stop("menuMusic");
+  AudioController::Stop("menuMusic2");
+  AudioController::Play("victory");
   scene().input.multiTouchEnabled = false;
   ResetEnemyCount();
   ui->CheckEnemiesLeft();
@@ -338,7 +331,7 @@ eg::Routine GameController::GameOverEffect() {
     if (ui->gameOverText1) eg::Tween::MoveLocalY(ui->gameOverText1->transform(), top, seconds);
     if (ui->gameOverText2) eg::Tween::MoveLocalY(ui->gameOverText2->transform(), bottom, seconds);
   };
-  PlaySound("gameover");
+  AudioController::Play("gameover");
   elements.ShowUIElement("GameOver", kCategory);
   moveBanner(120, -50, 1);
   co_await eg::Wait(2);
@@ -354,9 +347,9 @@ void GameController::Total() {
     eg::Log("GameController: Total needs the screen controller");
     return;
   }
-  StopSound("menuMusic");
-  StopSound("menuMusic2");
-  PlaySound("lose");
+  AudioController::Stop("menuMusic");
+  AudioController::Stop("menuMusic2");
+  AudioController::Play("lose");
   if (LevelController::instance) SetText(ui->levelInLevelEnd, LevelController::instance->level);
   eg::UIElementManager::Of(scene()).ShowUIElement("Total", kCategory);
   SetActive(ui->btnNextLevel.Get(), false);
@@ -409,4 +402,8 @@ void GameController::ResetTotalPoints() {
   enemy1Killed = enemy2Killed = enemy3Killed = enemy4Killed = 0;
   enemy1killedScore = enemy2killedScore = enemy3killedScore = enemy4killedScore = 0;
   totalEnemyKilled = 0;
+}
+
+void GameController::VibrateIfOn(long ms) {
+  if (instance && instance->isVibrateOn) Vibration::Vibrate(ms);
 }

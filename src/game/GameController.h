@@ -79,6 +79,8 @@ class GameController : public eg::Behaviour {
   /// Asks for 60 frames a second and takes the vibration switch from the stored setting.
   void Start() override;
   void OnDestroy() override;
+  /// A vibration pulse of `ms`, when there is a game controller and the player wants them.
+  static void VibrateIfOn(long ms);
 
   // Level furniture. Each placement keeps the copy it makes; the matching Destroy removes it.
   void InitWallSide();

@@ -8,14 +8,14 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/GameController.h"
-#include "services/Vibration.h"
+#include "services/AudioController.h"
 
 void BombItem::PickUp(GameController& gc) {
-  PlaySound("bombeffect");
-  PlaySound("collect");
-  PlaySound("explode");
+  AudioController::Play("bombeffect");
+  AudioController::Play("collect");
+  AudioController::Play("explode");
   if (gc.camShake) gc.camShake->SetTrigger("Shake");
-  if (gc.isVibrateOn) Vibration::Vibrate(40);
+  GameController::VibrateIfOn(40);
   DestroyItem();
   AddPickUpPoints(gc);
   CreateFlash(gc, bombEffect);

@@ -3,9 +3,10 @@
 #include "engine/Animator.h"
 #include "engine/Scene.h"
 #include "game/GameController.h"
+#include "services/AudioController.h"
 
 void FreezeItem::PickUp(GameController& gc) {
-  PlaySound("freeze");
+  AudioController::Play("freeze");
   Hide();
   AddPickUpPoints(gc);
   CreateFlash(gc, freezeEffect);

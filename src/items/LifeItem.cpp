@@ -7,9 +7,10 @@
 #include "engine/Text.h"
 #include "game/GameController.h"
 #include "screens/UIController.h"
+#include "services/AudioController.h"
 
 void LifeItem::PickUp(GameController& gc) {
-  PlaySound("collect");
+  AudioController::Play("collect");
   DestroyItem();
   AddPickUpPoints(gc);
   CreateFlash(gc, lifeEffect);

@@ -38,10 +38,6 @@ eg::Routine PowerUpItem::WaitForDestroy() {
   DestroyItem();
 }
 
-void PowerUpItem::PlaySound(std::string_view name) {
-  if (AudioController::instance) AudioController::instance->PlaySound(name);
-}
-
 void PowerUpItem::AddPickUpPoints(GameController& gc) {
   gc.score += kPickUpPoints;
   if (eg::GameObject* tank = gc.clonePlayer.Get())

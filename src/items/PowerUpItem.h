@@ -47,8 +47,6 @@ class PowerUpItem : public eg::Behaviour {
   [[nodiscard]] virtual bool Busy() const { return false; }
 
   // Steps of a pick-up.
-  /// Plays a named sound when the audio controller exists.
-  static void PlaySound(std::string_view name);
   /// Adds kPickUpPoints to the score and shows points[3] over the player tank.
   void AddPickUpPoints(GameController& gc);
   /// A copy of `effect` at the crate's pose, under the player placement point.

@@ -2,10 +2,11 @@
 
 #include "engine/Animator.h"
 #include "game/GameController.h"
+#include "services/AudioController.h"
 
 void ShieldItem::PickUp(GameController& gc) {
-  PlaySound("collect");
-  PlaySound("shieldeffect");
+  AudioController::Play("collect");
+  AudioController::Play("shieldeffect");
   AddPickUpPoints(gc);
   Hide();
   CreateFlash(gc, shieldEffect);

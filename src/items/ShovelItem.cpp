@@ -7,9 +7,10 @@
 #include "engine/Tween.h"
 #include "game/GameController.h"
 #include "screens/UIController.h"
+#include "services/AudioController.h"
 
 void ShovelItem::PickUp(GameController& gc) {
-  PlaySound("collect");
+  AudioController::Play("collect");
   Hide();
   AddPickUpPoints(gc);
   CreateFlash(gc, ShovelEffect);
@@ -34,7 +35,7 @@ eg::Routine ShovelItem::waitForFadeOutEffect() {
     if (eg::GameObject* burst = scene().Instantiate(UIController::instance->totalEffect,
                                                     kBurstPoint, eg::Quaternion::identity()))
       burst->transform().SetLocalScale({1.2f, 1.2f, 1.2f});
-  PlaySound("shoveleffect");
+  AudioController::Play("shoveleffect");
   scene().Destroy(gc->cloneBaseProtector.Get());
   // The fresh ring goes where every level places it, around the base.
   eg::Transform* parent = gc->basePos ? &gc->basePos->transform() : nullptr;

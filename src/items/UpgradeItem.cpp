@@ -7,6 +7,7 @@
 #include "engine/Tween.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "services/AudioController.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ eg::GameObject* ChildOf(eg::GameObject* tank, int index) {
 }  // namespace
 
 void UpgradeItem::PickUp(GameController& gc) {
-  PlaySound("collect");
+  AudioController::Play("collect");
   AddPickUpPoints(gc);
   CreateFlash(gc, upgradeEffect);
   if (eg::GameObject* tank = gc.clonePlayer.Get()) {
@@ -50,7 +51,7 @@ void UpgradeItem::PickUp(GameController& gc) {
 void UpgradeItem::ShowBody(const GameController& gc, int level) {
   for (const LevelBody& body : kBodies) {
     if (body.level != level) continue;
-    PlaySound(body.sound);
+    AudioController::Play(body.sound);
     eg::GameObject* tank = gc.clonePlayer.Get();
     for (int off : body.off)
       if (eg::GameObject* child = ChildOf(tank, off)) child->SetActive(false);

@@ -22,7 +22,6 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "services/AudioController.h"
-#include "services/Vibration.h"
 #include "toolkit/_Countdown.h"
 
 namespace {
@@ -274,17 +273,9 @@ void UIController::ChangingTextGameOver() {
 
 namespace {
 
-void Play(const char* sound) {
-  if (AudioController::instance) AudioController::instance->PlaySound(sound);
-}
-
-void Stop(const char* sound) {
-  if (AudioController::instance) AudioController::instance->StopSound(sound);
-}
-
 void ClickFeedback() {
-  Play("click");
-  if (GameController::instance && GameController::instance->isVibrateOn) Vibration::Vibrate(20);
+  AudioController::Play("click");
+  GameController::VibrateIfOn(20);
 }
 
 }  // namespace
@@ -318,7 +309,7 @@ void UIController::PlayLevel() {
 
 eg::Routine UIController::LoadLevel() {
   co_await eg::Wait(1.0f);
-  Play("ready");
+  AudioController::Play("ready");
   scene().input.multiTouchEnabled = true;
   SwitchControllerButtons(true);
   eg::UIElementManager::Of(scene()).HideUIElement("Start");
@@ -358,7 +349,7 @@ eg::Routine UIController::waitForInitLevelTextBegin() {
 
 eg::Routine UIController::InitPlane() {
   co_await eg::Wait(2.8f);
-  Play("airplane");
+  AudioController::Play("airplane");
   if (eg::GameObject* plane =
           scene().Instantiate(clonePlaneEff, {6.7f, -6.7f, 0}, eg::Quaternion::Euler(0, 0, 45)))
     eg::Tween::Move(plane->transform(), {-8.7f, 8.7f, 0}, 5.0f);
@@ -375,9 +366,9 @@ eg::Routine UIController::waitForUnblockingLayerNextLevel() {
 }
 
 void UIController::ButtonNextLevel() {
-  Stop("victory");
-  Play("menuMusic2");
-  Play("ready");
+  AudioController::Stop("victory");
+  AudioController::Play("menuMusic2");
+  AudioController::Play("ready");
   for (auto& countdown : countdowns) _Countdown::_Destroy(countdown);
   StartCoroutine(InitPlane());
   SetActive(blockingLayerImg, true);

@@ -64,3 +64,11 @@ void AudioController::SetMuteAll(bool mute) {
   for (Sound& s : sound)
     if (eg::AudioSource* source = s.source.Get()) source->SetMute(mute);
 }
+
+void AudioController::Play(std::string_view name) {
+  if (instance) instance->PlaySound(name);
+}
+
+void AudioController::Stop(std::string_view name) {
+  if (instance) instance->StopSound(name);
+}

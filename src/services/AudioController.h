@@ -56,6 +56,9 @@ class AudioController : public eg::Behaviour {
   void PlaySound(std::string_view name);
   /// Stops the first sound named `name`. An unknown name does nothing.
   void StopSound(std::string_view name);
+  /// PlaySound / StopSound on the live controller; nothing when the game has none.
+  static void Play(std::string_view name);
+  static void Stop(std::string_view name);
   /// Unmutes every sound; looping sounds started while muted are heard again.
   void VolumeOn();
   /// Mutes every sound; sources go on playing silently.
