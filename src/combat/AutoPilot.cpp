@@ -33,7 +33,7 @@ float NearestLine(float v) {
 const eg::GameObject* AutoPilot::PickTarget(eg::Vector2 me) const {
   const eg::GameObject* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
-  for (const eg::GameObject* enemy : scene().FindGameObjectsWithTag("Enemy")) {
+  for (const eg::GameObject* enemy : enemies_) {
     eg::Vector2 p = Pos(*enemy);
     if (std::fabs(p.x) > 4.8f || std::fabs(p.y) > 4.8f) continue;
     // A tank closing on the eagle counts as much nearer than it is.
@@ -73,7 +73,7 @@ AutoPilot::Dir AutoPilot::Steer(eg::Vector2 me, eg::Vector2 target, bool& lined)
 }
 
 void AutoPilot::MeetIncoming(eg::Vector2 me) {
-  for (const eg::GameObject* shell : scene().FindGameObjectsWithTag("EnemyBullet")) {
+  for (const eg::GameObject* shell : shells_) {
     const eg::Vector2 heading = shell->transform().up();
     const eg::Vector2 to = me - Pos(*shell);
     const bool alongX = std::fabs(heading.x) > 0.5f;
@@ -89,7 +89,7 @@ float AutoPilot::Danger(eg::Vector2 at) const {
   float danger = 0;
   auto cross = [](eg::Vector2 a, eg::Vector2 b) { return a.x * b.y - a.y * b.x; };
   auto dot = [](eg::Vector2 a, eg::Vector2 b) { return a.x * b.x + a.y * b.y; };
-  for (const eg::GameObject* shell : scene().FindGameObjectsWithTag("EnemyBullet")) {
+  for (const eg::GameObject* shell : shells_) {
     const eg::Vector2 heading = shell->transform().up();
     const eg::Vector2 rel = at - Pos(*shell);
     const float along = dot(rel, heading);
@@ -175,6 +175,9 @@ void AutoPilot::Update() {
   const float dt = scene().time.deltaTime;
   sinceShot_ += dt;
   const eg::Vector2 me = Pos(tank->gameObject());
+  // One look at the field a frame; every judgement below reads these.
+  enemies_ = scene().FindGameObjectsWithTag("Enemy");
+  shells_ = scene().FindGameObjectsWithTag("EnemyBullet");
 
   // Pressing on without getting anywhere: something is in the way.
   if (lastMove_ != Dir::None && eg::Distance(me, lastPosition_) < 0.01f)

@@ -7,6 +7,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
+#include <vector>
+
 class PlayerController;
 
 class AutoPilot : public eg::Behaviour {
@@ -44,6 +46,9 @@ class AutoPilot : public eg::Behaviour {
   /// Presses fire unless the shot could reach the eagle first.
   void Fire(const eg::Vector2* target = nullptr);
 
+  // The field as this frame sees it.
+  std::vector<eg::GameObject*> enemies_;
+  std::vector<eg::GameObject*> shells_;
   Dir facing_ = Dir::Up;
   Dir lastMove_ = Dir::None;
   eg::Vector2 lastPosition_;

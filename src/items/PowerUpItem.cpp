@@ -6,7 +6,6 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "game/GameController.h"
-#include "services/AudioController.h"
 
 void PowerUpItem::Start() {
   StartCoroutine(WaitForWarning());
