@@ -155,6 +155,14 @@ void UIController::CallFunctionInitPlayer() {
 
 // ---- Restart curtain ------------------------------------------------------------------------
 
+void UIController::MoveCurtains(bool closed) {
+  if (upCurtain)
+    eg::Tween::MoveLocalY(upCurtain->transform(), closed ? kUpClosed : kUpOpen, kCurtainSeconds);
+  if (downCurtain)
+    eg::Tween::MoveLocalY(downCurtain->transform(), closed ? kDownClosed : kDownOpen,
+                          kCurtainSeconds);
+}
+
 void UIController::CloseCurtain() {
   SetActive(upCurtain, true);
   SetActive(downCurtain, true);
@@ -163,15 +171,13 @@ void UIController::CloseCurtain() {
     text->gameObject().SetActive(true);
     eg::Tween::Fade(*text, 1, 0.5f);
   }
-  if (upCurtain) eg::Tween::MoveLocalY(upCurtain->transform(), kUpClosed, kCurtainSeconds);
-  if (downCurtain) eg::Tween::MoveLocalY(downCurtain->transform(), kDownClosed, kCurtainSeconds);
+  MoveCurtains(true);
 }
 
 void UIController::OpenCurtain() {
   for (eg::Text* text : {levelTextInChangingScreen.Get(), levelInChangingScreen.Get()})
     if (text) eg::Tween::Fade(*text, 0, 0.85f);
-  if (upCurtain) eg::Tween::MoveLocalY(upCurtain->transform(), kUpOpen, kCurtainSeconds);
-  if (downCurtain) eg::Tween::MoveLocalY(downCurtain->transform(), kDownOpen, kCurtainSeconds);
+  MoveCurtains(false);
 }
 
 void UIController::ChangingScreenAnmRestart() {
@@ -334,8 +340,7 @@ eg::Routine UIController::waitForBeginScreenAnm() {
   SetActive(upCurtain, true);
   SetActive(downCurtain, true);
   StartCoroutine(waitForInitLevelTextBegin());
-  if (upCurtain) eg::Tween::MoveLocalY(upCurtain->transform(), kUpClosed, kCurtainSeconds);
-  if (downCurtain) eg::Tween::MoveLocalY(downCurtain->transform(), kDownClosed, kCurtainSeconds);
+  MoveCurtains(true);
   co_await eg::Wait(1.5f);
   OpenCurtain();
   StartCoroutine(waitForDisableBeginScreenAnm());

@@ -177,6 +177,8 @@ class UIController : public eg::Behaviour {
   eg::Routine waitForDestroyOldBackGroundRestart();
   eg::Routine waitForDisableChangingScreenRestart();
   eg::Routine waitForDisableBeginScreenAnm();
+  /// Tweens both curtain halves shut or open.
+  void MoveCurtains(bool closed);
   /// Activates both curtains, the caption and the number, fades the two texts to 1 and closes
   /// the curtains.
   void CloseCurtain();
