@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "game/GameController.h"
+#include "game/ScoreView.h"
 #include "screens/UIController.h"
 
 namespace {
@@ -93,6 +94,9 @@ void BuildHud(Ui& ui, eg::GameObject& canvas, UIController& c) {
   clip->AddScale({{0, {1, 1, 1}}, {0.15f, {1.5f, 1.5f, 1}}, {0.4f, {1, 1, 1}}});
   pulse.AddClip(clip);
   c.playerLifeText = ui.Label(left, "PlayerLifeText", "3", {40, 160}, 44);
+  ui.Label(left, "ScoreLabel", "SCORE", {0, 70}, 30, kGold);
+  eg::Text& score = ui.Label(left, "ScoreText", "0", {0, 20}, 40);
+  score.gameObject().AddComponent<ScoreView>().label = score;
 
   ui.Label(right, "EnemiesLabel", "ENEMIES", {0, 300}, 26, kGold);
   eg::Ref<eg::Text>* counts[] = {&c.enemy1CountText, &c.enemy2CountText, &c.enemy3CountText,

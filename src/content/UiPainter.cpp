@@ -179,7 +179,7 @@ PixelCanvas Panel(int w, int h) {
   c.FillRect(5, 5, w - 10, h - 10, P::kInk);
   c.FillRect(6, 6, w - 12, h - 12, P::kNight);
   c.FillRect(6, 6, w - 12, 1, P::kInk);
-  for (int y = 9; y < h - 8; y += 4) c.FillRect(8, y, w - 16, 1, P::WithAlpha(P::kShadow, 160));
+  for (int y = 9; y < h - 8; y += 4) c.FillRect(8, y, w - 16, 1, P::kShadow);
   for (auto [x, y] : {std::pair{2, 2}, {w - 4, 2}, {2, h - 4}, {w - 4, h - 4}}) {
     c.FillRect(x, y, 2, 2, P::kBone);
     c.Set(x + 1, y + 1, P::kGoldDark);

@@ -179,6 +179,23 @@ TEST(ArtAtlasTest, KindsAndFramesTellApart) {
     EXPECT_GT(Differing(Pixels(atlas, a), Pixels(atlas, b)), 8) << a << " vs " << b;
 }
 
+// Panels stand in front of the battlefield: nothing may show through them but their four
+// rounded corners.
+TEST(ArtAtlasTest, PanelsAreOpaqueInside) {
+  const ArtAtlas& atlas = ArtAtlas::Get();
+  for (const char* name : {"ui_panel", "ui_panel_side"}) {
+    const SpriteRect& r = *atlas.Find(name);
+    const std::vector<uint32_t> pixels = Pixels(atlas, name);
+    int seeThrough = 0;
+    for (int y = 0; y < r.h; ++y)
+      for (int x = 0; x < r.w; ++x) {
+        const bool corner = (x == 0 || x == r.w - 1) && (y == 0 || y == r.h - 1);
+        seeThrough += !corner && (pixels[y * r.w + x] & 0xffu) != 0xffu;
+      }
+    EXPECT_EQ(seeThrough, 0) << name;
+  }
+}
+
 TEST(ArtAtlasTest, BuildIsRepeatableAndFast) {
   auto start = std::chrono::steady_clock::now();
   ArtAtlas first = ArtAtlas::Build();
