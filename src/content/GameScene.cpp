@@ -11,6 +11,7 @@
 #include "content/LevelTemplates.h"
 #include "content/PhysicsSetup.h"
 #include "content/ScreenContent.h"
+#include "content/ServicesContent.h"
 #include "content/SoundContent.h"
 #include "content/TankTemplates.h"
 #include "engine/AnimationClip.h"
@@ -110,7 +111,7 @@ void BuildGameScene(eg::Scene& scene, const std::filesystem::path& assetDir) {
 
   scene.CreateObject("GameData").AddComponent<GameData>();
   AddAudioController(scene);
-  scene.CreateObject("TarnSDK").AddComponent<TarnSDK>();
+  AddServices(scene, scene.CreateObject("TarnSDK").AddComponent<TarnSDK>(), assetDir);
   eg::Animator& shake = AddCamera(scene);
   GameController& gc = AddGameController(scene, shake);
   AddLevelController(scene);

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "services/BoolText.h"
 
 std::string TarnSDK::GamePlatform::GetLeaderboardId(const std::string& name) {
   return name == "HighScore" ? highScoreLeaderboardId : std::string();
@@ -76,7 +77,7 @@ void TarnSDK::ShowFullScreen() {
 }
 
 void TarnSDK::ShowBanner(bool visible) {
-  eg::Log(std::string("TarnSDK: ShowBanner = ") + (visible ? "True" : "False"));
+  eg::Log(std::string("TarnSDK: ShowBanner = ") + TrueFalse(visible));
   if (auto* sdk = Sdk()) sdk->ShowBanner(visible);
 }
 

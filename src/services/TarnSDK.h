@@ -39,7 +39,7 @@ class TarnSDK : public eg::Behaviour {
   class GamePlatform {
    public:
     /// The identifier of the game-services leaderboard behind "HighScore" (a setting).
-    static inline std::string highScoreLeaderboardId = "eagleguard.highscore";
+    static inline std::string highScoreLeaderboardId;
     /// "HighScore" gives that identifier; any other name the empty string.
     static std::string GetLeaderboardId(const std::string& name);
   };

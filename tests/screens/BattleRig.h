@@ -68,6 +68,7 @@ struct BattleRig : SceneRig {
   /// Runs `setup` on the fresh scene (before anything starts), then one frame.
   explicit BattleRig(const std::function<void(BattleRig&)>& setup = {}) {
     NotingSdk::calls.clear();
+    TarnSDK::GamePlatform::highScoreLeaderboardId = "eagleguard.highscore";  // a configured id
     RegisterTemplates();
     scene.Build([this](eg::Scene& s) { Build(s); });
     if (setup) setup(*this);

@@ -50,6 +50,7 @@ TEST(TarnSDK, WithoutAnImplementationEveryCallOnlyLogs) {
 
 TEST(TarnSDK, ForwardsToOneImplementationAndASecondFacadeRemovesItself) {
   NotingSdk::calls.clear();
+  TarnSDK::GamePlatform::highScoreLeaderboardId = "eagleguard.highscore";
   eg::Scene scene;
   scene.templates.Register("SDK", [](eg::GameObject& root) { root.AddComponent<NotingSdk>(); });
   scene.Build([](eg::Scene& s) {

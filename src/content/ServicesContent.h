@@ -1,0 +1,15 @@
+#pragma once
+// The platform services of the scene: the SDK facade's implementation template, the
+// advertising component, the analytics manager, and the local backends (event store, player
+// profile and leaderboard, house ads) for every service the app did not install itself.
+
+#include <filesystem>
+
+namespace eg {
+class Scene;
+}
+class TarnSDK;
+
+/// Creates the service objects and, where the scene has no client of a kind yet, its local
+/// backend. The identifiers come from `assetDir`/services.json.
+void AddServices(eg::Scene& scene, TarnSDK& facade, const std::filesystem::path& assetDir);

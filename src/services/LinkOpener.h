@@ -1,0 +1,20 @@
+#pragma once
+// Opens store and web links through the scene's URL opener. Every attempt is written to the
+// trace as a "link" record; a store link the platform cannot open falls back to its web
+// page, and a link that cannot be opened at all is logged, never passed off as opened.
+
+#include <string>
+
+namespace eg {
+class Scene;
+}
+
+class LinkOpener {
+ public:
+  LinkOpener() = delete;
+
+  /// Returns whether the platform opened the link or its fallback.
+  static bool Open(eg::Scene& scene, const std::string& url);
+  /// The web page of a "market://" store link; "" for any other link.
+  [[nodiscard]] static std::string WebFallback(const std::string& url);
+};
