@@ -5,6 +5,8 @@
 std::optional<int> AppOptions::Parse(int argc, char** argv) {
   CLI::App cli{"Eagle Guard: guard the eagle, stop the tanks."};
   cli.add_option("--data-dir", dataDir, "Folder of the stored settings (default: per-user folder)");
+  cli.add_option("--asset-dir", assetDir, "Folder of the level maps (default: beside the binary)");
+  cli.set_version_flag("--version", std::string("eagleguard ") + EG_VERSION);
   cli.add_option("--seed", seed, "Seed of the random generator (runs repeat for one seed)");
   cli.add_flag("--headless", headless, "Run without a window, 1/60 s per frame");
   auto* sec = cli.add_option("--seconds", seconds, "Stop after this many real seconds")

@@ -7,6 +7,7 @@
 
 struct AppOptions {
   std::string dataDir;           ///< empty: the platform's per-user data folder
+  std::string assetDir;          ///< empty: found by AssetFolder
   std::optional<uint32_t> seed;  ///< absent: 1 headless, the clock in a window
   bool headless = false;
   std::optional<double> seconds;  ///< real seconds to run, counted on the unscaled clock

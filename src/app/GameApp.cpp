@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/AssetFolder.h"
 #include "app/LevelLauncher.h"
 #include "app/TraceFile.h"
 #include "app/WindowedLoop.h"
@@ -41,6 +42,11 @@ long GameApp::HeadlessFrames() const {
 }
 
 int GameApp::Run() {
+  const eg::Result<std::filesystem::path> assets = AssetFolder::Locate(options_.assetDir);
+  if (!assets) {
+    std::cerr << "eagleguard: " << assets.error() << '\n';
+    return 2;
+  }
   std::optional<TraceFile> trace;
   if (!options_.tracePath.empty()) {
     trace.emplace(options_.tracePath);
@@ -61,7 +67,7 @@ int GameApp::Run() {
   // Headless runs record what would be heard; a window plays it.
   scene.AddSystem<eg::AudioSystem>(options_.headless ? nullptr : SdlAudioBackend::Open());
   if (!options_.headless) scene.AddSystem<SdlRumbleVibrator>();
-  scene.Build([](eg::Scene& s) { BuildGameScene(s, EG_ASSET_DIR); });
+  scene.Build([&](eg::Scene& s) { BuildGameScene(s, assets.value()); });
   if (options_.autoplay) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
   // Until the title and the level select exist, a window without --level goes straight into
   // the highest level reached so far.

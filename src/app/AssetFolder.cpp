@@ -1,0 +1,51 @@
+#include "app/AssetFolder.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "content/LevelMap.h"
+
+namespace {
+
+eg::Result<std::filesystem::path> Chosen(const std::filesystem::path& dir, const char* by) {
+  if (AssetFolder::HoldsAssets(dir)) return dir;
+  return eg::Error{"no level maps in " + dir.string() + " (from " + by + "): expected " +
+                   eg::LevelMap::PathOf(dir, 1).string()};
+}
+
+}  // namespace
+
+bool AssetFolder::HoldsAssets(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(eg::LevelMap::PathOf(dir, 1), ec);
+}
+
+eg::Result<std::filesystem::path> AssetFolder::Find(const std::string& chosen, const char* envValue,
+                                                    const std::filesystem::path& exeDir) {
+  if (!chosen.empty()) return Chosen(chosen, "--asset-dir");
+  if (envValue && *envValue) return Chosen(envValue, kEnvVar);
+  std::string looked;
+  if (!exeDir.empty()) {
+    // EG_INSTALLED_ASSETS is the data folder relative to the binary's install folder, so a
+    // copy installed under any prefix finds its files.
+    for (const std::filesystem::path& dir :
+         {(exeDir / EG_INSTALLED_ASSETS).lexically_normal(), exeDir / "assets"}) {
+      if (HoldsAssets(dir)) return dir;
+      looked += (looked.empty() ? "" : ", ") + dir.string();
+    }
+  } else {
+    looked = "nowhere: the binary's own folder is unknown";
+  }
+  return eg::Error{"cannot find the game's level maps (looked in " + looked + "); set " + kEnvVar +
+                   " or pass --asset-dir with the folder that holds levels/"};
+}
+
+eg::Result<std::filesystem::path> AssetFolder::Locate(const std::string& chosen) {
+  std::filesystem::path exeDir;
+  if (char* base = SDL_GetBasePath()) {
+    exeDir = base;
+    SDL_free(base);
+  }
+  return Find(chosen, std::getenv(kEnvVar), exeDir);
+}
