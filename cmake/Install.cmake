@@ -16,3 +16,39 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/AssetFolder.cpp APPEND
 
 # In a build folder the binary finds the source tree's assets through this link.
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets COPY_ON_ERROR SYMBOLIC)
+
+# The day this version is released, for the software centre's release list.
+set(EG_RELEASE_DATE 2026-12-24)
+set(EG_ICON_SIZES 16 32 48 64 128 256)
+
+# Icons are painted from the game's atlas at build time, so they follow the art and no picture
+# is kept twice in the repository.
+set(eg_icon_dir ${CMAKE_BINARY_DIR}/icons/hicolor)
+set(eg_icon_files)
+set(eg_icon_args)
+foreach(size ${EG_ICON_SIZES})
+  list(APPEND eg_icon_files ${eg_icon_dir}/${size}x${size}/apps/${EG_APP_ID}.png)
+  list(APPEND eg_icon_args --size ${size})
+endforeach()
+add_custom_command(OUTPUT ${eg_icon_files}
+                   COMMAND eg_icon --out-dir ${eg_icon_dir} --name ${EG_APP_ID} ${eg_icon_args}
+                   DEPENDS eg_icon COMMENT "Painting the application icons")
+add_custom_target(eg_icons ALL DEPENDS ${eg_icon_files})
+
+configure_file(${CMAKE_SOURCE_DIR}/packaging/eagleguard.desktop.in
+               ${CMAKE_BINARY_DIR}/packaging/${EG_APP_ID}.desktop @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/eagleguard.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/${EG_APP_ID}.metainfo.xml @ONLY)
+
+install(TARGETS eagleguard RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${EG_DATA_DESTINATION})
+install(DIRECTORY ${eg_icon_dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${EG_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${EG_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Installs into a fresh prefix, moves it, validates the desktop files and plays from there.
+add_test(NAME InstalledLayout
+         COMMAND ${CMAKE_SOURCE_DIR}/packaging/check-installed.sh install ${CMAKE_BINARY_DIR}
+                 ${EG_APP_ID} ${PROJECT_VERSION} ${EG_ICON_SIZES})

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs the game into a fresh folder and checks it as a desktop would see it, then plays a
+# little of level 1 headless from the installed binary and keeps its screenshot.
+#   check-installed.sh install|deb BUILD_DIR APP_ID VERSION ICON_SIZE...
+#     install: cmake --install into a prefix, then moves the prefix (nothing may point back)
+#     deb:     builds the .deb with CPack and unpacks it into an empty root
+set -euo pipefail
+mode=$1 build=$2 id=$3 version=$4
+shift 4
+icon_sizes=("$@")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+case "$mode" in
+  install)
+    cmake --install "$build" --prefix "$work/first" >/dev/null
+    mv "$work/first" "$work/moved"
+    prefix=$work/moved
+    ;;
+  deb)
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >/dev/null
+    deb=$(echo "$work"/pkg/*.deb)
+    [ -f "$deb" ] || { echo "no .deb made" >&2; exit 1; }
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || { echo "package version is not $version" >&2; exit 1; }
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "Depends: $depends"
+    # Libraries come from dpkg-shlibdeps; the font is read at run time, so it is named by hand.
+    for dep in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libbox2d2 libsqlite3-0 fonts-dejavu-core; do
+      grep -q "$dep" <<<"$depends" || { echo "Depends lacks $dep" >&2; exit 1; }
+    done
+    dpkg-deb -x "$deb" "$work/root"
+    prefix=$work/root/usr
+    ;;
+  *) echo "usage: $0 install|deb BUILD_DIR APP_ID VERSION ICON_SIZE..." >&2; exit 2 ;;
+esac
+
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+for size in "${icon_sizes[@]}"; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+  [ -s "$icon" ] || { echo "missing icon $icon" >&2; exit 1; }
+done
+
+[ "$("$prefix/bin/eagleguard" --version)" = "eagleguard $version" ] || { echo "wrong --version" >&2; exit 1; }
+
+shot=$work/shot.png
+env -u EAGLEGUARD_ASSET_DIR SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  "$prefix/bin/eagleguard" --headless --level 1 --autoplay --seconds 4 \
+  --data-dir "$work/data" --screenshot "$shot" >/dev/null
+# A PNG of the full 1280 x 720 frame.
+[ "$(head -c 8 "$shot" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || { echo "no PNG written" >&2; exit 1; }
+[ "$(od -An -tu4 --endian=big -j16 -N8 "$shot" | tr -s ' ')" = " 1280 720" ] || { echo "screenshot is not 1280 x 720" >&2; exit 1; }
+if [ -n "${EG_KEEP_SCREENSHOT:-}" ]; then cp "$shot" "$EG_KEEP_SCREENSHOT"; fi
+echo "installed game ran from $prefix/bin/eagleguard"
