@@ -1,8 +1,16 @@
 #include "engine/SettingsTable.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <system_error>
 #include <type_traits>
 
@@ -16,8 +24,10 @@ namespace fs = std::filesystem;
 constexpr const char* kMemory = ":memory:";
 // Marks the file as ours ("EGST"), so another program's database is never taken for one.
 constexpr int kApplicationId = 0x45475354;
-// Another process holding the write lock (a second copy of the game) gets this long to finish.
+// A connection outside the game holding the write lock gets this long to finish.
 constexpr int kBusyTimeoutMs = 1000;
+// Longer stored texts are cut in log lines.
+constexpr size_t kShownText = 60;
 
 // No declared type on `value`: any declared type would give the column an affinity, and
 // affinity turns the text "42" into an integer or 2.0 into 2.
@@ -31,6 +41,8 @@ constexpr const char* kUpsert =
     "INSERT INTO settings(key, value) VALUES(?1, ?2) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kRemove = "DELETE FROM settings WHERE key = ?1";
+constexpr const char* kCopy =
+    "INSERT INTO settings(key, value) SELECT ?2, value FROM settings WHERE key = ?1";
 constexpr const char* kAll = "SELECT key, value FROM settings ORDER BY key";
 
 // Resets a statement when the scope ends, so no read transaction stays open between calls
@@ -61,16 +73,60 @@ std::string Text(sqlite3_stmt* statement, int column) {
               : std::string();
 }
 
-std::optional<SettingValue> ColumnValue(sqlite3_stmt* statement, int column) {
+std::string Quoted(std::string_view text) {
+  if (text.size() > kShownText) return "\"" + std::string(text.substr(0, kShownText)) + "…\"";
+  return "\"" + std::string(text) + "\"";
+}
+
+template <typename T>
+std::string Number(T value) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+std::string Shown(const SettingValue& value) {
+  return std::visit(
+      [](const auto& v) -> std::string {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+          return Quoted(v);
+        } else {
+          return Number(v);
+        }
+      },
+      value);
+}
+
+// The value in a result column as this table holds it: integers beyond 32 bits, floats beyond
+// single precision, blobs and NULL are none of its kinds, so `value` stays empty for them.
+void ReadColumn(sqlite3_stmt* statement, int column, std::optional<SettingValue>& value,
+                std::string& shown) {
+  value.reset();
   switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-      return SettingValue(static_cast<int>(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT:
-      return SettingValue(static_cast<float>(sqlite3_column_double(statement, column)));
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 n = sqlite3_column_int64(statement, column);
+      if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+        value = SettingValue(static_cast<int>(n));
+      shown = Number(n);
+      return;
+    }
+    case SQLITE_FLOAT: {
+      const double d = sqlite3_column_double(statement, column);
+      if (!std::isfinite(d) || std::fabs(d) <= std::numeric_limits<float>::max())
+        value = SettingValue(static_cast<float>(d));
+      shown = Number(d);
+      return;
+    }
     case SQLITE_TEXT:
-      return SettingValue(Text(statement, column));
-    default:  // NULL or BLOB: nothing this table writes
-      return std::nullopt;
+      value = SettingValue(Text(statement, column));
+      shown = Quoted(std::get<std::string>(*value));
+      return;
+    case SQLITE_BLOB:
+      shown = "a blob of " + std::to_string(sqlite3_column_bytes(statement, column)) + " bytes";
+      return;
+    default:
+      shown = "NULL";
+      return;
   }
 }
 
@@ -122,74 +178,157 @@ fs::path MoveAside(const fs::path& file, std::error_code& ec) {
   return target;
 }
 
-std::string Quoted(std::string_view key) {
-  return "\"" + std::string(key) + "\"";
+bool IsBusy(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-template <typename T, typename D>
-T ValueOr(const std::optional<SettingValue>& value, D defaultValue) {
-  if (value && std::holds_alternative<T>(*value)) return std::get<T>(*value);
-  return T(defaultValue);
+// A file name as an SQLite URI path, for the flags that only a URI can carry.
+std::string UriPath(const std::string& file) {
+  std::string out = "file:";
+  for (unsigned char c : file) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+      out += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    }
+  }
+  return out;
 }
 
 }  // namespace
 
 SettingsTable::SettingsTable(const fs::path& folder) : path_(folder / "settings.db") {
-  if (!Open()) OpenInMemory();
+  Open();
 }
 
 SettingsTable::~SettingsTable() {
   Close();
+  Unlock();
 }
 
-bool SettingsTable::Open() {
+void SettingsTable::Open() {
   std::error_code ec;
   fs::create_directories(path_.parent_path(), ec);
-  OpenResult result = ec ? OpenResult{false, false, "cannot create the folder: " + ec.message()}
-                         : Connect(path_.string());
-  if (result.ok) return true;
-  Close();
-  if (result.damaged) {
+  if (ec) {
+    KeepInMemory("cannot create the folder of " + path_.string() + " (" + ec.message() + ")");
+    return;
+  }
+  if (!Lock()) {
+    heldByAnotherCopy_ = true;
+    KeepInMemory(path_.string() + " is in use by another copy of the game");
+    return;
+  }
+  OpenResult result = Connect(path_.string(), Access::ReadWrite);
+  if (!result.ok && result.damaged) {
+    Close();
     const fs::path aside = MoveAside(path_, ec);
     if (ec) {
-      Log("Settings: " + path_.string() + " is damaged (" + result.reason +
-          ") and could not be moved aside to " + aside.string() + " (" + ec.message() + ")");
-      return false;
+      KeepInMemory(path_.string() + " is damaged (" + result.reason +
+                   ") and could not be moved aside to " + aside.string() + " (" + ec.message() +
+                   ")");
+      return;
     }
     Log("Settings: " + path_.string() + " is damaged (" + result.reason + "); moved aside to " +
         aside.string() + "; starting from first-launch values");
-    result = Connect(path_.string());
-    if (result.ok) return true;
-    Close();
+    result = Connect(path_.string(), Access::ReadWrite);
   }
-  Log("Settings: cannot open " + path_.string() + " (" + result.reason + ")");
-  return false;
-}
-
-void SettingsTable::OpenInMemory() {
-  const OpenResult result = Connect(kMemory);
   if (result.ok) {
-    Log("Settings: keeping settings in memory for this session; they will not be saved");
+    saving_ = true;
     return;
   }
-  Close();
-  Log("Settings: cannot keep settings even in memory (" + result.reason +
-      "); every read gives its default");
+  KeepInMemory("cannot write " + path_.string() + " (" + result.reason + ")");
 }
 
-SettingsTable::OpenResult SettingsTable::Connect(const std::string& filename) {
-  auto fail = [this](int rc) {
-    return OpenResult{false, IsDamage(rc), db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)};
-  };
-  int rc =
-      sqlite3_open_v2(filename.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
+// A lock file beside the table rather than a lock on the table itself: closing any descriptor
+// of the table's file would drop SQLite's own locks on it.
+bool SettingsTable::Lock() {
+  fs::path lockPath = path_;
+  lockPath += ".lock";
+  lockFd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A read-only folder: nobody can write there, but an existing lock still tells of a copy.
+  if (lockFd_ < 0) lockFd_ = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (lockFd_ < 0) return true;
+  if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+  const bool held = errno == EWOULDBLOCK;
+  Unlock();
+  return !held;
+}
+
+void SettingsTable::Unlock() {
+  if (lockFd_ >= 0) close(lockFd_);
+  lockFd_ = -1;
+}
+
+void SettingsTable::KeepInMemory(const std::string& why) {
+  Close();
+  saving_ = false;
+  readCache_.clear();
+  // The stored values are read through a connection that writes nothing; an immutable one
+  // reads a WAL file whose companions cannot be made in a read-only folder.
+  sqlite3* source = nullptr;
+  std::error_code ec;
+  if (fs::exists(path_, ec)) {
+    for (Access access : {Access::ReadOnly, Access::ReadOnlyImmutable}) {
+      const OpenResult result = Connect(path_.string(), access);
+      if (result.ok) {
+        Close(/*keepConnection=*/true);
+        source = db_;
+        db_ = nullptr;
+        break;
+      }
+      Close();
+    }
+  }
+  bool copied = false;
+  if (sqlite3_open_v2(kMemory, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+          SQLITE_OK &&
+      source) {
+    sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source, "main");
+    copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    sqlite3_backup_finish(backup);
+  }
+  sqlite3_close_v2(source);
+  const OpenResult result =
+      db_ ? Adopt(kMemory, Access::Memory) : OpenResult{false, false, "out of memory"};
+  if (!result.ok) {
+    Close();
+    Log("Settings: " + why + "; cannot keep settings even in memory (" + result.reason +
+        "); every read gives its default");
+    return;
+  }
+  Log("Settings: " + why +
+      (copied
+           ? "; the stored values are read, but progress will not be saved this session"
+           : "; starting from first-launch values, and progress will not be saved this session"));
+}
+
+SettingsTable::OpenResult SettingsTable::Connect(const std::string& filename, Access access) {
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  std::string name = filename;
+  if (access == Access::ReadOnly) flags = SQLITE_OPEN_READONLY;
+  if (access == Access::ReadOnlyImmutable) {
+    flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    name = UriPath(filename) + "?immutable=1";
+  }
+  const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    return {false, IsDamage(rc), db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)};
+  }
+  return Adopt(filename, access);
+}
+
+SettingsTable::OpenResult SettingsTable::Adopt(const std::string& filename, Access access) {
+  auto fail = [this](int rc) { return OpenResult{false, IsDamage(rc), sqlite3_errmsg(db_)}; };
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   // Until the file proves to be ours, closing it must not checkpoint or delete its WAL: a
   // damaged file is moved aside as it was found.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   // Read-only checks come first for the same reason.
+  int rc;
   std::string answer;
   if ((rc = QueryOne(db_, "PRAGMA quick_check", answer)) != SQLITE_OK) return fail(rc);
   if (answer != "ok") return {false, true, "integrity check: " + answer};
@@ -199,11 +338,17 @@ SettingsTable::OpenResult SettingsTable::Connect(const std::string& filename) {
     return fail(rc);
   }
   if (!ours && answer != "0") return {false, true, "it holds another program's tables"};
+  const bool readOnly = access == Access::ReadOnly || access == Access::ReadOnlyImmutable;
+  // An empty file read without writing is an empty table.
+  if (readOnly) return {true, false, ""};
 
   // Preparing checks an existing table's columns; an empty database gets its table first.
   auto prepare = [this] {
-    const std::pair<const char*, sqlite3_stmt**> statements[] = {
-        {kSelect, &select_}, {kUpsert, &upsert_}, {kRemove, &remove_}, {kAll, &all_}};
+    const std::pair<const char*, sqlite3_stmt**> statements[] = {{kSelect, &select_},
+                                                                 {kUpsert, &upsert_},
+                                                                 {kRemove, &remove_},
+                                                                 {kCopy, &copy_},
+                                                                 {kAll, &all_}};
     for (const auto& [sql, statement] : statements) {
       const int result =
           sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
@@ -213,6 +358,8 @@ SettingsTable::OpenResult SettingsTable::Connect(const std::string& filename) {
   };
   if (ours && (rc = prepare()) != SQLITE_OK) return fail(rc);
   if (filename != kMemory) {
+    // SQLite opens a write-protected file read-only without saying so.
+    if (sqlite3_db_readonly(db_, "main") == 1) return {false, false, "the file is read-only"};
     if ((rc = QueryOne(db_, "PRAGMA journal_mode=WAL", answer)) != SQLITE_OK) return fail(rc);
     if (answer != "wal") return {false, false, "the folder does not support WAL journaling"};
     // FULL syncs the WAL at every commit, so even power loss keeps the last write; settings
@@ -232,48 +379,67 @@ SettingsTable::OpenResult SettingsTable::Connect(const std::string& filename) {
   return {true, false, ""};
 }
 
-void SettingsTable::Close() {
-  for (sqlite3_stmt** statement : {&select_, &upsert_, &remove_, &all_}) {
+void SettingsTable::Close(bool keepConnection) {
+  for (sqlite3_stmt** statement : {&select_, &upsert_, &remove_, &copy_, &all_}) {
     sqlite3_finalize(*statement);
     *statement = nullptr;
   }
+  if (keepConnection) return;
   sqlite3_close_v2(db_);
   db_ = nullptr;
 }
 
-std::optional<SettingValue> SettingsTable::Read(std::string_view key) const {
+SettingsTable::Stored& SettingsTable::Read(std::string_view key) const {
   if (auto cached = readCache_.find(key); cached != readCache_.end()) return cached->second;
-  if (!select_) return std::nullopt;
+  unread_ = Stored{};
+  if (!select_) return unread_;
   StatementUse use(select_);
   BindText(select_, 1, key);
   const int rc = sqlite3_step(select_);
-  if (rc == SQLITE_ROW) {
-    auto value = ColumnValue(select_, 0);
-    readCache_.insert_or_assign(std::string(key), value);
-    return value;
-  }
-  if (rc != SQLITE_DONE) {
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
     Log("Settings: could not read " + Quoted(key) + " (" + sqlite3_errmsg(db_) + ")");
-    return std::nullopt;  // not kept: the next read asks the file again
+    return unread_;  // not kept: the next read asks the file again
   }
-  readCache_.insert_or_assign(std::string(key), std::nullopt);
-  return std::nullopt;
+  Stored stored;
+  if (rc == SQLITE_ROW) {
+    stored.present = true;
+    ReadColumn(select_, 0, stored.value, stored.shown);
+  }
+  return readCache_.insert_or_assign(std::string(key), std::move(stored)).first->second;
+}
+
+template <typename T>
+T SettingsTable::Get(std::string_view key, T defaultValue, const char* kind) const {
+  Stored& stored = Read(key);
+  if (!stored.present) return defaultValue;
+  if (stored.value)
+    if (const T* value = std::get_if<T>(&*stored.value)) return *value;
+  if (!stored.reported) {
+    stored.reported = true;
+    Log("Settings: " + Quoted(key) + " holds " + stored.shown + ", not " + kind + "; reading " +
+        Shown(SettingValue(defaultValue)) + " and keeping what is stored");
+  }
+  return defaultValue;
 }
 
 int SettingsTable::GetInt(std::string_view key, int defaultValue) const {
-  return ValueOr<int>(Read(key), defaultValue);
+  return Get<int>(key, defaultValue, "an integer");
 }
 
 float SettingsTable::GetFloat(std::string_view key, float defaultValue) const {
-  return ValueOr<float>(Read(key), defaultValue);
+  return Get<float>(key, defaultValue, "a float");
 }
 
 std::string SettingsTable::GetString(std::string_view key, std::string_view defaultValue) const {
-  return ValueOr<std::string>(Read(key), defaultValue);
+  return Get<std::string>(key, std::string(defaultValue), "a text");
+}
+
+std::optional<SettingValue> SettingsTable::Value(std::string_view key) const {
+  return Read(key).value;
 }
 
 bool SettingsTable::HasKey(std::string_view key) const {
-  return Read(key).has_value();
+  return Read(key).present;
 }
 
 void SettingsTable::SetInt(std::string_view key, int value) {
@@ -293,9 +459,72 @@ void SettingsTable::SetString(std::string_view key, std::string_view value) {
   Write(key, std::string(value));
 }
 
+void SettingsTable::Set(std::string_view key, const SettingValue& value) {
+  if (const float* f = std::get_if<float>(&value)) return SetFloat(key, *f);
+  Write(key, value);
+}
+
+bool SettingsTable::Step(sqlite3_stmt* statement) {
+  const int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) return true;
+  rc_ = rc;
+  error_ = sqlite3_errmsg(db_);
+  return false;
+}
+
+bool SettingsTable::Exec(const char* sql) {
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  rc_ = rc;
+  error_ = sqlite3_errmsg(db_);
+  return false;
+}
+
+bool SettingsTable::Transact(const std::string& what, const std::function<bool()>& step) {
+  if (!db_) return false;
+  if (batchDepth_ > 0) {
+    failed_ = failed_ || !step();
+    return !failed_;
+  }
+  for (;;) {
+    failed_ = false;
+    heard_.clear();
+    if (Exec("BEGIN IMMEDIATE")) {
+      ++batchDepth_;
+      failed_ = !step();
+      --batchDepth_;
+      if (!failed_ && Exec("COMMIT")) {
+        std::vector<Entry> heard = std::move(heard_);
+        heard_.clear();
+        if (listener_)
+          for (const Entry& entry : heard) listener_(entry.key, entry.value);
+        return true;
+      }
+    }
+    const int rc = rc_;
+    const std::string error = error_;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    readCache_.clear();
+    heard_.clear();
+    if (IsBusy(rc) || !saving_) {
+      Log("Settings: could not write " + what + " (" + error + ")");
+      return false;
+    }
+    // The disk failed us (full, read-only, gone): go on in memory with what was committed.
+    KeepInMemory("cannot write " + path_.string() + " (" + error + ")");
+    if (!db_) return false;
+  }
+}
+
 void SettingsTable::Write(std::string_view key, const SettingValue& value) {
-  if (!upsert_) return;
-  {
+  Transact(Quoted(key), [&] {
+    // A value the game could not read is kept before it is replaced.
+    const Stored& old = Read(key);
+    if (old.present && (!old.value || old.reported) && !old.kept) {
+      const std::string kept = KeepCopy(key);
+      if (kept.empty()) return false;
+      Log("Settings: kept the unreadable " + Quoted(key) + " under " + Quoted(kept));
+    }
     StatementUse use(upsert_);
     BindText(upsert_, 1, key);
     std::visit(
@@ -310,24 +539,47 @@ void SettingsTable::Write(std::string_view key, const SettingValue& value) {
           }
         },
         value);
-    if (sqlite3_step(upsert_) != SQLITE_DONE) {
-      Log("Settings: could not write " + Quoted(key) + " (" + sqlite3_errmsg(db_) + ")");
-      return;
-    }
+    if (!Step(upsert_)) return false;
+    readCache_.insert_or_assign(std::string(key), Stored{true, value, Shown(value), false, false});
+    heard_.push_back({std::string(key), value});
+    return true;
+  });
+}
+
+std::string SettingsTable::KeepCopy(std::string_view key) {
+  if (!HasKey(key)) return "";
+  std::string name;
+  for (int n = 1;; ++n) {
+    name = std::string(key) + "_DAMAGED" + (n > 1 ? "_" + std::to_string(n) : "");
+    if (!HasKey(name)) break;
   }
-  readCache_.insert_or_assign(std::string(key), value);
-  if (listener_) listener_(key, value);
+  const bool copied = Transact("a copy of " + Quoted(key), [&] {
+    StatementUse use(copy_);
+    BindText(copy_, 1, key);
+    BindText(copy_, 2, name);
+    if (!Step(copy_)) return false;
+    readCache_.erase(name);
+    Read(key).kept = true;
+    return true;
+  });
+  return copied ? name : "";
+}
+
+void SettingsTable::Batch(const std::function<void()>& writes) {
+  Transact("a batch of settings", [&] {
+    writes();
+    return true;
+  });
 }
 
 void SettingsTable::DeleteKey(std::string_view key) {
-  if (!remove_) return;
-  StatementUse use(remove_);
-  BindText(remove_, 1, key);
-  if (sqlite3_step(remove_) != SQLITE_DONE) {
-    Log("Settings: could not delete " + Quoted(key) + " (" + sqlite3_errmsg(db_) + ")");
-    return;
-  }
-  readCache_.insert_or_assign(std::string(key), std::nullopt);
+  Transact(Quoted(key), [&] {
+    StatementUse use(remove_);
+    BindText(remove_, 1, key);
+    if (!Step(remove_)) return false;
+    readCache_.insert_or_assign(std::string(key), Stored{});
+    return true;
+  });
 }
 
 std::vector<SettingsTable::Entry> SettingsTable::All() const {
@@ -335,8 +587,11 @@ std::vector<SettingsTable::Entry> SettingsTable::All() const {
   if (!all_) return entries;
   StatementUse use(all_);
   int rc;
+  std::optional<SettingValue> value;
+  std::string shown;
   while ((rc = sqlite3_step(all_)) == SQLITE_ROW) {
-    if (auto value = ColumnValue(all_, 1)) entries.push_back({Text(all_, 0), std::move(*value)});
+    ReadColumn(all_, 1, value, shown);
+    if (value) entries.push_back({Text(all_, 0), std::move(*value)});
   }
   if (rc != SQLITE_DONE)
     Log(std::string("Settings: could not list the table (") + sqlite3_errmsg(db_) + ")");

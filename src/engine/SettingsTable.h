@@ -1,6 +1,7 @@
 #pragma once
 // The stored settings table: named integers, floats and strings kept in SQLite, one committed
-// transaction per write, so a crash mid-game loses nothing that was written before it.
+// transaction per write (or per batch), so a crash mid-game loses nothing that was written
+// before it. One copy of the game at a time owns the file.
 
 #include <filesystem>
 #include <functional>
@@ -23,71 +24,130 @@ class SettingsTable {
  public:
   /// Opens or creates `folder`/settings.db (the folder is created when missing). A file that is
   /// not a readable settings table is moved aside with a log line, and a fresh table starts.
+  /// When the file cannot be written (a read-only folder, a full disk) or another copy of the
+  /// game holds it, the stored values are read into memory and this session's writes stay there;
+  /// one log line says so.
   explicit SettingsTable(const std::filesystem::path& folder);
   ~SettingsTable();
   SettingsTable(const SettingsTable&) = delete;
   SettingsTable& operator=(const SettingsTable&) = delete;
 
-  /// Reads of an absent key, or of a key stored with another kind, give the default.
+  /// Reads of an absent key give the default. A value of another kind, or one this table cannot
+  /// hold (an integer beyond 32 bits, a blob), gives the default too, with one log line per key;
+  /// the stored value is left as it is.
   [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const;
   [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   [[nodiscard]] std::string GetString(std::string_view key,
                                       std::string_view defaultValue = "") const;
+  /// The stored value in the kind it was written with; nothing when absent or unreadable.
+  [[nodiscard]] std::optional<SettingValue> Value(std::string_view key) const;
+  /// Whether anything is stored under `key`, readable or not.
   [[nodiscard]] bool HasKey(std::string_view key) const;
 
-  /// Each write is committed before it returns.
+  /// Each write is committed before it returns (inside Batch: with the batch). A write over a
+  /// value that could not be read first keeps that value under KeepCopy's name.
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
+  void Set(std::string_view key, const SettingValue& value);
   void DeleteKey(std::string_view key);
+
+  /// Runs `writes` as one transaction: after a crash either all of them are stored or none.
+  /// Listeners hear of the writes once they are committed. Batches may nest.
+  void Batch(const std::function<void()>& writes);
+
+  /// Copies what is stored under `key`, exactly, to the first free key of "<key>_DAMAGED",
+  /// "<key>_DAMAGED_2", "<key>_DAMAGED_3" … and returns that key; "" when `key` is absent.
+  /// Earlier copies are never overwritten.
+  std::string KeepCopy(std::string_view key);
 
   struct Entry {
     std::string key;
     SettingValue value;
   };
-  /// Every stored entry, ordered by key.
+  /// Every readable stored entry, ordered by key.
   [[nodiscard]] std::vector<Entry> All() const;
 
-  /// Called after every committed Set (the headless trace listens here); not after DeleteKey,
-  /// which has no value to report.
+  /// Called after every committed Set (the headless trace listens here); not after DeleteKey
+  /// or KeepCopy, which have no value of the game's to report.
   using WriteListener = std::function<void(std::string_view key, const SettingValue& value)>;
   void SetWriteListener(WriteListener listener) { listener_ = std::move(listener); }
 
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+  /// Whether writes reach the file; false once they are kept in memory for this session.
+  [[nodiscard]] bool saving() const { return saving_; }
+  /// Another copy of the game had the file open when this table opened.
+  [[nodiscard]] bool heldByAnotherCopy() const { return heldByAnotherCopy_; }
 
  private:
   /// Why a connection attempt failed: a damaged file is moved aside, any other failure (folder
-  /// not writable, disk full, locked) leaves the file alone.
+  /// not writable, disk full) leaves the file alone.
   struct OpenResult {
     bool ok = false;
     bool damaged = false;
     std::string reason;
   };
+  enum class Access { ReadWrite, ReadOnly, ReadOnlyImmutable, Memory };
 
-  /// Opens the file at path_, moving a damaged one aside and starting a fresh one; false when
-  /// no file could be opened.
-  bool Open();
-  /// Keeps the table in memory for this session when no file can be used.
-  void OpenInMemory();
-  /// Opens `filename` (or ":memory:"), checks it is a settings table, creates the table in an
-  /// empty database and prepares the statements.
-  OpenResult Connect(const std::string& filename);
-  /// Finalizes the statements and closes the connection; safe when nothing is open.
-  void Close();
-  /// The stored value of `key`; nullopt when absent or not of a kind this table writes.
-  [[nodiscard]] std::optional<SettingValue> Read(std::string_view key) const;
+  /// What a key holds: `value` is empty for something this table cannot hold.
+  struct Stored {
+    bool present = false;
+    std::optional<SettingValue> value;
+    std::string shown;      ///< the stored value as a log line shows it
+    bool reported = false;  ///< a read of the wrong kind was logged
+    bool kept = false;      ///< KeepCopy has copied it
+  };
+
+  /// Takes the file's lock, opens it and moves a damaged one aside; on any other failure falls
+  /// back to memory.
+  void Open();
+  /// Holds `path_` against other copies; false when another copy holds it.
+  bool Lock();
+  void Unlock();
+  /// Leaves the file for this session: its stored values are copied into memory when they can
+  /// be read, and `why` is logged once.
+  void KeepInMemory(const std::string& why);
+  /// Opens `filename` with `access` and adopts it.
+  OpenResult Connect(const std::string& filename, Access access);
+  /// Checks the open connection holds a settings table, creates the table in an empty writable
+  /// database and prepares the statements.
+  OpenResult Adopt(const std::string& filename, Access access);
+  /// Finalizes the statements and closes the connection (unless `keepConnection`); safe when
+  /// nothing is open.
+  void Close(bool keepConnection = false);
+  [[nodiscard]] Stored& Read(std::string_view key) const;
+  template <typename T>
+  T Get(std::string_view key, T defaultValue, const char* kind) const;
   void Write(std::string_view key, const SettingValue& value);
+  /// Runs `step` (true on success) in a transaction of its own, or as part of the open one.
+  /// When the disk fails, the table moves to memory and runs `step` again there; `what` names
+  /// the write in the log line of a failure.
+  bool Transact(const std::string& what, const std::function<bool()>& step);
+  /// Step and Exec keep the code and message of a failure in rc_ and error_.
+  bool Step(sqlite3_stmt* statement);
+  bool Exec(const char* sql);
 
   std::filesystem::path path_;
+  int lockFd_ = -1;
+  bool saving_ = false;
+  bool heldByAnotherCopy_ = false;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
+  sqlite3_stmt* copy_ = nullptr;
   sqlite3_stmt* all_ = nullptr;
+  int rc_ = 0;
+  std::string error_;
+  int batchDepth_ = 0;
+  bool failed_ = false;       ///< a step of the open transaction failed
+  std::vector<Entry> heard_;  ///< writes of the open batch, for the listener after the commit
   WriteListener listener_;
-  // What each key read last held. This table is the file's only writer while the game runs,
-  // so a read served from here is what the file holds; the battle reads some keys every step.
-  mutable std::map<std::string, std::optional<SettingValue>, std::less<>> readCache_;
+  // What each key read last held. This table is the file's only writer while the game runs
+  // (the lock keeps other copies out), so a read served from here is what the file holds; the
+  // battle reads some keys every step.
+  mutable std::map<std::string, Stored, std::less<>> readCache_;
+  mutable Stored unread_;  ///< what Read gives when the file cannot be asked
 };
 
 }  // namespace eg

@@ -1,5 +1,6 @@
 #include "game/GameData.h"
 
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SettingsTable.h"
 
@@ -26,14 +27,19 @@ void GameData::MakeSingleInstance() {
 
 void GameData::IsGameStartedFirstTime() {
   eg::SettingsTable& t = Table();
-  if (t.HasKey("IsGameStartedFirstTime")) return;
-  t.SetInt("IsGameStartedFirstTime", 0);
-  t.SetInt(COUNT_LEVEL_BULLET, 1);
-  t.SetInt(HIGH_SCORE, 0);
-  t.SetInt(SOUND, 0);
-  t.SetInt(VIBRATE, 0);
-  t.SetInt(SENSITIVITY, 1);
-  t.SetFloat(SENSITIVITY_REAL, 0.3f);
+  const bool started = t.HasKey(FIRST_TIME);
+  const std::pair<const std::string&, eg::SettingValue> firstLaunch[] = {
+      {FIRST_TIME, 0}, {COUNT_LEVEL_BULLET, 1}, {HIGH_SCORE, 0},         {SOUND, 0},
+      {VIBRATE, 0},    {SENSITIVITY, 1},        {SENSITIVITY_REAL, 0.3f}};
+  // One transaction, so a kill part-way leaves all of them or none; a key lost any other way
+  // is put back at the next start, since a missing dead zone would read 0.
+  t.Batch([&] {
+    for (const auto& [key, value] : firstLaunch) {
+      if (t.HasKey(key)) continue;
+      if (started) eg::Log("GameData: \"" + key + "\" was missing; set to its first-launch value");
+      t.Set(key, value);
+    }
+  });
 }
 
 void GameData::PlusLevelBullet(int level) {

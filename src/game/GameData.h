@@ -36,6 +36,7 @@ class GameData : public eg::Behaviour {
   void MakeSingleInstance();
   void IsGameStartedFirstTime();
 
+  static inline const std::string FIRST_TIME = "IsGameStartedFirstTime";
   static inline const std::string COUNT_LEVEL_BULLET = "CountLevel";
   static inline const std::string HIGH_SCORE = "HighScore";
   static inline const std::string SOUND = "Sound";

@@ -13,19 +13,33 @@ class LevelPassed {
   std::vector<int32_t> listLevelPassed;
 
   static inline const std::string KEY = "ADD_LEVEL";
-  /// Where a stored text that cannot be read is kept, so the player's record is never lost.
-  static inline const std::string DAMAGED_KEY = "ADD_LEVEL_DAMAGED";
+  /// Level numbers a record may hold.
+  static constexpr int kFirstLevel = 1;
+  static constexpr int kLastLevel = 99;
+
+  /// What a stored text still tells.
+  struct Reading;
 
   /// The compact text form, without spaces.
   [[nodiscard]] std::string ToJson() const;
-  /// The record of a text in that form; nothing when the text is not such a record.
+  /// Reads any text: a damaged or cut-off one still gives the levels it names before the damage.
+  [[nodiscard]] static Reading Read(std::string_view text);
+  /// The record of a text in the written form; nothing when the text is anything else.
   [[nodiscard]] static std::optional<LevelPassed> FromJson(std::string_view text);
 
-  /// Reads the stored record; empty while none is stored. A text that cannot be read is copied to
-  /// DAMAGED_KEY, logged, and replaced by a record of level 1 alone, so play carries on.
+  /// Reads the stored record; empty while none is stored. A stored value that is not a whole
+  /// record is kept under a damaged copy's key (never over an earlier copy), logged, and
+  /// replaced by the levels it still names, led by level 1, so play carries on.
   [[nodiscard]] static LevelPassed LoadStored();
   /// Writes the whole record's text under KEY.
   void Store() const;
 
   [[nodiscard]] bool Contains(int level) const;
+};
+
+struct LevelPassed::Reading {
+  /// The levels it names, in its order; entries that are not level numbers are left out.
+  LevelPassed record;
+  /// The text was a record in the written form and every entry a level number.
+  bool whole = false;
 };

@@ -1,9 +1,11 @@
 #include "engine/SettingsTable.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -356,12 +358,12 @@ TEST_F(SettingsTableTest, UnusableFolderKeepsTheTableInMemory) {
   const fs::path folder = File("blocker") / "data";
   LogCapture log;
   SettingsTable table(folder);
-  ASSERT_EQ(log.lines().size(), 2u);
-  EXPECT_TRUE(log.lines()[0].starts_with("Settings: cannot open " +
-                                         (folder / "settings.db").string() +
-                                         " (cannot create the folder: "));
-  EXPECT_EQ(log.lines()[1],
-            "Settings: keeping settings in memory for this session; they will not be saved");
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.lines()[0].starts_with("Settings: cannot create the folder of " +
+                                         (folder / "settings.db").string() + " ("));
+  EXPECT_TRUE(log.lines()[0].ends_with(
+      "; starting from first-launch values, and progress will not be saved this session"));
+  EXPECT_FALSE(table.saving());
   int calls = 0;
   table.SetWriteListener([&](std::string_view, const SettingValue&) { ++calls; });
   table.SetInt("CountLevel", 2);
@@ -369,7 +371,7 @@ TEST_F(SettingsTableTest, UnusableFolderKeepsTheTableInMemory) {
   EXPECT_EQ(table.GetInt("CountLevel"), 2);
   EXPECT_EQ(table.GetString("ADD_LEVEL"), "{}");
   EXPECT_EQ(calls, 2);
-  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 // The child writes "k<i>" = i and then "counter" = i, and reports i on the pipe once both
@@ -436,6 +438,250 @@ TEST_F(SettingsTableTest, KilledWriterLosesNoCommittedWrite) {
     lastReported = counter;
   }
   EXPECT_GE(roundsWithWrites, rounds / 2);
+}
+
+// Runs `body` in a child process and gives its exit status (1 when an expectation failed there):
+// for what must not touch this process, such as a resource limit, another user or a second copy.
+int InChild(const std::function<void()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    body();
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// What the file holds under `key`, in SQL's quoted form, read through a connection of the
+// test's own; "" when absent.
+std::string StoredSql(const fs::path& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "SELECT quote(value) FROM settings WHERE key = ?1", -1, &statement,
+                     nullptr);
+  sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+  std::string out;
+  if (sqlite3_step(statement) == SQLITE_ROW)
+    out = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return out;
+}
+
+void Pass(int fd) {
+  const char byte = 1;
+  ASSERT_EQ(write(fd, &byte, 1), 1);
+}
+void Await(int fd) {
+  char byte;
+  ASSERT_EQ(read(fd, &byte, 1), 1);
+}
+
+// A process that dies inside a batch leaves none of it; a finished batch is all there, and the
+// listener hears of each write only once it is committed.
+TEST_F(SettingsTableTest, BatchLandsWholeOrNotAtAll) {
+  EXPECT_EQ(InChild([&] {
+              SettingsTable table(folder_);
+              table.Batch([&] {
+                table.SetInt("a", 1);
+                table.SetString("b", "x");
+                _exit(0);
+              });
+            }),
+            0);
+  SettingsTable table(folder_);
+  EXPECT_FALSE(table.HasKey("a"));
+  EXPECT_FALSE(table.HasKey("b"));
+  std::vector<std::string> heard;
+  table.SetWriteListener([&](std::string_view key, const SettingValue&) {
+    heard.emplace_back(key);
+    EXPECT_NE(StoredSql(table.path(), std::string(key)), "") << key;
+  });
+  table.Batch([&] {
+    table.SetInt("a", 1);
+    table.Batch([&] { table.SetString("b", "x"); });
+    EXPECT_EQ(table.GetInt("a"), 1);  // the batch reads its own writes
+    EXPECT_THAT(heard, IsEmpty());
+  });
+  EXPECT_THAT(heard, ElementsAre("a", "b"));
+}
+
+// Values this table never writes, and a text read as an integer: each reads as the default with
+// one log line and stays stored; a write over it keeps it under "<key>_DAMAGED", and a later
+// damage of the same key under "<key>_DAMAGED_2", never over the first copy.
+TEST_F(SettingsTableTest, UnreadableValuesGiveTheDefaultAndAreKeptWhenReplaced) {
+  struct Case {
+    std::string key;
+    std::string sql;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"HighScore", "1099511627776", "1099511627776"},
+      {"CountLevel", "-2147483649", "-2147483649"},
+      {"Sound", "X'00FF'", "a blob of 2 bytes"},
+      {"Vibrate", "NULL", "NULL"},
+      {"Sensitivity", "'3'", "\"3\""},
+      {"Big", "1.0e+300", "1e+300"},
+  };
+  { SettingsTable create(folder_); }
+  for (const Case& c : cases)
+    ExecSql(File("settings.db"), "INSERT INTO settings VALUES('" + c.key + "', " + c.sql + ")");
+  {
+    LogCapture log;
+    SettingsTable table(folder_);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.key);
+      EXPECT_TRUE(table.HasKey(c.key));
+      EXPECT_EQ(table.GetInt(c.key, -1), -1);
+      EXPECT_EQ(table.GetInt(c.key, -1), -1);
+      EXPECT_TRUE(log.Contains("Settings: \"" + c.key + "\" holds " + c.shown +
+                               ", not an integer; reading -1 and keeping what is stored"));
+    }
+    EXPECT_EQ(log.lines().size(), std::size(cases));  // once per key
+    EXPECT_EQ(table.GetFloat("Big", 0.5f), 0.5f);     // beyond single precision
+  }
+  for (const Case& c : cases) EXPECT_EQ(StoredSql(File("settings.db"), c.key), c.sql) << c.key;
+  {
+    SettingsTable table(folder_);
+    EXPECT_EQ(table.GetInt("Sensitivity"), 0);  // a readable text is kept only once misread
+    for (const Case& c : cases) table.SetInt(c.key, 5);
+    for (const Case& c : cases) EXPECT_EQ(table.GetInt(c.key), 5) << c.key;
+  }
+  for (const Case& c : cases)
+    EXPECT_EQ(StoredSql(File("settings.db"), c.key + "_DAMAGED"), c.sql) << c.key;
+
+  ExecSql(File("settings.db"), "UPDATE settings SET value = 2199023255552 WHERE key = 'HighScore'");
+  {
+    SettingsTable table(folder_);
+    table.SetInt("HighScore", 6);  // unreadable even unread
+  }
+  EXPECT_EQ(StoredSql(File("settings.db"), "HighScore_DAMAGED"), "1099511627776");
+  EXPECT_EQ(StoredSql(File("settings.db"), "HighScore_DAMAGED_2"), "2199023255552");
+  EXPECT_EQ(StoredSql(File("settings.db"), "HighScore"), "6");
+}
+
+struct UnwritableCase {
+  const char* name;
+  bool beforeOpen;  // the folder is unwritable from the start, or becomes so mid-game
+  std::function<void(const fs::path& folder)> restrict;
+};
+
+class SettingsUnwritableTest : public SettingsTableTest,
+                               public ::testing::WithParamInterface<UnwritableCase> {};
+
+// A folder that cannot be written still shows the stored progress; this session's writes are
+// read back from memory, one line says they will not be saved, and the file is left as it was.
+TEST_P(SettingsUnwritableTest, StoredValuesShowAndWritesStayInMemory) {
+  const std::string record = R"({"listLevelPassed":[1,2,3,4,5,6,7]})";
+  {
+    SettingsTable table(folder_);
+    table.SetInt("HighScore", 7000);
+    table.SetString("ADD_LEVEL", record);
+  }
+  const int status = InChild([&] {
+    LogCapture log;
+    if (GetParam().beforeOpen) GetParam().restrict(folder_);
+    SettingsTable table(folder_);
+    if (!GetParam().beforeOpen) {
+      EXPECT_TRUE(table.saving());
+      GetParam().restrict(folder_);
+    }
+    EXPECT_EQ(table.GetInt("HighScore"), 7000);
+    EXPECT_EQ(table.GetString("ADD_LEVEL"), record);
+    table.SetInt("HighScore", 9000);
+    table.SetInt("CountLevel", 2);
+    EXPECT_EQ(table.GetInt("HighScore"), 9000);
+    EXPECT_EQ(table.GetInt("CountLevel"), 2);
+    EXPECT_FALSE(table.saving());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.lines()[0].ends_with(
+        "; the stored values are read, but progress will not be saved this session"))
+        << log.lines()[0];
+  });
+  fs::permissions(folder_, fs::perms::owner_all);
+  EXPECT_EQ(status, 0);
+  LogCapture log;
+  SettingsTable table(folder_);
+  EXPECT_THAT(log.lines(), IsEmpty());
+  EXPECT_EQ(table.GetInt("HighScore"), 7000);
+  EXPECT_FALSE(table.HasKey("CountLevel"));
+}
+
+// Writes past the first byte of any file fail, as on a full disk.
+void FillDisk(const fs::path&) {
+  signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{1, 1};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+// The folder may be read and entered, not written.
+void MakeReadOnly(const fs::path& folder) {
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  // Root writes anywhere: play as nobody.
+  if (geteuid() == 0) {
+    ASSERT_EQ(setgroups(0, nullptr), 0);
+    ASSERT_EQ(setgid(65534), 0);
+    ASSERT_EQ(setuid(65534), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SettingsUnwritableTest,
+                         ::testing::Values(UnwritableCase{"ReadOnlyFolder", true, MakeReadOnly},
+                                           UnwritableCase{"FullDiskAtStart", true, FillDisk},
+                                           UnwritableCase{"FullDiskMidGame", false, FillDisk}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two copies of the game on one folder: the second reads what the first stored but writes
+// nothing to the file, so its stale high score and record never replace the first's newer ones.
+TEST_F(SettingsTableTest, SecondCopyNeverWritesOverTheFirst) {
+  int toFirst[2], toSecond[2];
+  ASSERT_EQ(pipe(toFirst), 0);
+  ASSERT_EQ(pipe(toSecond), 0);
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    {
+      SettingsTable table(folder_);
+      table.SetInt("HighScore", 5000);
+      table.SetString("ADD_LEVEL", "[1,2,3]");
+      Pass(toSecond[1]);
+      Await(toFirst[0]);
+      table.SetInt("HighScore", 8000);
+      table.SetString("ADD_LEVEL", "[1,2,3,4]");
+      Pass(toSecond[1]);
+      Await(toFirst[0]);
+    }
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  Await(toSecond[0]);
+  {
+    LogCapture log;
+    SettingsTable second(folder_);
+    EXPECT_TRUE(second.heldByAnotherCopy());
+    EXPECT_FALSE(second.saving());
+    EXPECT_THAT(log.lines(), ElementsAre("Settings: " + File("settings.db").string() +
+                                         " is in use by another copy of the game; the stored "
+                                         "values are read, but progress will not be saved this "
+                                         "session"));
+    EXPECT_EQ(second.GetInt("HighScore"), 5000);
+    Pass(toFirst[1]);
+    Await(toSecond[0]);
+    // What the second copy believes: its score beats the high score it read.
+    if (second.GetInt("HighScore") < 6000) second.SetInt("HighScore", 6000);
+    second.SetString("ADD_LEVEL", "[1,2,3,9]");
+    EXPECT_EQ(second.GetInt("HighScore"), 6000);
+  }
+  Pass(toFirst[1]);
+  int status = 0;
+  waitpid(first, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  SettingsTable after(folder_);
+  EXPECT_FALSE(after.heldByAnotherCopy());
+  EXPECT_EQ(after.GetInt("HighScore"), 8000);
+  EXPECT_EQ(after.GetString("ADD_LEVEL"), "[1,2,3,4]");
 }
 
 }  // namespace

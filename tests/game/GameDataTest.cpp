@@ -122,14 +122,14 @@ TEST_F(GameDataFixture, PassedLevelsReaderTakesTheFormBackAndRejectsOthers) {
     EXPECT_FALSE(LevelPassed::FromJson(bad)) << bad;
 }
 
-TEST_F(GameDataFixture, DamagedPassedLevelsTextIsKeptAndPlayGoesOnWithLevelOne) {
+TEST_F(GameDataFixture, DamagedPassedLevelsTextIsKeptAndPlayGoesOnWithItsLevels) {
   GameData::SetNewHighScore(1200);
   table.SetString("ADD_LEVEL", R"({"listLevelPassed":[1,2,)");
   eg::LogCapture log;
   LevelPassed record = LevelPassed::LoadStored();
-  EXPECT_THAT(record.listLevelPassed, testing::ElementsAre(1));
+  EXPECT_THAT(record.listLevelPassed, testing::ElementsAre(1, 2));
   EXPECT_EQ(table.GetString("ADD_LEVEL_DAMAGED"), R"({"listLevelPassed":[1,2,)");
-  EXPECT_EQ(table.GetString("ADD_LEVEL"), R"({"listLevelPassed":[1]})");
+  EXPECT_EQ(table.GetString("ADD_LEVEL"), R"({"listLevelPassed":[1,2]})");
   EXPECT_EQ(GameData::GetHighScore(), 1200);  // nothing else lost
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_FALSE(LevelPassed::LoadStored().listLevelPassed.empty());  // no second complaint
