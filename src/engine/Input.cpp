@@ -30,6 +30,7 @@ void Input::BeginFrame() {
   gamepad.pressedThisFrame.fill(false);
   pointer.pressedThisFrame = false;
   pointer.releasedThisFrame = false;
+  text.clear();
   std::erase_if(touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });

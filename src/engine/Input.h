@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,9 @@ struct Input {
   /// When false only the first touch counts: the backend reports one, the UI serves one.
   bool multiTouchEnabled = true;
   Gamepad gamepad;
+  /// What was typed during this frame (UTF-8), for text fields: Backspace comes as '\b' and
+  /// Enter as '\n', held keys repeating as the platform repeats them.
+  std::string text;
 
   /// Held now.
   [[nodiscard]] bool GetKey(Key key) const { return keys_[Index(key)] & kHeld; }

@@ -49,11 +49,20 @@ void SdlInput::BeginFrame(eg::Input& input) {
   endNextFrame_.clear();
 }
 
+void SdlInput::TypeEditKey(int scancode, eg::Input& input) {
+  if (scancode == SDL_SCANCODE_BACKSPACE) input.text += '\b';
+  if (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) input.text += '\n';
+}
+
 void SdlInput::Handle(const SDL_Event& e, eg::Input& input) {
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (!e.key.repeat) HandleKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN, input);
+      if (e.type == SDL_KEYDOWN) TypeEditKey(e.key.keysym.scancode, input);
+      break;
+    case SDL_TEXTINPUT:
+      input.text += e.text.text;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -67,6 +67,8 @@ class SdlInput {
   };
 
   void HandleKey(int scancode, bool down, eg::Input& input);
+  /// Backspace and Enter go into the typed text, with their repeats.
+  static void TypeEditKey(int scancode, eg::Input& input);
   void HandleFinger(uint32_t type, int64_t finger, float x, float y, eg::Input& input);
   void HandlePadButton(int button, bool down, eg::Input& input);
   void OpenGamepad(int deviceIndex, eg::Input& input);

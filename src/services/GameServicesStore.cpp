@@ -1,0 +1,94 @@
+#include "services/GameServicesStore.h"
+
+#include <chrono>
+#include <random>
+
+namespace {
+
+// "EGGS": marks the file as ours.
+constexpr int32_t kApplicationId = 0x45474753;
+
+constexpr const char* kSchema =
+    "CREATE TABLE profile(id INTEGER PRIMARY KEY CHECK(id = 1), player TEXT NOT NULL, "
+    "name TEXT NOT NULL);"
+    "CREATE TABLE scores(board TEXT NOT NULL, player TEXT NOT NULL, name TEXT NOT NULL, "
+    "score INTEGER NOT NULL, seq INTEGER NOT NULL, PRIMARY KEY(board, player)) WITHOUT ROWID;";
+
+// Rank = 1 + the entries above: a higher score, or the same score reached earlier.
+constexpr const char* kRanked =
+    "SELECT (SELECT count(*) FROM scores o WHERE o.board = s.board AND "
+    "(o.score > s.score OR (o.score = s.score AND o.seq < s.seq))) + 1, player, name, score "
+    "FROM scores s WHERE board = ?1 ";
+
+// A player id that stays unique when a profile is made again on another day.
+std::string NewPlayerId() {
+  std::random_device device;
+  const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+  return "local-" + std::to_string(now) + "-" + std::to_string(device() & 0xffffff);
+}
+
+GameServicesStore::Entry ReadEntry(SqliteStore::Statement& s) {
+  return {static_cast<int>(s.Int(0)), s.Text(1), s.Text(2), s.Int(3)};
+}
+
+}  // namespace
+
+bool GameServicesStore::Open(const std::filesystem::path& folder, std::string& error) {
+  const bool opened = folder.empty()
+                          ? store_.OpenInMemory(kSchema, error)
+                          : store_.Open(folder / kFileName, kApplicationId, kSchema, error);
+  if (!opened) return false;
+  loadProfile_ = store_.Prepare("SELECT player, name FROM profile WHERE id = 1");
+  createProfile_ = store_.Prepare(
+      "INSERT INTO profile(id, player, name) VALUES(1, ?1, ?2) "
+      "ON CONFLICT(id) DO UPDATE SET player = excluded.player, name = excluded.name");
+  // The name is the profile's at the time of the score; seq orders ties by arrival.
+  report_ = store_.Prepare(
+      "INSERT INTO scores(board, player, name, score, seq) "
+      "SELECT ?1, player, name, ?3, (SELECT coalesce(max(seq), 0) + 1 FROM scores) "
+      "FROM profile WHERE player = ?2 "
+      "ON CONFLICT(board, player) DO UPDATE SET score = excluded.score, name = excluded.name, "
+      "seq = excluded.seq WHERE excluded.score > scores.score");
+  top_ = store_.Prepare(std::string(kRanked) + "ORDER BY score DESC, seq LIMIT ?2");
+  entryOf_ = store_.Prepare(std::string(kRanked) + "AND player = ?2");
+  if (loadProfile_ && createProfile_ && report_ && top_ && entryOf_) return true;
+  error = "its tables are not the game-services tables (" + store_.LastError() + ")";
+  store_.Close();
+  return false;
+}
+
+std::optional<GameServicesStore::Profile> GameServicesStore::LoadProfile() {
+  if (!loadProfile_.Step()) return std::nullopt;
+  Profile profile{loadProfile_.Text(0), loadProfile_.Text(1)};
+  loadProfile_.Reset();
+  return profile;
+}
+
+std::optional<GameServicesStore::Profile> GameServicesStore::CreateProfile(std::string_view name) {
+  Profile profile{NewPlayerId(), std::string(name)};
+  if (!createProfile_ || !createProfile_.Bind(1, profile.playerId).Bind(2, profile.name).Run())
+    return std::nullopt;
+  return profile;
+}
+
+bool GameServicesStore::ReportScore(std::string_view leaderboardId, std::string_view playerId,
+                                    int64_t score) {
+  return report_ && report_.Bind(1, leaderboardId).Bind(2, playerId).Bind(3, score).Run();
+}
+
+std::vector<GameServicesStore::Entry> GameServicesStore::Top(std::string_view leaderboardId,
+                                                             int count) {
+  std::vector<Entry> entries;
+  if (!top_) return entries;
+  top_.Bind(1, leaderboardId).Bind(2, int64_t{count});
+  while (top_.Step()) entries.push_back(ReadEntry(top_));
+  return entries;
+}
+
+std::optional<GameServicesStore::Entry> GameServicesStore::EntryOf(std::string_view leaderboardId,
+                                                                   std::string_view playerId) {
+  if (!entryOf_ || !entryOf_.Bind(1, leaderboardId).Bind(2, playerId).Step()) return std::nullopt;
+  Entry entry = ReadEntry(entryOf_);
+  entryOf_.Reset();
+  return entry;
+}

@@ -1,0 +1,120 @@
+#include "services/LocalGameServices.h"
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "services/LeaderboardScreen.h"
+#include "services/SignInPanel.h"
+
+LocalGameServices::LocalGameServices(eg::Scene& scene, const std::filesystem::path& folder)
+    : answers_(scene.time) {
+  std::string error;
+  if (store_.Open(folder, error)) return;
+  // Scores of this session still count on its board; the file is left for a look.
+  eg::Log("GameServices: cannot use " + (folder / GameServicesStore::kFileName).string() + " (" +
+          error + "); the profile and scores are kept in memory for this session");
+  store_.Open({}, error);
+}
+
+void LocalGameServices::SetScreens(SignInPanel& signIn, LeaderboardScreen& board) {
+  signIn_ = signIn;
+  board_ = board;
+}
+
+void LocalGameServices::Log(const std::string& line) const {
+  if (debugLog_) eg::Log("GameServices: " + line);
+}
+
+void LocalGameServices::Initialize(const Configuration& configuration) {
+  debugLog_ = configuration.debugLog;
+}
+
+void LocalGameServices::Activate() {
+  active_ = true;
+  Log("active as the social provider");
+}
+
+void LocalGameServices::Answer(std::function<void(bool)> done, bool success) {
+  if (done) answers_.Post([done = std::move(done), success] { done(success); });
+}
+
+void LocalGameServices::SignedInAs(const GameServicesStore::Profile& profile) {
+  player_ = profile;
+  authenticated_ = true;
+  Log("signed in as " + profile.name);
+}
+
+void LocalGameServices::Authenticate(bool silent, std::function<void(bool)> done) {
+  if (!active_) {
+    eg::Log("GameServices: sign-in before activation");
+    Answer(std::move(done), false);
+    return;
+  }
+  if (authenticated_) {
+    Answer(std::move(done), true);
+    return;
+  }
+  if (auto profile = store_.LoadProfile()) {
+    SignedInAs(*profile);
+    Answer(std::move(done), true);
+    return;
+  }
+  if (silent) {
+    Log("no player profile yet; a silent sign-in cannot make one");
+    Answer(std::move(done), false);
+    return;
+  }
+  SignInPanel* panel = signIn_.Get();
+  if (!panel || panel->asking()) {
+    eg::Log(panel ? "GameServices: a sign-in is already asking the player"
+                  : "GameServices: no sign-in panel in this scene");
+    Answer(std::move(done), false);
+    return;
+  }
+  panel->Ask([this, done = std::move(done)](std::optional<std::string> name) mutable {
+    std::optional<GameServicesStore::Profile> profile;
+    if (name) profile = store_.CreateProfile(*name);
+    if (name && !profile) eg::Log("GameServices: the profile could not be stored");
+    if (profile) SignedInAs(*profile);
+    if (!name) Log("sign-in cancelled");
+    Answer(std::move(done), profile.has_value());
+  });
+}
+
+void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t score,
+                                    std::function<void(bool)> done) {
+  const bool stored =
+      authenticated_ && player_ && store_.ReportScore(leaderboardId, player_->playerId, score);
+  if (!authenticated_) eg::Log("GameServices: a score report needs a signed-in player");
+  Answer(std::move(done), stored);
+}
+
+void LocalGameServices::SetDefaultLeaderboardForUI(const std::string& leaderboardId) {
+  defaultBoard_ = leaderboardId;
+}
+
+void LocalGameServices::ShowLeaderboardUI() {
+  LeaderboardScreen* board = board_.Get();
+  if (!authenticated_ || !player_ || !board) {
+    eg::Log(board ? "GameServices: the leaderboard needs a signed-in player"
+                  : "GameServices: no leaderboard screen in this scene");
+    return;
+  }
+  std::vector<LeaderboardScreen::Row> rows;
+  bool ownShown = false;
+  for (const auto& e : store_.Top(defaultBoard_, kShownEntries)) {
+    const bool own = e.playerId == player_->playerId;
+    ownShown = ownShown || own;
+    rows.push_back({e.rank, e.name, e.score, own});
+  }
+  // Below the shown places the player still sees where they stand.
+  if (!ownShown)
+    if (auto own = store_.EntryOf(defaultBoard_, player_->playerId)) {
+      if (rows.size() == kShownEntries) rows.pop_back();
+      rows.push_back({own->rank, own->name, own->score, true});
+    }
+  board->Show(rows);
+}
+
+void LocalGameServices::FrameEnd(float) {
+  answers_.RunDue();
+}
