@@ -35,7 +35,7 @@ class LeaderboardScreen : public eg::Behaviour {
   std::vector<Line> lines;
   /// Shown instead of the list while the board has no entry.
   eg::Ref<eg::Text> emptyText;
-  eg::Color rowColor{0.1f, 0.1f, 0.16f, 0.85f};
+  eg::Color rowColor{0.1f, 0.1f, 0.16f, 1};
   eg::Color ownRowColor{0.55f, 0.4f, 0.08f, 1};
 
   /// Fills the lines from `rows` (extra rows are not shown) and opens the screen.
