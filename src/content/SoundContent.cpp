@@ -1,27 +1,37 @@
 #include "content/SoundContent.h"
 
-#include <memory>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
-#include "content/SoundSynth.h"
-#include "engine/AudioClip.h"
+#include "content/SoundBank.h"
+#include "engine/AudioSystem.h"
+#include "engine/GameObject.h"
+#include "engine/RecordingAudioBackend.h"
 #include "engine/Scene.h"
 #include "services/AudioController.h"
 
+namespace {
+
+// Heard in the first frames: the start jingle and either menu tune.
+constexpr std::array<std::string_view, 3> kLaunchSounds = {"startgame", "menuMusic", "menuMusic2"};
+
+}  // namespace
+
 eg::GameObject& AddAudioController(eg::Scene& scene) {
+  eg::GameObject& object = scene.CreateObject("AudioController");
+  SoundBank& bank = object.AddComponent<SoundBank>(kSoundSampleRate);
   std::vector<AudioController::Sound> sounds;
-  for (std::string_view name : eg::SoundNames()) {
-    eg::SoundClip made = eg::SynthesizeSound(name, kSoundSampleRate);
+  for (const SoundBank::Sound& made : bank.sounds()) {
     AudioController::Sound s;
-    s.name = std::string(name);
+    s.name = std::string(made.name);
     s.loop = made.loop;
-    s.clip = std::make_shared<const eg::AudioClip>(eg::AudioClip{
-        std::move(made.name), made.sampleRate, made.channels, std::move(made.samples)});
+    s.clip = made.clip;
     sounds.push_back(std::move(s));
   }
-  eg::GameObject& object = scene.CreateObject("AudioController");
   object.AddComponent<AudioController>(std::move(sounds));
+  // A device will want them soon; a recording backend never reads them.
+  if (!dynamic_cast<eg::RecordingAudioBackend*>(&eg::AudioSystem::Of(scene).backend()))
+    bank.MakeInBackgroundAfterLaunch();
   return object;
 }

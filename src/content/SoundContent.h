@@ -9,7 +9,9 @@ class Scene;
 /// Sample rate the sounds are made at; the SDL device is opened at the same rate.
 inline constexpr int kSoundSampleRate = 44100;
 
-/// Synthesises every sound and creates the root object "AudioController" holding them, in
-/// the synthesiser's order, with its loop flags. A sound that cannot be made keeps its name
-/// with an empty clip (logged by the synthesiser), so playing it is silent, not missing.
+/// Creates the root object "AudioController" holding every sound (a SoundBank's clips, made on
+/// demand), in the synthesiser's order, with its loop flags. When the scene's audio plays on a
+/// device, the sounds the first frame did not make follow on a background thread. A
+/// sound that cannot be made keeps its name with an empty clip (logged by the synthesiser),
+/// so playing it is silent, not missing.
 eg::GameObject& AddAudioController(eg::Scene& scene);

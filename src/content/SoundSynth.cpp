@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "content/SoundRecipes.h"
 #include "engine/Log.h"
@@ -20,10 +21,8 @@ constexpr double kPeakLevel = 0.70794578 * 32767.0;
 // the drift that noise clocked low and short bursts leave behind.
 constexpr double kDcBlockHz = 10.0;
 
-// Mixes the score's voices, centres the mix on zero and hands each block of samples to `sink`.
-// Run twice (measure, then write) so no mix buffer beyond one block on the stack is needed.
-template <class Sink>
-void MixScore(const Score& score, int sampleRate, size_t frames, Sink&& sink) {
+// Mixes the score's voices and centres the mix on zero.
+std::vector<float> MixScore(const Score& score, int sampleRate, size_t frames) {
   std::array<Voice, Score::kMaxParts> voices;
   const auto parts = score.Parts();
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -32,19 +31,18 @@ void MixScore(const Score& score, int sampleRate, size_t frames, Sink&& sink) {
   const float pole = static_cast<float>(1.0 - 2.0 * std::numbers::pi * kDcBlockHz / sampleRate);
   float lastIn = 0.0f;
   float lastOut = 0.0f;
-  std::array<float, 1024> block;
-  for (size_t done = 0; done < frames;) {
-    const std::span<float> out(block.data(), std::min(block.size(), frames - done));
-    std::fill(out.begin(), out.end(), 0.0f);
+  std::vector<float> mix(frames, 0.0f);
+  constexpr size_t kBlock = 1024;  // voices mix in blocks that stay in the cache
+  for (size_t done = 0; done < frames; done += kBlock) {
+    const std::span<float> out(mix.data() + done, std::min(kBlock, frames - done));
     for (size_t i = 0; i < parts.size(); ++i) voices[i].Mix(out);
     for (float& v : out) {
       lastOut = v - lastIn + pole * lastOut;
       lastIn = v;
       v = lastOut;
     }
-    sink(out, done);
-    done += out.size();
   }
+  return mix;
 }
 
 }  // namespace
@@ -70,10 +68,10 @@ SoundClip SynthesizeSound(std::string_view name, int sampleRate) {
   const Score score = recipe->build();
   const size_t frames = static_cast<size_t>(std::llround(score.Length() * sampleRate));
 
+  // Mixed once into floats: the level is set from the peak before the samples are rounded.
+  const std::vector<float> mix = MixScore(score, sampleRate, frames);
   float peak = 0.0f;
-  MixScore(score, sampleRate, frames, [&](std::span<const float> block, size_t) {
-    for (const float v : block) peak = std::max(peak, std::fabs(v));
-  });
+  for (const float v : mix) peak = std::max(peak, std::fabs(v));
   if (peak <= 0.0f) {
     Log("SoundSynth: \"" + clip.name + "\" is silent");
     return clip;
@@ -81,12 +79,10 @@ SoundClip SynthesizeSound(std::string_view name, int sampleRate) {
 
   const float gain = static_cast<float>(kPeakLevel) / peak;
   clip.samples.resize(frames);
-  MixScore(score, sampleRate, frames, [&](std::span<const float> block, size_t offset) {
-    for (size_t i = 0; i < block.size(); ++i) {
-      const float v = block[i] * gain;
-      clip.samples[offset + i] = static_cast<int16_t>(v < 0.0f ? v - 0.5f : v + 0.5f);
-    }
-  });
+  for (size_t i = 0; i < frames; ++i) {
+    const float v = mix[i] * gain;
+    clip.samples[i] = static_cast<int16_t>(v < 0.0f ? v - 0.5f : v + 0.5f);
+  }
   return clip;
 }
 

@@ -27,7 +27,7 @@ TEST(SoundContent, AudioControllerHoldsEveryNameTheGamePlaysWithAClip) {
   for (const AudioController::Sound& s : controller->sound) {
     names.push_back(s.name);
     ASSERT_TRUE(s.clip) << s.name;
-    EXPECT_FALSE(s.clip->samples.empty()) << s.name;
+    EXPECT_FALSE(s.clip->Samples().empty()) << s.name;
     EXPECT_EQ(s.clip->sampleRate, kSoundSampleRate) << s.name;
     // Only the menu tunes repeat until stopped.
     EXPECT_EQ(s.loop, s.name == "menuMusic" || s.name == "menuMusic2") << s.name;

@@ -27,7 +27,9 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
     eg::Log("Audio: SDL audio does not start (" + SdlError() + "); playing silently");
     return nullptr;
   }
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+  // Every sound is mono at kFrequency: a mixer in that format plays the clips' own samples,
+  // and SDL converts the mix for the hardware a buffer at a time.
+  if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
     eg::Log("Audio: no audio device (" + std::string(Mix_GetError()) + "); playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
@@ -114,22 +116,23 @@ Mix_Chunk* SdlAudioBackend::ChunkOf(const std::shared_ptr<const eg::AudioClip>& 
 
 std::string SdlAudioBackend::Load(Loaded& loaded) const {
   const eg::AudioClip& clip = *loaded.clip;
-  if (clip.samples.empty()) return "no samples";
+  const std::vector<int16_t>& samples = clip.Samples();
+  if (samples.empty()) return "no samples";
   SDL_AudioCVT cvt;
   int needed =
       SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.sampleRate,
                         format_, static_cast<Uint8>(channels_), frequency_);
   if (needed < 0) return SdlError();
-  const auto bytes = static_cast<int>(clip.samples.size() * sizeof(int16_t));
+  const auto bytes = static_cast<int>(samples.size() * sizeof(int16_t));
   Uint8* data = nullptr;
   Uint32 length = 0;
   if (needed == 0) {
     // Already the device's format: play the clip's own samples.
-    data = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples.data()));
+    data = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data()));
     length = static_cast<Uint32>(bytes);
   } else {
     loaded.pcm.resize(static_cast<size_t>(bytes) * cvt.len_mult);
-    std::memcpy(loaded.pcm.data(), clip.samples.data(), static_cast<size_t>(bytes));
+    std::memcpy(loaded.pcm.data(), samples.data(), static_cast<size_t>(bytes));
     cvt.buf = loaded.pcm.data();
     cvt.len = bytes;
     if (SDL_ConvertAudio(&cvt) != 0) return SdlError();

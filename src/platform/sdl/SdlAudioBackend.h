@@ -17,8 +17,9 @@ class SdlAudioBackend : public eg::AudioBackend {
   static constexpr int kFrequency = 44100;
   static constexpr int kBufferFrames = 512;
 
-  /// Opens the audio device (16-bit, stereo). Gives nullptr with one log line when SDL audio
-  /// cannot start, no device opens, or another backend holds the device.
+  /// Opens the audio device (16-bit mono mixer at kFrequency, whatever the hardware takes). Gives
+  /// nullptr with one log line when SDL audio cannot start, no device opens, or another backend
+  /// holds the device.
   [[nodiscard]] static std::unique_ptr<SdlAudioBackend> Open();
   /// Halts every channel, frees the clips and closes the device.
   ~SdlAudioBackend() override;

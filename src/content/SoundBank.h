@@ -1,0 +1,47 @@
+#pragma once
+// The game's sounds as clips made on demand: a sound is synthesised the first time its samples
+// are read, or before that by a background thread. Either way each sound is made once. The
+// launch sounds are made as the first frame plays them, so nothing else is made on the way to
+// it; with a real device the rest follow on a background thread from the second frame, so no
+// later first play waits for one. Headless runs, which only record what would be heard, never
+// make a sound they do not read.
+
+#include <memory>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/AudioClip.h"
+#include "engine/Behaviour.h"
+
+class SoundBank : public eg::Behaviour {
+ public:
+  /// One clip per sound of the game, in the synthesiser's order, at `sampleRate` Hz; none is
+  /// made yet.
+  explicit SoundBank(int sampleRate);
+  /// Stops the background thread after the sound it is making. The clips live on with
+  /// whoever holds them and are still made on demand.
+  ~SoundBank() override;
+  SoundBank(const SoundBank&) = delete;
+  SoundBank& operator=(const SoundBank&) = delete;
+
+  /// Makes every sound not made yet on a background thread. A second call does nothing.
+  void MakeInBackground();
+  /// MakeInBackground from the second frame on, once the first is out.
+  void MakeInBackgroundAfterLaunch() { afterLaunch_ = true; }
+  /// Counts the frames for MakeInBackgroundAfterLaunch.
+  void Update() override;
+
+  struct Sound {
+    std::string_view name;
+    bool loop = false;
+    std::shared_ptr<eg::AudioClip> clip;
+  };
+  [[nodiscard]] const std::vector<Sound>& sounds() const { return sounds_; }
+
+ private:
+  std::vector<Sound> sounds_;
+  bool afterLaunch_ = false;
+  int frames_ = 0;
+  std::jthread worker_;
+};

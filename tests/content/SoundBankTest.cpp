@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "content/SoundBank.h"
+#include "content/SoundContent.h"
+#include "content/SoundSynth.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace {
+
+std::shared_ptr<eg::AudioClip> ClipOf(const SoundBank& bank, std::string_view name) {
+  for (const SoundBank::Sound& s : bank.sounds())
+    if (s.name == name) return s.clip;
+  return nullptr;
+}
+
+// A headless game scene records what it plays and never reads the samples, so none is made;
+// one read makes exactly the synthesiser's sound, and it outlives the bank that made it.
+TEST(SoundBank, HeadlessMakesNothingUntilReadAndClipsOutliveTheBank) {
+  std::shared_ptr<eg::AudioClip> explode, tune;
+  {
+    eg::Scene scene;
+    scene.Build([](eg::Scene& s) { AddAudioController(s); });
+    scene.Frame(eg::Scene::kHeadlessFrame);  // the launch sounds are played
+    const SoundBank* bank = scene.Find("AudioController")->GetComponent<SoundBank>();
+    ASSERT_NE(bank, nullptr);
+    for (const SoundBank::Sound& s : bank->sounds()) EXPECT_TRUE(s.clip->samples.empty()) << s.name;
+    explode = ClipOf(*bank, "explode");
+    tune = ClipOf(*bank, "menuMusic2");
+    EXPECT_EQ(explode->Samples(), eg::SynthesizeSound("explode", kSoundSampleRate).samples);
+  }
+  EXPECT_EQ(tune->Samples(), eg::SynthesizeSound("menuMusic2", kSoundSampleRate).samples);
+}
+
+// The background thread and a player asking at the same moment get one and the same sound.
+TEST(SoundBank, BackgroundAndOnDemandMakeEachSoundOnce) {
+  SoundBank bank(kSoundSampleRate);
+  bank.MakeInBackground();
+  std::vector<int16_t> seen;
+  std::thread player([&] { seen = ClipOf(bank, "victory")->Samples(); });
+  const std::vector<int16_t>& here = ClipOf(bank, "victory")->Samples();
+  player.join();
+  EXPECT_EQ(seen, here);
+  EXPECT_EQ(here, eg::SynthesizeSound("victory", kSoundSampleRate).samples);
+}
+
+}  // namespace
