@@ -20,6 +20,8 @@ struct AppOptions {
   /// When set, a PNG of the last frame is written here.
   std::string screenshotPath;
   bool printState = false;
+  /// Print the summary of the locally stored analytics events and exit.
+  bool analytics = false;
 
   /// Parses argv. On --help or a bad flag, returns the exit code to leave with.
   std::optional<int> Parse(int argc, char** argv);

@@ -21,6 +21,8 @@
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlRumbleVibrator.h"
+#include "platform/sdl/SdlUrlOpener.h"
+#include "services/AnalyticsSummary.h"
 
 std::filesystem::path GameApp::DataFolder() const {
   if (!options_.dataDir.empty()) return options_.dataDir;
@@ -42,6 +44,7 @@ long GameApp::HeadlessFrames() const {
 }
 
 int GameApp::Run() {
+  if (options_.analytics) return PrintAnalyticsSummary(DataFolder(), std::cout, std::cerr);
   const eg::Result<std::filesystem::path> assets = AssetFolder::Locate(options_.assetDir);
   if (!assets) {
     std::cerr << "eagleguard: " << assets.error() << '\n';
@@ -67,6 +70,7 @@ int GameApp::Run() {
   // Headless runs record what would be heard; a window plays it.
   scene.AddSystem<eg::AudioSystem>(options_.headless ? nullptr : SdlAudioBackend::Open());
   if (!options_.headless) scene.AddSystem<SdlRumbleVibrator>();
+  if (!options_.headless) scene.AddSystem<SdlUrlOpener>();
   scene.Build([&](eg::Scene& s) { BuildGameScene(s, assets.value()); });
   if (options_.autoplay) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
   // Until the title and the level select exist, a window without --level goes straight into

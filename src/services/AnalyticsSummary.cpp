@@ -1,0 +1,37 @@
+#include "services/AnalyticsSummary.h"
+
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "services/AnalyticsStore.h"
+
+int PrintAnalyticsSummary(const std::filesystem::path& folder, std::ostream& out,
+                          std::ostream& err) {
+  const std::filesystem::path file = folder / AnalyticsStore::kFileName;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    out << "No analytics events are stored in " << folder.string() << "\n";
+    return 0;
+  }
+  AnalyticsStore store;
+  std::string error;
+  if (!store.Open(folder, error)) {
+    err << "eagleguard: cannot read " << file.string() << ": " << error << "\n";
+    return 1;
+  }
+  out << "Analytics events stored in " << file.string() << " (kept on this machine only)\n";
+  std::map<std::string, int64_t> totals;
+  std::string day;
+  int64_t all = 0;
+  for (const auto& c : store.CountsByDay()) {
+    if (c.day != day) out << (day = c.day) << "\n";
+    out << "  " << c.name << " " << c.count << "\n";
+    totals[c.name] += c.count;
+    all += c.count;
+  }
+  out << "All days\n";
+  for (const auto& [name, count] : totals) out << "  " << name << " " << count << "\n";
+  out << "  (" << all << " events)\n";
+  return 0;
+}
