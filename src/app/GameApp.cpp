@@ -8,6 +8,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/LevelLauncher.h"
+#include "app/OutputPaths.h"
 #include "app/TraceFile.h"
 #include "app/WindowedLoop.h"
 #include "combat/AutoPilot.h"
@@ -50,6 +51,10 @@ int GameApp::Run() {
     std::cerr << "eagleguard: " << assets.error() << '\n';
     return 2;
   }
+  if (auto refusal = OutputPaths::Check(options_, DataFolder() / "settings.db")) {
+    std::cerr << "eagleguard: " << *refusal << '\n';
+    return 2;
+  }
   std::optional<TraceFile> trace;
   if (!options_.tracePath.empty()) {
     trace.emplace(options_.tracePath);
@@ -66,6 +71,11 @@ int GameApp::Run() {
   eg::Scene scene(seed);
   if (trace) trace->Attach(scene.trace);
   eg::SettingsTable settings(DataFolder());
+  if (settings.heldByAnotherCopy()) {
+    std::cerr << "eagleguard: another copy of the game is using " << DataFolder().string()
+              << "; not starting a second one on it\n";
+    return 2;
+  }
   scene.SetSettings(&settings);
   // Headless runs record what would be heard; a window plays it.
   scene.AddSystem<eg::AudioSystem>(options_.headless ? nullptr : SdlAudioBackend::Open());
@@ -87,15 +97,26 @@ int GameApp::Run() {
     RunHeadless(scene, std::lround(kDefaultHeadlessSeconds / eg::Scene::kHeadlessFrame));
     drawnHeadless = true;
   }
-  if (drawnHeadless && !options_.screenshotPath.empty())
-    SaveSceneScreenshot(scene, options_.screenshotPath, 1280, 720);
+  int status = 0;
+  if (drawnHeadless && !options_.screenshotPath.empty() &&
+      !SaveSceneScreenshot(scene, options_.screenshotPath, 1280, 720)) {
+    std::cerr << "eagleguard: cannot write the screenshot " << options_.screenshotPath << '\n';
+    status = 1;
+  }
 
   if (options_.printState) {
     std::fflush(stdout);
     std::cout << DumpGameState(scene).dump() << std::endl;
+    if (!std::cout) {
+      std::cerr << "eagleguard: cannot write the state to standard output\n";
+      status = 1;
+    }
   }
-  if (trace) trace->Detach();
-  return 0;
+  if (trace && !trace->Detach()) {
+    std::cerr << "eagleguard: cannot write the trace file " << options_.tracePath << '\n';
+    status = 1;
+  }
+  return status;
 }
 
 void GameApp::RunHeadless(eg::Scene& scene, long frames) {

@@ -11,8 +11,9 @@ void TraceFile::Attach(eg::Trace& trace) {
   trace.SetSink([this](const eg::Trace::Json& record) { out_ << record.dump() << '\n'; });
 }
 
-void TraceFile::Detach() {
+bool TraceFile::Detach() {
   if (trace_) trace_->SetSink(nullptr);
   trace_ = nullptr;
   out_.flush();
+  return out_.good();
 }

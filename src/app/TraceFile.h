@@ -17,7 +17,8 @@ class TraceFile {
   [[nodiscard]] bool ok() const { return out_.good(); }
   /// Sends the trace's records here until Detach or destruction.
   void Attach(eg::Trace& trace);
-  void Detach();
+  /// Stops and flushes; false when any record could not be written.
+  bool Detach();
 
  private:
   std::ofstream out_;

@@ -23,8 +23,8 @@ Hub& hub() {
 void Log(std::string_view text) {
   Hub& h = hub();
   if (h.echo) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
   }
   // A sink may remove itself while it runs, so walk a copy of the ids.
   std::vector<int> ids;

@@ -19,7 +19,8 @@ class LogSinks {
   /// Adds a receiver; returns an id for Remove.
   static int Add(Sink sink);
   static void Remove(int id);
-  /// Whether lines are also printed to standard output (on by default).
+  /// Whether lines are also printed to standard error (on by default); standard output is
+  /// left to what a caller reads, such as the state.
   static void SetEcho(bool echo);
 };
 

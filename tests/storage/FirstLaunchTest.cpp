@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SettingsTable.h"
@@ -21,9 +23,14 @@ std::vector<std::string> Keys(const eg::SettingsTable& table) {
   return keys;
 }
 
-void StartGame(eg::SettingsTable& table) {
+// Builds a scene of GameData on `table`; `onWrite` hears each settings write as the trace does.
+void StartGame(eg::SettingsTable& table, std::function<void()> onWrite = nullptr) {
   eg::Scene scene;
   scene.SetSettings(&table);
+  if (onWrite)
+    scene.trace.SetSink([&](const eg::Trace::Json& record) {
+      if (record["kind"] == "settings.write") onWrite();
+    });
   scene.Build([](eg::Scene& s) { s.CreateObject("GameData").AddComponent<GameData>(); });
 }
 
@@ -38,10 +45,9 @@ TEST(FirstLaunchTest, KilledFirstLaunchLeavesAllOrNothing) {
     if (pid == 0) {
       eg::SettingsTable table(dir.path());
       int writes = 0;
-      table.SetWriteListener([&](std::string_view, const eg::SettingValue&) {
+      StartGame(table, [&] {
         if (++writes == kill) _exit(0);
       });
-      StartGame(table);
       _exit(0);
     }
     int status = 0;

@@ -23,8 +23,13 @@ bool TakeScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file) {
                                  surface->pitch) == 0;
   if (!ok) {
     fail("cannot read the pixels");
-  } else if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
-    ok = fail("cannot write the file");
+  } else if (SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb"); !out) {
+    ok = fail("cannot open the file");
+  } else {
+    // The last bytes reach the file only when it closes, so closing tells whether it was
+    // written (a full disk, a file of /proc).
+    const bool saved = IMG_SavePNG_RW(surface, out, 0) == 0;
+    if (SDL_RWclose(out) != 0 || !saved) ok = fail("cannot write the file");
   }
   SDL_FreeSurface(surface);
   return ok;

@@ -1,0 +1,70 @@
+#pragma once
+// Runs the game binary as a player or a script would, and reads what it said.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+struct GameRun {
+  int status = -1;  ///< the exit status; 128 + the signal when one ended it
+  std::string out;
+  std::string err;
+};
+
+/// The game binary of this build.
+inline std::string GameBinary() {
+  return std::string(EG_BINARY_DIR) + "/eagleguard";
+}
+
+/// Starts the game with `args`, its standard output and error going to the given files; returns
+/// its process id.
+inline pid_t SpawnGame(const std::vector<std::string>& args, const std::filesystem::path& out,
+                       const std::filesystem::path& err) {
+  std::vector<std::string> all = {GameBinary()};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : all) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&files);
+  return pid;
+}
+
+/// Waits for `pid` and gives its exit status, or 128 + the signal that ended it.
+inline int WaitGame(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+inline std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// Runs the game to its end; its output is kept in `scratch`.
+inline GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+  const auto out = scratch / "stdout.txt";
+  const auto err = scratch / "stderr.txt";
+  GameRun run;
+  run.status = WaitGame(SpawnGame(args, out, err));
+  run.out = ReadAll(out);
+  run.err = ReadAll(err);
+  return run;
+}
