@@ -18,7 +18,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SettingsTable.h"
-#include "game/LevelPassed.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlRumbleVibrator.h"
@@ -29,13 +28,6 @@ std::filesystem::path GameApp::DataFolder() const {
   if (!options_.dataDir.empty()) return options_.dataDir;
   std::filesystem::path folder = UserDataFolder();
   return folder.empty() ? std::filesystem::path("eagleguard-data") : folder;
-}
-
-int GameApp::HighestReachedLevel() {
-  int highest = 1;
-  for (int level : LevelPassed::LoadStored().listLevelPassed)
-    if (level >= 1 && level <= 99 && level > highest) highest = level;
-  return highest;
 }
 
 long GameApp::HeadlessFrames() const {
@@ -83,11 +75,9 @@ int GameApp::Run() {
   if (!options_.headless) scene.AddSystem<SdlUrlOpener>();
   scene.Build([&](eg::Scene& s) { BuildGameScene(s, assets.value()); });
   if (options_.autoplay) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
-  // Until the title and the level select exist, a window without --level goes straight into
-  // the highest level reached so far.
-  std::optional<int> level = options_.level;
-  if (!level && !options_.headless) level = HighestReachedLevel();
-  if (level) scene.CreateObject("LevelLauncher").AddComponent<LevelLauncher>(*level);
+  // Without --level the game opens on the title.
+  if (options_.level)
+    scene.CreateObject("LevelLauncher").AddComponent<LevelLauncher>(*options_.level);
 
   bool drawnHeadless = options_.headless;
   if (options_.headless) {

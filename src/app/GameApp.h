@@ -23,8 +23,6 @@ class GameApp {
  private:
   [[nodiscard]] std::filesystem::path DataFolder() const;
   [[nodiscard]] long HeadlessFrames() const;
-  /// The highest level in the stored passed-levels record; 1 before any.
-  [[nodiscard]] static int HighestReachedLevel();
   void RunHeadless(eg::Scene& scene, long frames);
   /// Returns false when no window could be opened.
   bool RunWindowed(eg::Scene& scene);

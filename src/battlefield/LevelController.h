@@ -8,14 +8,15 @@
 
 #include "engine/Behaviour.h"
 #include "engine/TemplateRegistry.h"
+#include "screens/LevelButtonTemplate.h"
 
 class LevelController : public eg::Behaviour {
  public:
   /// The live controller; set at creation.
   static inline LevelController* instance = nullptr;
 
-  /// Level-select buttons; each carries an IdLevel with the level it starts.
-  std::vector<eg::Template> listLevelButton;
+  /// Level-select buttons in page order; each carries an IdLevel with the level it starts.
+  std::vector<LevelButtonTemplate> listLevelButton;
   /// The level being played or about to be built, 1 to 99.
   int32_t level = 1;
   /// Map templates; indices 1 to 50 are used (0 is unused).

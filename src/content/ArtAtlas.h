@@ -22,7 +22,7 @@
 //   healthbar_frame, healthbar_fill     enemy health bar; the fill is cut by fill amount
 //   points_<100|200|300|400|500>        score popups;  digit_<0..9>  small digits
 // Screen art (drawn for kUiUnitsPerPixel canvas units per pixel):
-//   logo, banner_game, banner_over, banner_complete, banner_congrats
+//   logo, title_backdrop, banner_game, banner_over, banner_complete, banner_congrats
 //   ui_button, ui_button_pressed (wide), ui_button_square, ui_button_square_pressed,
 //   ui_button_level, ui_button_level_locked, ui_panel, ui_panel_side
 //   icon_<name> for play, pause, home, restart, next, sound_on, sound_off, vibration_on,

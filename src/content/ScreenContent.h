@@ -1,13 +1,14 @@
 #pragma once
-// The screen canvas: the battle HUD and its control panels, the battle controls, the warnings,
-// the game-over banner, the score tally, the curtains and the blocking layer, all wired into
-// the screen controller.
+// The screen canvas: the title and level select, the battle HUD and its control panels, the
+// warnings, the game-over banner, the score tally, the curtains, the pause and settings panel,
+// the tutorial and the blocking layer, all wired into the screen controller. Back to front in
+// that order.
 
 namespace eg {
 class Scene;
 }
 class GameController;
 
-/// Creates the canvas and the UIController that holds its widgets; the joystick's images go to
-/// the game controller too.
+/// Creates the canvas, the pointer's event system and the UIController that holds the widgets;
+/// the joystick's images go to the game controller too. Registers the level-button templates.
 void AddScreens(eg::Scene& scene, GameController& gc);

@@ -297,6 +297,27 @@ PixelCanvas Logo() {
   return c;
 }
 
+// The title's backdrop: a night sky over a brick rampart with steel posts, drawn for the
+// 16:9 canvas (320 x 180 pixels); other shapes stretch it a little.
+PixelCanvas TitleBackdrop() {
+  constexpr int kW = 320, kH = 180, kWall = 120;
+  PixelCanvas c(kW, kH);
+  c.FillRect(0, 0, kW, kH, P::kNight);
+  for (int y = 0; y < kWall; y += 12) c.FillRect(0, y, kW, 6, P::WithAlpha(P::kInk, 28));
+  for (int i = 0; i < 40; ++i) c.Set((i * 73) % kW, (i * 37) % (kWall - 10), P::kAsh);
+  for (int y = kWall; y < kH; y += 8) {
+    const int shift = (y / 8) % 2 ? 8 : 0;
+    for (int x = -shift; x < kW; x += 16) {
+      c.FillRect(x, y, 16, 8, P::kBrickDark);
+      c.FillRect(x + 1, y + 1, 14, 6, P::kBrick);
+      c.FillRect(x + 1, y + 1, 14, 1, P::kBrickLight);
+    }
+  }
+  for (int x = 8; x < kW; x += 64) c.BevelRect(x, kWall - 12, 16, kH - kWall + 12, P::kSteelRamp);
+  c.FillRect(0, kWall - 1, kW, 1, P::kInk);
+  return c;
+}
+
 PixelCanvas Digit(char d) {
   PixelCanvas c(PixelFont::kGlyphWidth + 2, PixelFont::kGlyphHeight + 2);
   PixelFont::Draw(c, 1, 1, std::string_view(&d, 1), 1, P::kBone);
@@ -334,6 +355,7 @@ PixelCanvas UiPainter::Lettering(std::string_view text, int scale, const Ramp& r
 
 void UiPainter::AddAll(SpriteSet& set) {
   set.Add("logo", Logo());
+  set.Add("title_backdrop", TitleBackdrop());
   set.Add("banner_game", Lettering("GAME", 3, P::kRedRamp, 2));
   set.Add("banner_over", Lettering("OVER", 3, P::kRedRamp, 2));
   set.Add("banner_complete", Lettering("LEVEL COMPLETE", 2, P::kGoldRamp, 1));

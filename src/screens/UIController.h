@@ -1,6 +1,9 @@
 #pragma once
 // The single screen controller: a reference to every widget of every screen, and the button
-// handlers. Other subsystems write into its widgets (lives, level, tally figures).
+// handlers. Other subsystems write into its widgets (lives, level, tally figures) and call its
+// operations; each screen's handlers and routines live in a class of their own (TitleScreen,
+// LevelSelect, HudControls, LevelTransitions, ScoreTally, PauseSettings, TutorialPages,
+// HomeReturn, ScreenKeys), which this facade forwards to.
 
 #include <string>
 #include <vector>
@@ -8,6 +11,15 @@
 #include "engine/Behaviour.h"
 #include "engine/TemplateRegistry.h"
 #include "game/LevelPassed.h"
+#include "screens/HomeReturn.h"
+#include "screens/HudControls.h"
+#include "screens/LevelSelect.h"
+#include "screens/LevelTransitions.h"
+#include "screens/PauseSettings.h"
+#include "screens/ScoreTally.h"
+#include "screens/ScreenKeys.h"
+#include "screens/TitleScreen.h"
+#include "screens/TutorialPages.h"
 
 namespace eg {
 class Animator;
@@ -35,8 +47,10 @@ class UIController : public eg::Behaviour {
   eg::Ref<eg::Image> congratText;
   eg::Ref<eg::Image> gameOverText1;
   eg::Ref<eg::Image> gameOverText2;
+  /// UI rectangles of the side-panel areas, fitted between the screen edges and the field.
   eg::Ref<eg::GameObject> debugImageLeft;
   eg::Ref<eg::GameObject> debugImageRight;
+  /// World markers at the field's outer left and right edges.
   eg::Ref<eg::GameObject> debugImageLeft2;
   eg::Ref<eg::GameObject> debugImageRight2;
   eg::Ref<eg::Text> playerLifeText;
@@ -102,61 +116,131 @@ class UIController : public eg::Behaviour {
   eg::Ref<eg::Text> sensitivityText;
   /// Every countdown the tally started; empty until the first tally.
   std::vector<eg::Ref<Countdown>> countdowns;
+  // Buttons that keys press through the pointer path, so keys meet the same gates as touches.
+  /// The battle fire button.
+  eg::Ref<eg::Button> btnShoot;
+  /// The battle pause button.
+  eg::Ref<eg::Button> btnPause;
+  /// Closes the tutorial.
+  eg::Ref<eg::Button> btnExitTutorial;
+
+  UIController();
+  UIController(const UIController&) = delete;
+  UIController& operator=(const UIController&) = delete;
 
   void Awake() override;
+  /// Start-up: multi-touch off, the stored sound and vibration applied through their button
+  /// handlers, the side panels fitted, the title entrance started, the sensitivity shown.
+  void Start() override;
   void OnDestroy() override;
-  /// Steers the player tank's four direction flags from the joystick, with the stored dead
-  /// zone, and shows the joystick only while a player tank exists.
+  /// The joystick, the side-panel fit on a screen change, and the keys.
   void Update() override;
 
-  /// The HUD counts of enemies of kinds 1 to 4 still to come.
-  void EnemyCountText();
-
-  // Clean-up between rounds. Tag searches see active objects only.
-  /// Destroys every enemy tank.
-  void CheckEnemiesLeft();
-  /// Clears the field of a lost game or a level change: bullets, enemies, items, effects, the
-  /// freeze and its overlay, the player tank and its pending placement, the last-life warning.
-  void CheckItemsLeft();
-  /// Destroys every item.
-  void CheckItemsLeft2();
-  /// Destroys every projectile in flight, the player's and the enemies'.
-  void CheckBulletsLeft();
-  /// GameController.InitPlayer, as a delayed call that CheckItemsLeft cancels.
-  void CallFunctionInitPlayer();
-
-  /// The restart curtain: closes, rebuilds the same level behind it 1.3 s in, opens at 2 s and
-  /// is gone at 3 s.
-  void ChangingScreenAnmRestart();
-
-  // The score tally.
-  /// Counts the nine tally figures up from 0, one enemy kind after another; the countdowns
-  /// step 1/60 s a frame whatever the time scale and are kept in `countdowns`.
-  void ShowScore();
-  /// Tally headline of a won level: completion, or congratulation after the last level.
-  void ChangingTextNextLevel();
-  /// Tally headline of a lost game: level number and the two titles.
-  void ChangingTextGameOver();
-
-  // Fire and the ways into a level.
-  /// Fires the player tank's gun while one of its bodies shows.
-  void ButtonShoot();
-  /// The level a level button chose.
-  void SetLevelIndex(int id) { select = id; }
-  /// Starts the chosen level behind the level-start curtain; the level is built at 1 s.
-  void PlayLevel();
-  /// From the tally of a won level to the next one behind the curtain.
-  void ButtonNextLevel();
-  /// The next-level curtain: closes, rebuilds the field at 1.3 s, opens at 2 s.
-  void ChangingScreenAnm();
-  /// LevelController.TurnToNextLevel, as a delayed call.
-  void CallFunctionNextLevel();
-
+  // ---- Input gates ----
   /// The input switch of the battle control buttons: the interactable flag of the canvas
   /// group on "UIE - ControlllerButtons" (found only while it is active).
   void SwitchControllerButtons(bool on);
+  /// The full-screen blocking layer on or off.
+  void SetBlocking(bool on);
+  /// Starts `routine` on this controller.
+  void Run(eg::Routine routine) { StartCoroutine(std::move(routine)); }
+
+  // ---- Title ----
+  void ButtonRate() { title.ButtonRate(); }
+  void ButtonLeaderBoard() { title.ButtonLeaderBoard(); }
+
+  // ---- Level select ----
+  void ButtonStart() { levelSelect.ButtonStart(); }
+  void CheckUnlockPanelLevel() { levelSelect.CheckUnlockPanelLevel(); }
+  void waitForCheckUnlockPanelevel() { levelSelect.waitForCheckUnlockPanelevel(); }
+  void InitLevelsPanel() { levelSelect.InitLevelsPanel(); }
+  void InitNextLevelsPanel() { levelSelect.InitNextLevelsPanel(); }
+  void InitPreviousLevelsPanel() { levelSelect.InitPreviousLevelsPanel(); }
+  void CheckButtonInitLevel() { levelSelect.CheckButtonInitLevel(); }
+  void DestroyOldLevelsPanel() { levelSelect.DestroyOldLevelsPanel(); }
+  /// The level a level button chose.
+  void SetLevelIndex(int id) { select = id; }
+  /// Starts the chosen level behind the level-start curtain; the level is built at 1 s.
+  void PlayLevel() { levelSelect.PlayLevel(); }
+
+  // ---- HUD and controls ----
+  /// The HUD counts of enemies of kinds 1 to 4 still to come.
+  void EnemyCountText() { hud.EnemyCountText(); }
+  /// Fires the player tank's gun while one of its bodies shows.
+  void ButtonShoot() { hud.ButtonShoot(); }
+  void ButtonMinusSensitivity() { hud.ButtonMinusSensitivity(); }
+  void ButtonPlusSensitivity() { hud.ButtonPlusSensitivity(); }
+
+  // ---- Transitions and clean-up ----
+  /// From the tally of a won level to the next one behind the curtain.
+  void ButtonNextLevel() { transitions.ButtonNextLevel(); }
+  /// The next-level curtain: closes, rebuilds the field at 1.3 s, opens at 2 s.
+  void ChangingScreenAnm() { transitions.ChangingScreenAnm(); }
+  /// The restart curtain: closes, rebuilds the same level behind it 1.3 s in, opens at 2 s and
+  /// is gone at 3 s.
+  void ChangingScreenAnmRestart() { transitions.ChangingScreenAnmRestart(); }
+  /// LevelController.TurnToNextLevel, as a delayed call.
+  void CallFunctionNextLevel() { transitions.CallFunctionNextLevel(); }
+  /// GameController.InitPlayer, as a delayed call that CheckItemsLeft cancels.
+  void CallFunctionInitPlayer() { transitions.CallFunctionInitPlayer(); }
+  // Tag searches see active objects only.
+  /// Destroys every enemy tank.
+  void CheckEnemiesLeft() { transitions.CheckEnemiesLeft(); }
+  /// Clears the field of a lost game or a level change: bullets, enemies, items, effects, the
+  /// freeze and its overlay, the player tank and its pending placement, the last-life warning.
+  void CheckItemsLeft() { transitions.CheckItemsLeft(); }
+  /// Destroys every item.
+  void CheckItemsLeft2() { transitions.CheckItemsLeft2(); }
+  /// Destroys every projectile in flight, the player's and the enemies'.
+  void CheckBulletsLeft() { transitions.CheckBulletsLeft(); }
+
+  // ---- Score tally ----
+  /// Counts the nine tally figures up from 0, one enemy kind after another; the countdowns
+  /// step 1/60 s a frame whatever the time scale and are kept in `countdowns`.
+  void ShowScore() { tally.ShowScore(); }
+  /// Tally headline of a won level: completion, or congratulation after the last level.
+  void ChangingTextNextLevel() { tally.ChangingTextNextLevel(); }
+  /// Tally headline of a lost game: level number and the two titles.
+  void ChangingTextGameOver() { tally.ChangingTextGameOver(); }
+
+  // ---- Pause, settings and tutorial ----
+  void ButtonPause() { pause.ButtonPause(); }
+  void ButtonResume() { pause.ButtonResume(); }
+  void ButtonSetting() { pause.ButtonSetting(); }
+  void ButtonExitSetting() { pause.ButtonExitSetting(); }
+  void ButtonTurnOnVolume() { pause.ButtonTurnOnVolume(); }
+  void ButtonTurnOffVolume() { pause.ButtonTurnOffVolume(); }
+  void ButtonTurnOnVibrate() { pause.ButtonTurnOnVibrate(); }
+  void ButtonTurnOffVibrate() { pause.ButtonTurnOffVibrate(); }
+  void ButtonTutorial() { tutorial.ButtonTutorial(); }
+  void ButtonNextTutorial() { tutorial.ButtonNextTutorial(); }
+  void ButtonPreviousTutorial() { tutorial.ButtonPreviousTutorial(); }
+  void ButtonExitTutorial() { tutorial.ButtonExitTutorial(); }
+  void TutorialItemName() { tutorial.TutorialItemName(); }
+
+  // ---- Home and menu return ----
+  void ButtonRestart() { home.ButtonRestart(); }
+  void ButtonHome() { home.ButtonHome(); }
+  void ButtonBackToMainMenu() { home.ButtonBackToMainMenu(); }
+
+  // ---- State the screens share (read by tests and the state dump) ----
+  [[nodiscard]] int selectedLevel() const { return select; }
+  [[nodiscard]] int pageBegin() const { return beginLevelPanelNumb; }
+  [[nodiscard]] int pageEnd() const { return endLevelPanelNumb; }
+  [[nodiscard]] int tutorialPage() const { return pageNumbCount; }
+  [[nodiscard]] const LevelPassed& passedLevels() const { return listLevel; }
 
  private:
+  friend class TitleScreen;
+  friend class LevelSelect;
+  friend class HudControls;
+  friend class LevelTransitions;
+  friend class ScoreTally;
+  friend class PauseSettings;
+  friend class TutorialPages;
+  friend class HomeReturn;
+  friend class ScreenKeys;
+
   LevelPassed listLevel;
   int select = 0;
   int firstImg = 0;
@@ -166,22 +250,13 @@ class UIController : public eg::Behaviour {
   int beginLevelPanelNumb = 0;
   int endLevelPanelNumb = 9;
 
-  eg::Routine LoadLevel();
-  eg::Routine waitForBeginScreenAnm();
-  eg::Routine waitForInitLevelTextBegin();
-  eg::Routine InitPlane();
-  eg::Routine waitForUnblockingLayer();
-  eg::Routine waitForUnblockingLayerNextLevel();
-  eg::Routine waitForInitNewBackGround();
-  eg::Routine waitForDisableChangingScreen();
-  eg::Routine waitForDestroyOldBackGroundRestart();
-  eg::Routine waitForDisableChangingScreenRestart();
-  eg::Routine waitForDisableBeginScreenAnm();
-  /// Tweens both curtain halves shut or open.
-  void MoveCurtains(bool closed);
-  /// Activates both curtains, the caption and the number, fades the two texts to 1 and closes
-  /// the curtains.
-  void CloseCurtain();
-  /// Fades the caption and the number out and opens the curtains.
-  void OpenCurtain();
+  TitleScreen title;
+  LevelSelect levelSelect;
+  HudControls hud;
+  LevelTransitions transitions;
+  ScoreTally tally;
+  PauseSettings pause;
+  TutorialPages tutorial;
+  HomeReturn home;
+  ScreenKeys keys;
 };

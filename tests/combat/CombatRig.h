@@ -275,6 +275,9 @@ class CombatRig : public SceneRig {
     eg::GameObject& lifeObject = s.CreateObject("LifeText");
     lifeText = &lifeObject.AddComponent<eg::Text>();
     ui = &s.CreateObject("UIController").AddComponent<UIController>();
+    // Only its widgets and clean-up calls are used here; its launch feedback and frame work
+    // belong to the screens' own tests.
+    ui->SetEnabled(false);
     ui->playerLifeText = *lifeText;
 
     warning = &s.CreateObject("Warning_Effect");

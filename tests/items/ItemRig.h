@@ -143,6 +143,9 @@ class ItemRig : public SceneRig {
     s.CreateObject("AudioController").AddComponent<AudioController>(MakeSounds());
 
     ui = &s.CreateObject("UIController").AddComponent<UIController>();
+    // Only its widgets and clean-up calls are used here; its launch feedback and frame work
+    // belong to the screens' own tests.
+    ui->SetEnabled(false);
     lifeText = &s.CreateObject("LifeText").AddComponent<eg::Text>();
     ui->playerLifeText = *lifeText;
     ui->totalEffect = {"TotalEffect"};

@@ -1,0 +1,47 @@
+#pragma once
+// The battle screen's side panels and controls: the panel areas fitted between the field and
+// the screen edges, the panels sliding in with their smoke, the joystick turned into the
+// tank's four direction flags, the fire button, the sensitivity buttons and the enemy counters.
+
+#include "engine/Routine.h"
+#include "engine/Screen.h"
+
+class UIController;
+
+class HudControls {
+ public:
+  /// The width and height, in canvas units, a side panel's controls are laid out for; they are
+  /// scaled to fit the panel's area (down on narrow screens, up a little on wide ones).
+  static constexpr float kDesignWidth = 260;
+  static constexpr float kDesignHeight = 620;
+
+  explicit HudControls(UIController& ui) : ui_(ui) {}
+
+  /// The side-panel areas from the screen edges to the field's edges, the panels filling them,
+  /// their controls scaled to fit. Again whenever the screen changes shape.
+  void FitSidePanels();
+  /// The joystick each frame: the tank's direction flags with the stored dead zone, and the
+  /// joystick shown only while a tank exists.
+  void Update();
+
+  void EnemyCountText();
+  void ButtonShoot();
+  void ButtonMinusSensitivity();
+  void ButtonPlusSensitivity();
+  /// The side panels slide into their areas over 0.8 s; the curtains take the width that
+  /// covers the field on this screen shape.
+  void ConnectLeftControll();
+  void ConnectRightControll();
+  /// The side panels slide out of the screen (back to the title).
+  void DisconnectControlls();
+  eg::Routine waitForSmokeSound();
+
+ private:
+  void Connect(bool left);
+  eg::Routine waitForInitSmokeEffect();
+  /// Shows the sensitivity after a change.
+  void ShowSensitivity();
+
+  UIController& ui_;
+  eg::Screen fittedFor_{0, 0};
+};

@@ -1,0 +1,191 @@
+#include "screens/LevelSelect.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battlefield/LevelController.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SettingsTable.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+#include "engine/UIElementManager.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "screens/ScreenWidgets.h"
+#include "screens/UIController.h"
+#include "services/AudioController.h"
+
+using screens::ObjectOf;
+
+namespace {
+
+constexpr int kLastLevel = 99;
+
+/// Gives a built copy the look its template has now.
+void ApplyLook(eg::GameObject& copy, const LevelButtonTemplate& look) {
+  if (auto* button = copy.GetComponent<eg::Button>()) button->interactable = look.interactable;
+  if (eg::Transform* label = copy.transform().GetChild(0))
+    if (auto* text = label->gameObject().GetComponent<eg::Text>()) text->color = look.labelColor;
+  if (eg::Transform* lock = copy.transform().GetChild(1))
+    lock->gameObject().SetActive(look.lockActive);
+}
+
+}  // namespace
+
+int LevelSelect::TemplateCount() const {
+  const LevelController* lc = LevelController::instance;
+  return lc ? static_cast<int>(lc->listLevelButton.size()) : 0;
+}
+
+void LevelSelect::ButtonStart() {
+  AudioController::Play("click");
+  AudioController::Play("buttonstart");
+  screens::VibrateFeedback();
+  CheckUnlockPanelLevel();
+  ui_.Invoke("InitLevelsPanel", 0.2f);
+  if (eg::Animator* idle = ui_.logoGameAnm.Get()) {
+    idle->Stop();
+    idle->SetEnabled(false);
+  }
+  screens::MoveLocalY(ui_.logoGame.Get(), 120, 0.15f);
+  ui_.SetBlocking(true);
+  ui_.Run(ui_.title.watiForAnmAfterClickStart());
+  ui_.Run(waitForAddingController());
+  ui_.Run(waitForUnblockingLayer());
+  ui_.Run(ui_.hud.waitForSmokeSound());
+}
+
+eg::Routine LevelSelect::waitForAddingController() {
+  co_await eg::Wait(0.8f);
+  CheckButtonInitLevel();
+  screens::FadeImageAndIcon(ui_.btnInitNexLevels.Get(), 1, 0.3f);
+  screens::SetActive(ui_.LRcontroller, true);
+  ui_.SwitchControllerButtons(false);
+  ui_.hud.ConnectLeftControll();
+  ui_.hud.ConnectRightControll();
+  screens::MoveLocalY(ObjectOf(ui_.btnBackToMenu.Get()), -334, 0.5f);
+  screens::MoveLocalY(ObjectOf(ui_.levelChoosingText.Get()), 285, 0.8f);
+  screens::MoveLocalY(ui_.levelChoosingPanel.Get(), -15, 0.8f);
+}
+
+eg::Routine LevelSelect::waitForUnblockingLayer() {
+  co_await eg::Wait(2.5f);
+  ui_.SetBlocking(false);
+}
+
+void LevelSelect::CheckUnlockPanelLevel() {
+  if (ui_.scene().settings().GetString(LevelPassed::KEY).empty()) {
+    ui_.listLevel.listLevelPassed.push_back(1);
+    ui_.listLevel.Store();
+  }
+  ui_.Invoke("waitForCheckUnlockPanelevel", 0.05f);
+}
+
+void LevelSelect::waitForCheckUnlockPanelevel() {
+  // Through the recovery of a damaged record, so a text that cannot be read is kept aside
+  // instead of being overwritten by the next level reached.
+  ui_.listLevel = LevelPassed::LoadStored();
+  LevelController* lc = LevelController::instance;
+  if (!lc) return;
+  std::vector<LevelButtonTemplate>& templates = lc->listLevelButton;
+  // Index 0 is authored usable and never visited.
+  for (int32_t level : ui_.listLevel.listLevelPassed)
+    for (size_t i = 1; i < templates.size(); ++i) {
+      if (templates[i].id_Level != level) continue;
+      templates[i].interactable = true;
+      templates[i].labelColor = eg::Color::white();
+      templates[i].lockActive = false;
+    }
+}
+
+void LevelSelect::InitLevelsPanel() {
+  LevelController* lc = LevelController::instance;
+  eg::GameObject* panel = ui_.levelChoosingPanel.Get();
+  if (!lc || !panel) return;
+  const int begin = std::max(ui_.beginLevelPanelNumb, 0);
+  const int end = std::min(ui_.endLevelPanelNumb, TemplateCount());
+  for (int i = begin; i < end; ++i) {
+    const LevelButtonTemplate& look = lc->listLevelButton[static_cast<size_t>(i)];
+    eg::GameObject* copy = ui_.scene().Instantiate(look.recipe, panel->transform().position(),
+                                                   eg::Quaternion::identity(), &panel->transform());
+    if (!copy) continue;
+    copy->transform().SetLocalScale({1, 1, 1});
+    ApplyLook(*copy, look);
+  }
+}
+
+void LevelSelect::InitNextLevelsPanel() {
+  screens::ClickFeedback();
+  DestroyOldLevelsPanel();
+  ui_.beginLevelPanelNumb += kPageSize;
+  ui_.endLevelPanelNumb += kPageSize;
+  CheckButtonInitLevel();
+  if (TemplateCount() < ui_.endLevelPanelNumb) return;
+  InitLevelsPanel();
+}
+
+void LevelSelect::InitPreviousLevelsPanel() {
+  screens::ClickFeedback();
+  DestroyOldLevelsPanel();
+  ui_.beginLevelPanelNumb -= kPageSize;
+  ui_.endLevelPanelNumb -= kPageSize;
+  CheckButtonInitLevel();
+  if (TemplateCount() < ui_.beginLevelPanelNumb) return;
+  InitLevelsPanel();
+}
+
+void LevelSelect::CheckButtonInitLevel() {
+  screens::SetActive(ui_.btnInitPreLevels, ui_.beginLevelPanelNumb > 0);
+  screens::SetActive(ui_.btnInitNexLevels, ui_.endLevelPanelNumb < TemplateCount());
+}
+
+void LevelSelect::DestroyOldLevelsPanel() {
+  screens::DestroyTagged(ui_.scene(), {"LevelPanel"});
+}
+
+void LevelSelect::PlayLevel() {
+  if (ui_.select < 1 || ui_.select > kLastLevel) {
+    eg::Log("UIController: no level " + std::to_string(ui_.select) + " to play");
+    return;
+  }
+  AudioController::Play("click");
+  if (GameController::instance) GameController::instance->stateGame = GameController::state::PLAY;
+  screens::VibrateFeedback();
+  ui_.Invoke("DestroyOldLevelsPanel", 1.1f);
+  ui_.SetBlocking(true);
+  if (LevelController* lc = LevelController::instance) lc->level = ui_.select;
+  screens::WriteInt(ui_.levelText, ui_.select);
+  screens::WriteInt(ui_.levelInChangingScreen, ui_.select);
+  ui_.Run(ui_.transitions.waitForBeginScreenAnm());
+  ui_.Run(LoadLevel());
+  ui_.Run(waitForUnblockingLayer());
+  ui_.Run(ui_.transitions.InitPlane());
+}
+
+eg::Routine LevelSelect::LoadLevel() {
+  co_await eg::Wait(1.0f);
+  AudioController::Play("ready");
+  ui_.scene().input.multiTouchEnabled = true;
+  ui_.SwitchControllerButtons(true);
+  eg::UIElementManager::Of(ui_.scene()).HideUIElement("Start");
+  for (eg::Image* cover : {ui_.blackScreenLeftControll.Get(), ui_.blackScreenRightControll.Get()})
+    if (cover) eg::Tween::Fade(*cover, 0, 1.0f);
+  GameController* gc = GameController::instance;
+  LevelController* lc = LevelController::instance;
+  if (!gc || !lc) {
+    eg::Log("UIController: a level needs the game and level controllers");
+    co_return;
+  }
+  gc->InitWallSide();
+  gc->InitBaseProtector();
+  lc->InitEnemyWave();
+  gc->InitBackGround();
+  GameData::ResetLevelBullet();
+  gc->InitPlayerEffect();
+  gc->WaitForInitPlayer();
+}

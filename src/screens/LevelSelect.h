@@ -1,0 +1,40 @@
+#pragma once
+// The level select: its entrance from the title, the unlocks read from the passed-levels
+// record, pages of nine level buttons, and the start of the chosen level.
+
+#include "engine/Routine.h"
+
+class UIController;
+
+class LevelSelect {
+ public:
+  static constexpr int kPageSize = 9;
+
+  explicit LevelSelect(UIController& ui) : ui_(ui) {}
+
+  /// Title to level select; input is free again at 2.5 s.
+  void ButtonStart();
+  /// Stores a record of level 1 when none is stored, and runs the unlock step 0.05 s later.
+  void CheckUnlockPanelLevel();
+  /// Unlocks the button templates of every level in the stored record.
+  void waitForCheckUnlockPanelevel();
+  /// Builds the current page from the templates [begin, end), clamped to the list.
+  void InitLevelsPanel();
+  void InitNextLevelsPanel();
+  void InitPreviousLevelsPanel();
+  /// Previous page shown past the first page, next page while the list goes on.
+  void CheckButtonInitLevel();
+  /// Destroys the built level buttons.
+  void DestroyOldLevelsPanel();
+  /// Starts the chosen level; a choice that is no level starts nothing.
+  void PlayLevel();
+
+ private:
+  eg::Routine waitForAddingController();
+  eg::Routine waitForUnblockingLayer();
+  eg::Routine LoadLevel();
+  /// The number of level-button templates.
+  [[nodiscard]] int TemplateCount() const;
+
+  UIController& ui_;
+};

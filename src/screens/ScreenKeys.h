@@ -1,0 +1,27 @@
+#pragma once
+// Keys that stand for buttons: the fire keys press the fire button, Escape (and the gamepad's
+// Start, which the input layer folds into it) presses the screen's way back: resume while
+// paused, close the settings or the tutorial, back to the title from the level select, pause in
+// battle. Each press is a tap at the button's centre through the pointer path, so the blocking
+// layer, the interactable flags and the control-buttons switch gate keys as they gate touches.
+
+namespace eg {
+class Button;
+}
+class UIController;
+
+class ScreenKeys {
+ public:
+  explicit ScreenKeys(UIController& ui) : ui_(ui) {}
+
+  /// Reads this frame's keys.
+  void Update();
+  /// A tap at the centre of `button` when it is on screen in an active branch. Returns whether
+  /// the tap was made (whether it reached the button is up to the gates).
+  bool Tap(eg::Button* button);
+
+ private:
+  void Back();
+
+  UIController& ui_;
+};

@@ -1,0 +1,82 @@
+#include "screens/TitleScreen.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Tween.h"
+#include "screens/ScreenWidgets.h"
+#include "screens/UIController.h"
+#include "services/TarnSDK.h"
+
+using screens::ObjectOf;
+
+namespace {
+
+constexpr eg::Color kDarkWhite{0.4f, 0.4f, 0.4f, 1};
+
+/// Moves a title button to its place on Y and grows it to full size.
+void ComeIn(eg::Button* button, float y, float scaleSeconds) {
+  if (!button) return;
+  eg::Transform& t = button->transform();
+  eg::Tween::MoveLocalY(t, y, 0.5f);
+  eg::Tween::ScaleX(t, 1, scaleSeconds);
+  eg::Tween::ScaleY(t, 1, scaleSeconds);
+}
+
+}  // namespace
+
+eg::Routine TitleScreen::waitForButtonsInStartAnm() {
+  co_await eg::Wait(1.2f);
+  ButtonStartAnm();
+  ui_.Run(ButtonSettingAnm());
+  ui_.Run(ButtonTuTorialAnm());
+  ui_.Run(ButtonRateAndLeaderBoardAnm());
+}
+
+void TitleScreen::ButtonStartAnm() {
+  ComeIn(ui_.btnStart.Get(), -74, 0.8f);
+}
+
+eg::Routine TitleScreen::ButtonSettingAnm() {
+  co_await eg::Wait(0.6f);
+  ComeIn(ui_.btnSetting.Get(), -190, 0.7f);
+}
+
+eg::Routine TitleScreen::ButtonTuTorialAnm() {
+  co_await eg::Wait(1.1f);
+  ComeIn(ui_.btnTutorial.Get(), -290, 0.7f);
+}
+
+eg::Routine TitleScreen::ButtonRateAndLeaderBoardAnm() {
+  co_await eg::Wait(1.5f);
+  for (eg::GameObject* button : {ui_.btnRate.Get(), ui_.btnLeaderBoard.Get()}) {
+    if (!button) continue;
+    button->SetActive(true);
+    screens::FadeImage(button, 1, 0.5f);
+  }
+  co_await eg::Wait(0.55f);
+  eg::Scene& scene = ui_.scene();
+  for (const char* intro : {"Black_Background", "Explode_Anm"}) scene.Destroy(scene.Find(intro));
+}
+
+eg::Routine TitleScreen::watiForAnmAfterClickStart() {
+  co_await eg::Wait(0.27f);
+  if (ui_.startBG) eg::Tween::Tint(*ui_.startBG, kDarkWhite, 0.3f);
+  screens::MoveLocalY(ui_.logoGame.Get(), 600, 0.5f);
+  screens::MoveLocalX(ObjectOf(ui_.btnStart.Get()), -850, 0.4f);
+  screens::MoveLocalX(ObjectOf(ui_.btnSetting.Get()), 850, 0.4f);
+  screens::MoveLocalY(ObjectOf(ui_.btnTutorial.Get()), -400, 0.4f);
+  screens::FadeImage(ui_.btnRate.Get(), 0, 0.5f);
+  screens::FadeImage(ui_.btnLeaderBoard.Get(), 0, 0.5f);
+}
+
+void TitleScreen::ButtonRate() {
+  if (TarnSDK::instance) TarnSDK::instance->Rate();
+  screens::ClickFeedback();
+}
+
+void TitleScreen::ButtonLeaderBoard() {
+  if (TarnSDK::instance) TarnSDK::instance->ShowLeaderboard();
+  screens::ClickFeedback();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The tutorial over the title: six pages of two pictures, each naming one power-up with its
+// picture.
+
+class UIController;
+
+class TutorialPages {
+ public:
+  static constexpr int kPages = 6;
+
+  explicit TutorialPages(UIController& ui) : ui_(ui) {}
+
+  void ButtonTutorial();
+  void ButtonNextTutorial();
+  void ButtonPreviousTutorial();
+  void ButtonExitTutorial();
+  /// The name and picture of the current page's power-up; a page outside 1 to 6 changes
+  /// nothing.
+  void TutorialItemName();
+
+ private:
+  /// Shows pictures firstImg and secondImg; an index the list does not hold is skipped.
+  void ShowPictures();
+
+  UIController& ui_;
+};
