@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Text.h"
-#include "game/LevelPassed.h"
 #include "screens/ScreenRig.h"
 
 using testing::ElementsAre;
@@ -58,12 +57,13 @@ TEST(LevelSelect, ARecordOfOneTwoThreeUnlocksExactlyThoseLevels) {
   EXPECT_EQ(r.ui->selectedLevel(), 0);
 }
 
-TEST(LevelSelect, ADamagedRecordIsKeptAsideAndLevelOneStaysOpen) {
+TEST(LevelSelect, ADamagedRecordUnlocksTheLevelsItStillNames) {
   ScreenRig r(Record("{\"listLevelPassed\":[1,2,"));
   r.OpenLevelSelect();
-  EXPECT_EQ(r.table.GetString(LevelPassed::DAMAGED_KEY), "{\"listLevelPassed\":[1,2,");
-  EXPECT_EQ(r.table.GetString("ADD_LEVEL"), "{\"listLevelPassed\":[1]}");
+  EXPECT_EQ(r.table.GetString("ADD_LEVEL"), "{\"listLevelPassed\":[1,2]}");
   EXPECT_TRUE(Usable(r.LevelButton(1)));
+  EXPECT_TRUE(Usable(r.LevelButton(2)));
+  EXPECT_FALSE(Usable(r.LevelButton(3)));
 }
 
 TEST(LevelSelect, PagesOfNineWithThePageButtonsShownOnlyWhereThereIsAPage) {

@@ -71,6 +71,13 @@ struct ScreenRig : SceneRig {
     Frames(1);
   }
 
+  /// The child of `parent` named `name`, or nullptr.
+  [[nodiscard]] static eg::GameObject* ChildNamed(const eg::Transform* parent,
+                                                  std::string_view name) {
+    eg::Transform* t = parent ? parent->Find(name) : nullptr;
+    return t ? &t->gameObject() : nullptr;
+  }
+
   /// The built level button of `level`, or nullptr.
   [[nodiscard]] eg::GameObject* LevelButton(int level) const {
     for (eg::GameObject* b : LevelButtons())

@@ -1,0 +1,171 @@
+// The ways on from a tally and the ways home: next level and restart through their curtains,
+// home from the pause panel and from both tallies, each onto the page last shown.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "combat/PlayerController.h"
+#include "engine/Text.h"
+#include "game/LevelPassed.h"
+#include "screens/ScreenRig.h"
+
+using testing::ElementsAreArray;
+
+namespace {
+
+std::function<void(eg::SettingsTable&)> Record(const std::string& json) {
+  return [json](eg::SettingsTable& t) { t.SetString("ADD_LEVEL", json); };
+}
+
+void WinLevel(ScreenRig& r) {
+  r.lc->allEnemyInLevel = 0;
+  r.lc->allEnemyTanksInBattle = 1;
+  r.gc->CheckEndLevel();
+}
+
+void LoseLevel(ScreenRig& r) {
+  r.gc->stateGame = GameController::state::GAMEOVER;
+  r.gc->CheckGameOver();
+  r.Seconds(3.2);  // banner, then the tally with restart and home
+}
+
+bool InControl(const ScreenRig& r) {
+  const eg::GameObject* tank = r.gc->clonePlayer.Get();
+  return tank && tank->GetComponent<PlayerController>()->enabled();
+}
+
+std::vector<int> Range(int from, int to) {
+  std::vector<int> v;
+  for (int i = from; i <= to; ++i) v.push_back(i);
+  return v;
+}
+
+}  // namespace
+
+TEST(NextLevel, FromSevenTheCurtainShowsEightTheRecordGainsItAndTheTankComesAt4s) {
+  ScreenRig r(Record("{\"listLevelPassed\":[1,7]}"));
+  r.OpenLevelSelect();
+  r.PlayFromSelect(7);
+  r.gc->enemy4Killed = 4;
+  r.gc->enemy4killedScore = 2000;
+  r.gc->totalEnemyKilled = 40;
+  WinLevel(r);
+  r.Seconds(3.1);  // the next button is in; kind 4 has not started, the total is counting
+  ASSERT_TRUE(r.ui->btnNextLevel->gameObject().activeInHierarchy());
+  r.Click(r.ui->btnNextLevel.Get());
+  const std::string total = r.ui->totalEnemyKilledText->text;
+  EXPECT_NE(total, "40");
+  EXPECT_EQ(r.lc->level, 8);
+  EXPECT_EQ(r.ui->levelInChangingScreen->text, "8");
+  EXPECT_TRUE(r.Blocking());
+  r.Seconds(1.4);
+  EXPECT_EQ(r.table.GetString("ADD_LEVEL"), "{\"listLevelPassed\":[1,7,8]}");
+  r.Seconds(2.4);  // 3.8 s
+  EXPECT_FALSE(InControl(r));
+  EXPECT_TRUE(r.Blocking() == false);
+  r.Seconds(0.3);  // 4.1 s
+  EXPECT_TRUE(InControl(r));
+  // The tally stopped where the click found it.
+  EXPECT_EQ(r.ui->totalEnemyKilledText->text, total);
+  EXPECT_EQ(r.ui->enemy4KilledText->text, "0");
+}
+
+TEST(NextLevel, ALevelReachedAgainIsNotAddedTwice) {
+  ScreenRig r(Record("{\"listLevelPassed\":[1,2]}"));
+  r.OpenLevelSelect();
+  r.PlayFromSelect(1);
+  WinLevel(r);
+  r.Seconds(3.1);
+  r.Click(r.ui->btnNextLevel.Get());
+  r.Seconds(1.5);
+  EXPECT_EQ(r.table.GetString("ADD_LEVEL"), "{\"listLevelPassed\":[1,2]}");
+}
+
+TEST(Restart, TheLostLevelComesBackWithItsMusicThreeLivesAndBackgroundZero) {
+  ScreenRig r;
+  r.OpenLevelSelect();
+  r.PlayFromSelect(1);
+  r.gc->orderBG = 2;
+  LoseLevel(r);
+  ASSERT_TRUE(r.ui->btnRestart->gameObject().activeInHierarchy());
+  const size_t before = r.trace.size();
+  r.Click(r.ui->btnRestart.Get());
+  EXPECT_EQ(r.gc->stateGame, GameController::state::PLAY);
+  EXPECT_EQ(r.Count("sound.play", "menuMusic2", before), 1);
+  EXPECT_EQ(r.Count("sound.stop", "lose", before), 1);
+  EXPECT_TRUE(r.Traced("vibrate", before).empty());
+  EXPECT_EQ(r.ui->levelInChangingScreen->text, "1");
+  EXPECT_EQ(r.gc->orderBG, 0);
+  EXPECT_EQ(r.ui->playerLifeText->text, "3");
+  r.Seconds(2.2);
+  EXPECT_FALSE(InControl(r));
+  r.Seconds(0.2);  // 2.4 s: in control from 2.3 s
+  EXPECT_TRUE(InControl(r));
+  EXPECT_EQ(r.lc->level, 1);
+}
+
+TEST(Home, FromThePausePanelOntoTheSecondPage) {
+  ScreenRig r(Record("{\"listLevelPassed\":[1,12]}"));
+  r.OpenLevelSelect();
+  r.Click(r.ui->btnInitNexLevels.Get());
+  r.Frames(1);
+  r.PlayFromSelect(12);
+  r.Click(r.ui->btnPause.Get());
+  r.Seconds(0.6);
+  ASSERT_EQ(r.scene.time.timeScale, 0);
+  r.Click(r.ui->btnHomeInPause.Get());
+  EXPECT_EQ(r.scene.time.timeScale, 1);
+  EXPECT_FALSE(r.gc->clonePlayer);
+  EXPECT_TRUE(r.Shown("Start"));
+  EXPECT_TRUE(r.Blocking());
+  r.Seconds(0.6);
+  EXPECT_FALSE(r.Shown("Pause"));
+  EXPECT_FLOAT_EQ(r.ui->pnSetting->transform().localPosition().y, 601);
+  EXPECT_THAT(r.LevelIds(), ElementsAreArray(Range(10, 18)));
+  EXPECT_TRUE(r.LevelButton(12)->GetComponent<eg::Button>()->interactable);
+  r.Seconds(0.5);  // 1.1 s
+  EXPECT_FALSE(r.Blocking());
+  EXPECT_EQ(r.gc->playerLifeCount, 3);
+  EXPECT_FLOAT_EQ(r.ui->blackScreenLeftControll->color.a, 1);
+  // The next start shows its caption again.
+  r.PlayFromSelect(12);
+  EXPECT_TRUE(InControl(r));
+}
+
+TEST(Home, FromTheGameOverTallyTheMenuMusicComesBackAndThreeLivesWait) {
+  ScreenRig r;
+  r.OpenLevelSelect();
+  r.PlayFromSelect(1);
+  r.gc->playerLifeCount = 0;
+  LoseLevel(r);
+  const size_t before = r.trace.size();
+  r.Click(r.ui->btnHome.Get());
+  EXPECT_EQ(r.Count("sound.stop", "lose", before), 1);
+  EXPECT_EQ(r.Count("sound.play", "menuMusic2", before), 1);
+  r.Seconds(1.1);
+  EXPECT_FALSE(r.Shown("Total"));
+  EXPECT_THAT(r.LevelIds(), ElementsAreArray(Range(1, 9)));
+  r.PlayFromSelect(1);
+  EXPECT_EQ(r.ui->playerLifeText->text, "3");
+  EXPECT_EQ(r.ui->levelInChangingScreen->color.a, 0);  // faded out again by the opening
+}
+
+TEST(Home, FromTheLastLevelsTallyThroughTheEndGameButton) {
+  ScreenRig r;
+  r.OpenLevelSelect();
+  r.ui->SetLevelIndex(99);
+  r.ui->PlayLevel();
+  r.Seconds(2.6);
+  WinLevel(r);
+  r.Seconds(4.6);
+  ASSERT_TRUE(r.ui->btnEndGame->activeInHierarchy());
+  const size_t before = r.trace.size();
+  r.Click(r.ui->btnEndGame.Get());
+  EXPECT_EQ(r.Count("sound.stop", "victory", before), 1);
+  EXPECT_EQ(r.Count("sound.play", "menuMusic2", before), 1);
+  EXPECT_FALSE(r.ui->btnEndGame->activeSelf());
+  r.Seconds(1.1);
+  EXPECT_FALSE(r.Shown("Total"));
+  EXPECT_TRUE(r.Shown("Start"));
+  EXPECT_FALSE(r.Blocking());
+}
