@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -301,6 +302,61 @@ TEST_F(LiveRender, TilesAreRedrawnOnlyWhereTheyChanged) {
   Shot later = Frame(battle.scene);
   EXPECT_EQ(renderer->tiles().cellsDrawn(), all + 2);
   EXPECT_TRUE(ShowsArt(later, water, "tile_water_1", 0.5f, 0.5f));
+}
+
+// Frames put together from the kept backdrop and last frame's window show exactly what a
+// renderer drawing the same scene afresh shows, through moves, turns, cuts, new texts, a
+// sliding and fading panel and things that appear and go.
+TEST_F(LiveRender, KeptFramesMatchAFreshDrawPixelForPixel) {
+  BattleScene battle;
+  eg::Scene& scene = battle.scene;
+  eg::Transform& player = scene.Find("Player")->transform();
+  eg::Text& score = *scene.Find("Score")->GetComponent<eg::Text>();
+  eg::GameObject& panel = scene.CreateObject("Panel", &scene.Find("Canvas")->transform());
+  auto& panelRect = panel.AddComponent<eg::RectTransform>();
+  panelRect.SetSizeDelta({240, 720});
+  panelRect.SetAnchoredPosition({-520, 0});
+  panel.AddComponent<eg::Image>("ui_panel_side");
+  auto& fade = panel.AddComponent<eg::CanvasGroup>();
+
+  SdlWindow fresh;
+  ASSERT_TRUE(fresh.Open("fresh", 1280, 720, {.hidden = true, .softwareRenderer = true}));
+  const struct {
+    const char* step;
+    std::function<void()> change;
+  } steps[] = {
+      {"first frame", [] {}},
+      {"nothing changed", [] {}},
+      {"tank moves",
+       [&] {
+         player.SetPosition({2.3f, 2, 0});
+       }},
+      {"tank turns",
+       [&] {
+         player.SetEulerAngles({0, 0, 30});
+       }},
+      {"tank stands", [] {}},
+      {"brick cut", [&] { battle.walls->ClearTile(5, 5); }},
+      {"water moves on", [&] { scene.time.time = 0.6; }},
+      {"score changes", [&] { score.text = "SCORE 1300"; }},
+      {"panel slides",
+       [&] {
+         panelRect.SetAnchoredPosition({-470, 0});
+       }},
+      {"panel fades", [&] { fade.alpha = 0.5f; }},
+      {"tank goes", [&] { player.gameObject().SetActive(false); }},
+      {"tank comes back", [&] { player.gameObject().SetActive(true); }},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    const Shot kept = Frame(scene);
+    SdlRenderer once(fresh.renderer(), GameArt());
+    once.Draw(scene);
+    const Shot expected = ReadBack(fresh.renderer(), 1280, 720);
+    EXPECT_TRUE(kept.rgb == expected.rgb) << step.step;
+  }
+  EXPECT_EQ(renderer->movingDraws(), 0u);
+  EXPECT_LT(renderer->backdropPixelsDrawn(), 1280 * 720 / 4) << "the tank's box, not the window";
 }
 
 TEST_F(LiveRender, FilledImagesShowTheirPart) {

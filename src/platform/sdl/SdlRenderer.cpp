@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "engine/Camera.h"
@@ -45,6 +48,33 @@ SdlTextCache::Align AlignOf(eg::TextAnchor a) {
   return kAligns[ColumnOf(a)];
 }
 
+/// The window pixels a box turned `degrees` clockwise about `centre` (from its top-left
+/// corner) may touch, a pixel of slack around for rounding.
+SDL_Rect TurnedBounds(const SDL_Rect& box, SDL_Point centre, float degrees) {
+  const float r = degrees * 0.017453292f;
+  const float c = std::cos(r), s = std::sin(r);
+  const float cx = static_cast<float>(box.x + centre.x), cy = static_cast<float>(box.y + centre.y);
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const auto& [dx, dy] : {std::pair{0, 0}, {box.w, 0}, {0, box.h}, {box.w, box.h}}) {
+    const float u = static_cast<float>(box.x + dx) - cx, v = static_cast<float>(box.y + dy) - cy;
+    const float x = cx + u * c - v * s, y = cy + u * s + v * c;
+    x0 = std::min(x0, x);
+    y0 = std::min(y0, y);
+    x1 = std::max(x1, x);
+    y1 = std::max(y1, y);
+  }
+  const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+  return {left, top, static_cast<int>(std::ceil(x1)) + 2 - left,
+          static_cast<int>(std::ceil(y1)) + 2 - top};
+}
+
+/// Tells apart the pictures of texts: words, pixel size, wrap width and anchor.
+size_t TextContent(const std::string& text, int px, int wrap, eg::TextAnchor anchor) {
+  size_t h = std::hash<std::string>()(text);
+  for (int v : {px, wrap, static_cast<int>(anchor)}) h = h * 1000003u ^ std::hash<int>()(v);
+  return h;
+}
+
 /// Where a ray from the centre of the unit square at `degrees` leaves it.
 Vector2 SquareEdge(float degrees) {
   const float r = degrees * 0.017453292f;
@@ -82,16 +112,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlArt art, std::string fontPat
     : renderer_(renderer),
       art_(std::move(art)),
       texts_(renderer, std::move(fontPath)),
-      tiles_(renderer, art_, nullptr),
+      tiles_(art_),
       scaled_(renderer) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   CreateAtlas();
-  tiles_.Reset(atlas_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
+  if (backdrop_) SDL_DestroyTexture(backdrop_);
   if (atlas_) SDL_DestroyTexture(atlas_);
 }
 
@@ -121,7 +151,9 @@ void SdlRenderer::ResetTextures() {
   scaled_.Clear();
   CreateAtlas();
   texts_.Clear();
-  tiles_.Reset(atlas_);
+  if (backdrop_) SDL_DestroyTexture(backdrop_);
+  backdrop_ = nullptr;
+  previous_.clear();
 }
 
 std::optional<SdlArt::Sprite> SdlRenderer::FindSprite(const std::string& name) {
@@ -134,14 +166,243 @@ std::optional<SdlArt::Sprite> SdlRenderer::FindSprite(const std::string& name) {
 void SdlRenderer::Draw(eg::Scene& scene) {
   screen_ = &scene.screen;
   const eg::Camera* camera = scene.FindObjectOfType<eg::Camera>();
-  const SDL_Color bg = ToSdl(camera ? camera->backgroundColor : eg::Color::black());
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(renderer_);
+  SDL_Color bg = ToSdl(camera ? camera->backgroundColor : eg::Color::black());
+  bg.a = 255;
+  ops_.clear();
+  vertices_.clear();
+  indices_.clear();
+  layerDirty_.clear();
   if (camera) DrawWorld(scene, *camera);
   DrawCanvases(scene);
+  Compose(bg);
   texts_.EndFrame();
   tiles_.Sweep();
   scaled_.EndFrame();
+}
+
+// Putting a frame together.
+
+bool SdlRenderer::Same(const Op& a, const Op& b) {
+  auto same = [](const SDL_Rect& r, const SDL_Rect& q) { return SDL_RectEquals(&r, &q); };
+  return a.kind == b.kind && a.key == b.key && same(a.bounds, b.bounds) && a.clipped == b.clipped &&
+         (!a.clipped || same(a.clip, b.clip)) && a.texture == b.texture && same(a.src, b.src) &&
+         same(a.dst, b.dst) && a.degrees == b.degrees && a.centre.x == b.centre.x &&
+         a.centre.y == b.centre.y && a.flip == b.flip && a.color.r == b.color.r &&
+         a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
+         a.content == b.content && a.layer == b.layer;
+}
+
+void SdlRenderer::Record(Op op) {
+  op.key = drawing_;
+  const SDL_Rect window{0, 0, screen_->width, screen_->height};
+  if (!SDL_IntersectRect(&op.bounds, &window, &op.bounds)) return;
+  if (clip_) {
+    op.clipped = true;
+    op.clip = *clip_;
+    if (!SDL_IntersectRect(&op.bounds, clip_, &op.bounds)) return;
+  }
+  ops_.push_back(op);
+}
+
+bool SdlRenderer::EnsureBackdrop() {
+  if (backdrop_ && backdropWidth_ == screen_->width && backdropHeight_ == screen_->height)
+    return true;
+  if (backdrop_) SDL_DestroyTexture(backdrop_);
+  backdrop_ = nullptr;
+  if (screen_->width <= 0 || screen_->height <= 0) return false;
+  // The window's own format, so the backdrop goes on it as a plain copy of rows.
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+    const Uint32 own = SDL_GetWindowPixelFormat(window);
+    if (own != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(own)) format = own;
+  }
+  backdrop_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, screen_->width,
+                                screen_->height);
+  if (!backdrop_) {
+    if (!backdropFailed_) eg::Log(std::string("Renderer: no backdrop: ") + SDL_GetError());
+    backdropFailed_ = true;
+    return false;
+  }
+  SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+  backdropWidth_ = screen_->width;
+  backdropHeight_ = screen_->height;
+  backdropStale_ = true;
+  return true;
+}
+
+void SdlRenderer::Compose(SDL_Color background) {
+  const bool haveBackdrop = EnsureBackdrop();
+  // Which draws stand still: unchanged since last frame, or new (a thing that keeps still
+  // from its first frame costs one redraw of its box). Geometry is drawn every frame.
+  auto previousOf = [&](const Op& op) -> Op* {
+    auto it = std::lower_bound(previous_.begin(), previous_.end(), op.key,
+                               [](const Op& p, const void* key) { return p.key < key; });
+    return it != previous_.end() && it->key == op.key ? &*it : nullptr;
+  };
+  onBackdrop_.clear();
+  moving_.clear();
+  movingBounds_.clear();
+  for (size_t i = 0; i < ops_.size(); ++i) {
+    Op& op = ops_[i];
+    const Op* before = previousOf(op);
+    bool still = haveBackdrop && op.kind != Op::Kind::Geometry && (!before || Same(*before, op));
+    // A still draw goes under every moving one drawn before it, so it must not meet them.
+    for (const SDL_Rect& m : movingBounds_)
+      if (still && SDL_HasIntersection(&m, &op.bounds)) still = false;
+    if (still) {
+      op.onBackdrop = true;
+      op.backdropIndex = static_cast<int>(onBackdrop_.size());
+      onBackdrop_.push_back(i);
+    } else {
+      moving_.push_back(i);
+      movingBounds_.push_back(op.bounds);
+    }
+  }
+
+  backdropPixels_ = 0;
+  if (haveBackdrop) {
+    // Where the backdrop changed: draws that joined, left or changed, and changed cells.
+    dirty_.clear();
+    bool all = backdropStale_ || std::memcmp(&background, &backdropColor_, sizeof background) != 0;
+    int lastIndex = -1;
+    for (size_t i : onBackdrop_) {
+      const Op& op = ops_[i];
+      Op* before = previousOf(op);
+      if (before && before->onBackdrop && Same(*before, op)) {
+        before->matched = true;
+        if (before->backdropIndex < lastIndex) all = true;  // still draws changed places
+        lastIndex = before->backdropIndex;
+        dirty_.insert(dirty_.end(), layerDirty_.begin() + op.firstDirty,
+                      layerDirty_.begin() + op.firstDirty + op.dirtyCount);
+      } else {
+        dirty_.push_back(op.bounds);
+      }
+    }
+    for (const Op& before : previous_)
+      if (before.onBackdrop && !before.matched) dirty_.push_back(before.bounds);
+    const SDL_Rect window{0, 0, backdropWidth_, backdropHeight_};
+    long area = 0;
+    for (const SDL_Rect& r : dirty_) area += static_cast<long>(r.w) * r.h;
+    // Many scattered boxes cost more than one whole redraw.
+    bool whole = all || area > static_cast<long>(window.w) * window.h / 2 || dirty_.size() > 256;
+    if (whole) dirty_.assign(1, window);
+
+    if (!dirty_.empty()) {
+      SDL_SetRenderTarget(renderer_, backdrop_);
+      for (const SDL_Rect& r : dirty_) {
+        SDL_Rect area{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&r, &window, &area)) continue;
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+        SDL_RenderFillRect(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        for (size_t i : onBackdrop_)
+          if (SDL_HasIntersection(&ops_[i].bounds, &area)) Execute(ops_[i], &area);
+        backdropPixels_ += static_cast<long>(area.w) * area.h;
+      }
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    backdropStale_ = false;
+    backdropColor_ = background;
+    // Scaled copies the backdrop may need again stay alive while their draws stand still.
+    if (software_)
+      for (size_t i : onBackdrop_) {
+        const Op& op = ops_[i];
+        if (op.kind == Op::Kind::Copy && (op.src.w != op.dst.w || op.src.h != op.dst.h))
+          scaled_.Keep(op.texture, op.src.x, op.src.y, op.src.w, op.src.h, op.dst.w, op.dst.h);
+      }
+    // The software renderer's window keeps its pixels between frames, so only where moving
+    // draws were and where the backdrop changed needs it again; elsewhere it is on already.
+    restore_.clear();
+    if (software_ && !whole) {
+      restore_ = lastMoving_;
+      restore_.insert(restore_.end(), dirty_.begin(), dirty_.end());
+      long screenArea = 0;
+      for (const SDL_Rect& r : restore_) screenArea += static_cast<long>(r.w) * r.h;
+      if (screenArea > static_cast<long>(window.w) * window.h / 2) whole = true;
+    }
+    if (!software_ || whole) {
+      SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
+    } else {
+      for (const SDL_Rect& r : restore_) SDL_RenderCopy(renderer_, backdrop_, &r, &r);
+    }
+    lastMoving_ = movingBounds_;
+  } else {
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+    SDL_RenderClear(renderer_);
+  }
+  for (size_t i : moving_) Execute(ops_[i], nullptr);
+  previous_.swap(ops_);
+  std::stable_sort(previous_.begin(), previous_.end(),
+                   [](const Op& a, const Op& b) { return a.key < b.key; });
+}
+
+SDL_Texture* SdlRenderer::Source(SDL_Texture* texture, const SDL_Rect& src, int w, int h,
+                                 const SDL_Rect*& part) {
+  part = &src;
+  if (!software_ || (src.w == w && src.h == h)) return texture;
+  part = nullptr;
+  return scaled_.Get(texture, src.x, src.y, src.w, src.h, w, h);
+}
+
+void SdlRenderer::Execute(const Op& op, const SDL_Rect* area) {
+  SDL_Rect clip{0, 0, 0, 0};
+  bool clipped = false;
+  if (op.clipped) {
+    clip = op.clip;
+    clipped = true;
+  }
+  if (area) {
+    if (clipped && !SDL_IntersectRect(&clip, area, &clip)) return;
+    if (!clipped) clip = *area;
+    clipped = true;
+  }
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  switch (op.kind) {
+    case Op::Kind::Copy: {
+      const SDL_Rect* part = nullptr;
+      SDL_Texture* texture = Source(op.texture, op.src, op.dst.w, op.dst.h, part);
+      if (!texture) return;
+      SDL_SetTextureColorMod(texture, op.color.r, op.color.g, op.color.b);
+      SDL_SetTextureAlphaMod(texture, op.color.a);
+      if (op.flip == 0 && op.degrees == 0) {
+        SDL_RenderCopy(renderer_, texture, part, &op.dst);
+      } else {
+        SDL_RenderCopyEx(renderer_, texture, part, &op.dst, op.degrees, &op.centre,
+                         static_cast<SDL_RendererFlip>(op.flip));
+      }
+      return;
+    }
+    case Op::Kind::Fill:
+      SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+      SDL_RenderFillRect(renderer_, &op.dst);
+      return;
+    case Op::Kind::Geometry:
+      SDL_RenderGeometry(renderer_, op.texture, vertices_.data() + op.firstVertex, op.vertexCount,
+                         indices_.data() + op.firstIndex, op.indexCount);
+      return;
+    case Op::Kind::Tiles:
+      if (!atlas_) return;
+      SDL_SetTextureColorMod(atlas_, 255, 255, 255);
+      SDL_SetTextureAlphaMod(atlas_, 255);
+      tiles_.ForCells(*op.layer, clipped ? clip : op.bounds, [&](const SdlTileLayerCache::Cell& c) {
+        const SDL_Rect src{c.sprite.x, c.sprite.y, c.sprite.w, c.sprite.h};
+        const SDL_Rect* part = nullptr;
+        SDL_Texture* texture = Source(atlas_, src, c.rect.w, c.rect.h, part);
+        if (!texture) return;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        if (op.flip == 0) {
+          SDL_RenderCopy(renderer_, texture, part, &c.rect);
+        } else {
+          SDL_RenderCopyEx(renderer_, texture, part, &c.rect, 0, nullptr,
+                           static_cast<SDL_RendererFlip>(op.flip));
+        }
+      });
+      return;
+  }
 }
 
 // World.
@@ -175,6 +436,7 @@ void SdlRenderer::DrawWorld(eg::Scene& scene, const eg::Camera& camera) {
   std::stable_sort(world_.begin(), world_.end(),
                    [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
   for (const WorldItem& item : world_) {
+    drawing_ = item.component;
     switch (item.kind) {
       case WorldItem::Kind::Sprite:
         DrawSprite(static_cast<const eg::SpriteRenderer&>(*item.component));
@@ -212,7 +474,7 @@ SdlRenderer::Placement SdlRenderer::InWorld(Vector3 anchor, Vector2 sizePx, Vect
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const Placement& at,
-                       eg::Color color) {
+                       eg::Color color, size_t content) {
   if (!texture) return;
   const SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)),
                      static_cast<int>(std::lround(at.w)), static_cast<int>(std::lround(at.h))};
@@ -222,30 +484,37 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const Placemen
   if (px + reach < 0 || py + reach < 0 || px - reach > static_cast<float>(screen_->width) ||
       py - reach > static_cast<float>(screen_->height))
     return;
-  SDL_Rect part{0, 0, 0, 0};
+  Op op;
+  op.kind = Op::Kind::Copy;
+  op.texture = texture;
   if (src) {
-    part = *src;
+    op.src = *src;
   } else {
-    SDL_QueryTexture(texture, nullptr, nullptr, &part.w, &part.h);
+    SDL_QueryTexture(texture, nullptr, nullptr, &op.src.w, &op.src.h);
   }
-  const SDL_Rect* from = &part;
-  if (software_ && (part.w != dst.w || part.h != dst.h)) {
-    texture = scaled_.Get(texture, part.x, part.y, part.w, part.h, dst.w, dst.h);
-    if (!texture) return;
-    from = nullptr;
+  op.dst = dst;
+  op.color = ToSdl(color);
+  op.content = content;
+  op.flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
+  const float degrees = std::fmod(at.degrees, 360.0f);
+  if (op.flip == 0 && degrees == 0) {
+    op.bounds = dst;
+  } else {
+    op.degrees = at.degrees;
+    op.centre = {static_cast<int>(std::lround(at.pivot.x)),
+                 static_cast<int>(std::lround(at.pivot.y))};
+    op.bounds = degrees == 0 ? dst : TurnedBounds(dst, op.centre, at.degrees);
   }
-  const SDL_Color c = ToSdl(color);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
-  const int flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
-  if (flip == 0 && std::fmod(at.degrees, 360.0f) == 0) {
-    SDL_RenderCopy(renderer_, texture, from, &dst);
-    return;
-  }
-  const SDL_Point centre{static_cast<int>(std::lround(at.pivot.x)),
-                         static_cast<int>(std::lround(at.pivot.y))};
-  SDL_RenderCopyEx(renderer_, texture, from, &dst, at.degrees, &centre,
-                   static_cast<SDL_RendererFlip>(flip));
+  Record(op);
+}
+
+void SdlRenderer::FillRect(const SDL_Rect& rect, SDL_Color color) {
+  Op op;
+  op.kind = Op::Kind::Fill;
+  op.dst = rect;
+  op.bounds = rect;
+  op.color = color;
+  Record(op);
 }
 
 void SdlRenderer::DrawSprite(const eg::SpriteRenderer& s) {
@@ -271,6 +540,7 @@ void SdlRenderer::DrawTextMesh(const eg::TextMesh& m) {
   const int px = static_cast<int>(std::lround(m.fontSize * std::abs(scale.y) * pixelsPerUnit_));
   const SdlTextCache::Picture pic = texts_.Get(m.text, px, 0, AlignOf(m.alignment));
   if (!pic.texture) return;
+  const size_t words = TextContent(m.text, px, 0, m.alignment);
   const Vector2 pivot{0.5f * static_cast<float>(ColumnOf(m.alignment)),
                       0.5f * static_cast<float>(RowOf(m.alignment))};
   const float stretch = std::abs(scale.x / scale.y);
@@ -279,7 +549,7 @@ void SdlRenderer::DrawTextMesh(const eg::TextMesh& m) {
                          pivot, t.rotation().euler.z);
   at.flipX = scale.x < 0;
   at.flipY = scale.y < 0;
-  Copy(pic.texture, nullptr, at, m.color);
+  Copy(pic.texture, nullptr, at, m.color, words);
 }
 
 void SdlRenderer::DrawTileLayer(eg::TileLayer& layer, double time) {
@@ -287,16 +557,27 @@ void SdlRenderer::DrawTileLayer(eg::TileLayer& layer, double time) {
   const Vector3 scale = t.lossyScale();
   const Vector2 size{static_cast<float>(layer.columns()) * layer.cellSize(),
                      static_cast<float>(layer.rows()) * layer.cellSize()};
-  // Whole pixels, so the picture is copied at its own size.
+  // Whole pixels, so every cell lands on the same pixels whether drawn alone or with all.
   const int w = static_cast<int>(std::lround(size.x * std::abs(scale.x) * pixelsPerUnit_));
   const int h = static_cast<int>(std::lround(size.y * std::abs(scale.y) * pixelsPerUnit_));
-  SDL_Texture* picture = tiles_.Picture(layer, time, w, h);
-  Placement at =
+  if (w <= 0 || h <= 0) return;
+  const Placement at =
       InWorld(t.TransformPoint(layer.origin() + size / 2),
               {static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, t.rotation().euler.z);
-  at.flipX = scale.x < 0;
-  at.flipY = scale.y < 0;
-  Copy(picture, nullptr, at, eg::Color::white());
+  if (std::fmod(at.degrees, 360.0f) != 0 && !turnedTilesReported_) {
+    eg::Log("Tiles: '" + layer.gameObject().name + "' is turned; tiles are drawn upright");
+    turnedTilesReported_ = true;
+  }
+  Op op;
+  op.kind = Op::Kind::Tiles;
+  op.layer = &layer;
+  op.dst = {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), w, h};
+  op.bounds = op.dst;
+  op.flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  op.firstDirty = static_cast<int>(layerDirty_.size());
+  tiles_.Update(layer, time, op.dst, scale.x < 0, scale.y < 0, layerDirty_);
+  op.dirtyCount = static_cast<int>(layerDirty_.size()) - op.firstDirty;
+  Record(op);
 }
 
 // Canvases.
@@ -307,6 +588,7 @@ void SdlRenderer::DrawCanvases(eg::Scene& scene) {
     graphics_.clear();
     canvas->CollectGraphics(graphics_);
     for (const eg::Graphic* g : graphics_) {
+      drawing_ = g;
       const eg::Color color = g->DrawColor();
       if (color.a <= 0) continue;
       if (const auto* image = dynamic_cast<const eg::Image*>(g)) {
@@ -335,19 +617,29 @@ void SdlRenderer::FillPolygon(const std::vector<Vector2>& unit, const Affine& to
                               eg::Color color) {
   if (unit.size() < 3) return;
   const SDL_Color c = ToSdl(color);
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(unit.size());
+  Op op;
+  op.kind = Op::Kind::Geometry;
+  op.texture = texture;
+  op.firstVertex = static_cast<int>(vertices_.size());
+  op.vertexCount = static_cast<int>(unit.size());
+  op.firstIndex = static_cast<int>(indices_.size());
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
   for (const Vector2& p : unit) {
     const Vector2 at = toPixels({rectMin.x + p.x * rectSize.x, rectMin.y + p.y * rectSize.y});
-    vertices.push_back(
+    vertices_.push_back(
         {{at.x, at.y}, c, {uv.u0 + p.x * (uv.u1 - uv.u0), uv.v1 - p.y * (uv.v1 - uv.v0)}});
+    x0 = std::min(x0, at.x);
+    y0 = std::min(y0, at.y);
+    x1 = std::max(x1, at.x);
+    y1 = std::max(y1, at.y);
   }
-  std::vector<int> indices;
-  indices.reserve((unit.size() - 2) * 3);
-  for (int i = 1; i + 1 < static_cast<int>(unit.size()); ++i)
-    indices.insert(indices.end(), {0, i, i + 1});
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  for (int i = 1; i + 1 < op.vertexCount; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  op.indexCount = static_cast<int>(indices_.size()) - op.firstIndex;
+  // Indices count from the op's first vertex.
+  const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+  op.bounds = {left, top, static_cast<int>(std::ceil(x1)) + 2 - left,
+               static_cast<int>(std::ceil(y1)) + 2 - top};
+  Record(op);
 }
 
 SdlRenderer::Placement SdlRenderer::UprightBox(const Affine& toPixels, Vector2 min, Vector2 size) {
@@ -385,6 +677,7 @@ void SdlRenderer::DrawImage(const eg::Image& image, eg::Color color) {
   if (toPixels.upright() && !radial) {
     // A straight fill is the whole picture cut by a clip rectangle.
     const bool cut = fill < 1;
+    SDL_Rect clip{0, 0, 0, 0};
     if (cut) {
       Vector2 lo{0, 0}, hi{1, 1};
       float& from = image.fillMethod == eg::Image::FillMethod::Horizontal ? lo.x : lo.y;
@@ -398,22 +691,20 @@ void SdlRenderer::DrawImage(const eg::Image& image, eg::Color color) {
                                         {(hi.x - lo.x) * r.width, (hi.y - lo.y) * r.height});
       const int x0 = static_cast<int>(std::lround(part.x));
       const int y0 = static_cast<int>(std::lround(part.y));
-      const SDL_Rect clip{x0, y0, static_cast<int>(std::lround(part.x + part.w)) - x0,
-                          static_cast<int>(std::lround(part.y + part.h)) - y0};
+      clip = {x0, y0, static_cast<int>(std::lround(part.x + part.w)) - x0,
+              static_cast<int>(std::lround(part.y + part.h)) - y0};
       if (clip.w <= 0 || clip.h <= 0) return;
-      SDL_RenderSetClipRect(renderer_, &clip);
+      clip_ = &clip;
     }
     const Placement box = UprightBox(toPixels, r.min(), r.size());
     if (texture) {
       Copy(texture, &src, box, color);
     } else {
-      const SDL_Rect d{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
-                       static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h))};
-      const SDL_Color c = ToSdl(color);
-      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-      SDL_RenderFillRect(renderer_, &d);
+      FillRect({static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h))},
+               ToSdl(color));
     }
-    if (cut) SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = nullptr;
     return;
   }
 
@@ -452,7 +743,7 @@ void SdlRenderer::DrawText(const eg::Text& text, eg::Color color) {
     Placement box = UprightBox(toPixels, {x0, y0}, block);
     box.w = static_cast<float>(pic.width);  // its own size: glyphs stay crisp
     box.h = static_cast<float>(pic.height);
-    Copy(pic.texture, nullptr, box, color);
+    Copy(pic.texture, nullptr, box, color, TextContent(text.text, px, wrap, text.alignment));
     return;
   }
   polygon_ = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

@@ -11,9 +11,19 @@
 //
 // Everything lands on whole pixels. Upright pictures are plain copies; turned or sheared UI
 // and radial fills are drawn as triangles. On the software renderer scaled pictures are
-// copied from copies made at their drawn size (SdlScaledCopies), which keeps a battle frame
-// within a few milliseconds.
+// copied from copies made at their drawn size (SdlScaledCopies).
+//
+// A frame is first recorded as a list of draws, then put together: every draw that looks as
+// it did last frame and meets no moving draw beneath it goes onto the backdrop, one opaque
+// window-sized picture kept between frames, redrawn only where its draws changed (a cut
+// brick, the next water frame, a widget that moved in or out). The window then gets the
+// backdrop unblended (on the software renderer, whose window keeps its pixels, only where
+// last frame's moving draws were or the backdrop changed), and only the moving draws
+// blended over it. Drawing inside
+// Draw goes through the recording functions (Copy, FillRect, FillPolygon), never straight to
+// SDL, so the backdrop stays true.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,9 +36,9 @@
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTileLayerCache.h"
 
-struct SDL_Rect;
-struct SDL_Renderer;
-struct SDL_Texture;
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
+#include <SDL_render.h>
 
 namespace eg {
 class Camera;
@@ -62,6 +72,11 @@ class SdlRenderer {
   /// after which the old ones are gone or blank.
   void ResetTextures();
 
+  /// Window pixels the last Draw redrew on its backdrop (0 when nothing there changed).
+  [[nodiscard]] long backdropPixelsDrawn() const { return backdropPixels_; }
+  /// Draws the last Draw put straight on the window, over the backdrop: the moving ones.
+  [[nodiscard]] size_t movingDraws() const { return moving_.size(); }
+
   [[nodiscard]] const SdlTileLayerCache& tiles() const { return tiles_; }
   [[nodiscard]] const SdlTextCache& texts() const { return texts_; }
 
@@ -86,6 +101,33 @@ class SdlRenderer {
   struct UvRect {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   };
+  // One draw of a frame, in drawing order.
+  struct Op {
+    enum class Kind : uint8_t { Copy, Fill, Geometry, Tiles };
+    Kind kind = Kind::Copy;
+    const void* key = nullptr;    // what drew it; next frame's draw of it is compared with this
+    SDL_Rect bounds{0, 0, 0, 0};  // the window pixels it may touch
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 0, 0};
+    // Copy: `src` of `texture` to `dst`, turned about `centre`, mirrored, tinted.
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{0, 0, 0, 0};
+    SDL_Rect dst{0, 0, 0, 0};
+    float degrees = 0;
+    SDL_Point centre{0, 0};
+    int flip = 0;
+    SDL_Color color{0, 0, 0, 0};
+    size_t content = 0;  // a text's words and size: the same texture may hold another later
+    // Geometry: a range of the frame's vertices and indices.
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    // Tiles: the layer, drawn cell by cell over `dst`; its changed cells since last frame.
+    eg::TileLayer* layer = nullptr;
+    int firstDirty = 0, dirtyCount = 0;
+    // Filled in when the frame is put together.
+    bool onBackdrop = false;
+    int backdropIndex = -1;
+    bool matched = false;
+  };
   // Where a picture goes: the window pixels of its upright box, a turn about a point of it
   // and mirroring.
   struct Placement {
@@ -105,8 +147,27 @@ class SdlRenderer {
   /// left and top) sits at the world point `anchor`, turned `degrees` counter-clockwise.
   [[nodiscard]] Placement InWorld(eg::Vector3 anchor, eg::Vector2 sizePx, eg::Vector2 pivot,
                                   float degrees) const;
-  /// Copies `src` of `texture` (all of it when null) as placed, tinted by `color`.
-  void Copy(SDL_Texture* texture, const SDL_Rect* src, const Placement& at, eg::Color color);
+  /// Records a copy of `src` of `texture` (all of it when null) as placed, tinted by
+  /// `color`; `content` tells texts that share a texture address apart.
+  void Copy(SDL_Texture* texture, const SDL_Rect* src, const Placement& at, eg::Color color,
+            size_t content = 0);
+  /// Records a plain rectangle of window pixels, blended.
+  void FillRect(const SDL_Rect& rect, SDL_Color color);
+  /// Records `op` for the thing being drawn, cut to the window and the clip in force; drops
+  /// what shows nowhere.
+  void Record(Op op);
+  /// Puts the recorded frame together: the backdrop brought up to date, copied, and the
+  /// moving draws over it.
+  void Compose(SDL_Color background);
+  /// Draws `op` now on the current target, inside `area` when given.
+  void Execute(const Op& op, const SDL_Rect* area);
+  /// The texture to copy `op` from: on the software renderer a copy at the drawn size.
+  SDL_Texture* Source(SDL_Texture* texture, const SDL_Rect& src, int w, int h,
+                      const SDL_Rect*& part);
+  /// Whether two draws give the same pixels.
+  [[nodiscard]] static bool Same(const Op& a, const Op& b);
+  /// Makes the backdrop for the window size; false when it cannot be made (logged once).
+  bool EnsureBackdrop();
   void DrawCanvases(eg::Scene& scene);
   void DrawImage(const eg::Image& image, eg::Color color);
   void DrawText(const eg::Text& text, eg::Color color);
@@ -130,6 +191,21 @@ class SdlRenderer {
   SdlTextCache texts_;
   SdlTileLayerCache tiles_;
   SdlScaledCopies scaled_;
+  SDL_Texture* backdrop_ = nullptr;
+  int backdropWidth_ = 0, backdropHeight_ = 0;
+  bool backdropFailed_ = false;
+  SDL_Color backdropColor_{0, 0, 0, 0};
+  bool backdropStale_ = true;  // redraw all of it next frame
+  long backdropPixels_ = 0;
+  bool turnedTilesReported_ = false;
+  // The frame being recorded and the one before, sorted by key.
+  std::vector<Op> ops_, previous_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<SDL_Rect> layerDirty_, dirty_, movingBounds_, lastMoving_, restore_;
+  std::vector<size_t> onBackdrop_, moving_;
+  const void* drawing_ = nullptr;   // key of the thing being recorded
+  const SDL_Rect* clip_ = nullptr;  // clip in force while recording
   // Per-frame state, kept to reuse its memory.
   const eg::Screen* screen_ = nullptr;
   eg::Vector3 cameraPosition_;

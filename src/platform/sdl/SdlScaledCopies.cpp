@@ -38,15 +38,27 @@ SDL_Texture* SdlScaledCopies::Get(SDL_Texture* texture, int x, int y, int w, int
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
+  // Made in the middle of drawing on any target: that target and its clip come back after.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
   SDL_SetRenderTarget(renderer_, copy);
   const SDL_Rect part{x, y, w, h};
   SDL_RenderCopy(renderer_, texture, &part, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   SDL_SetTextureBlendMode(texture, mode);
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);
   copies_.emplace(key, Entry{copy, true});
   return copy;
+}
+
+void SdlScaledCopies::Keep(SDL_Texture* texture, int x, int y, int w, int h, int width,
+                           int height) {
+  auto found = copies_.find(Key{texture, x, y, w, h, width, height});
+  if (found != copies_.end()) found->second.used = true;
 }
 
 void SdlScaledCopies::EndFrame() {

@@ -20,9 +20,13 @@ class SdlScaledCopies {
   SdlScaledCopies& operator=(const SdlScaledCopies&) = delete;
 
   /// The part (x, y, w, h in texels) of `texture` stretched to width × height with nearest
-  /// scaling, made on first use; null when no texture can be made (logged). The source must
+  /// scaling, made on first use; null when no texture can be made (logged). Leaves the
+  /// renderer's target and clip as they were. The source must
   /// stay alive while its copies are used: a copy is found by the source's address.
   SDL_Texture* Get(SDL_Texture* texture, int x, int y, int w, int h, int width, int height);
+  /// Keeps the copy of that part at that size, when there is one, through this frame's end
+  /// as if it were used.
+  void Keep(SDL_Texture* texture, int x, int y, int w, int h, int width, int height);
   /// Ends a frame: frees the copies it did not use.
   void EndFrame();
   /// Frees every copy.

@@ -1,24 +1,10 @@
 #include "platform/sdl/SdlTileLayerCache.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-
-SdlTileLayerCache::SdlTileLayerCache(SDL_Renderer* renderer, const SdlArt& art, SDL_Texture* atlas)
-    : renderer_(renderer), art_(art), atlas_(atlas) {}
-
-SdlTileLayerCache::~SdlTileLayerCache() {
-  for (auto& [layer, e] : entries_) Free(e);
-}
-
-void SdlTileLayerCache::Free(Entry& e) {
-  if (e.texture) SDL_DestroyTexture(e.texture);
-  e.texture = nullptr;
-}
 
 void SdlTileLayerCache::Resolve(Entry& e, const std::vector<std::string>& names) {
   e.names = names;
@@ -46,108 +32,91 @@ SDL_Rect SdlTileLayerCache::CellRect(const Entry& e, int col, int row) {
   auto edge = [](int i, int count, int pixels) {
     return static_cast<int>(static_cast<long>(i) * pixels / count);
   };
-  const int top = e.rows - 1 - row;  // rows count from the bottom, pictures from the top
-  const int x0 = edge(col, e.columns, e.width), x1 = edge(col + 1, e.columns, e.width);
-  const int y0 = edge(top, e.rows, e.height), y1 = edge(top + 1, e.rows, e.height);
-  return {x0, y0, x1 - x0, y1 - y0};
+  // Rows count from the bottom, pictures from the top; a mirrored layer counts the other way.
+  const int across = e.flipX ? e.columns - 1 - col : col;
+  const int down = e.flipY ? row : e.rows - 1 - row;
+  const SDL_Rect& p = e.picture;
+  const int x0 = edge(across, e.columns, p.w), x1 = edge(across + 1, e.columns, p.w);
+  const int y0 = edge(down, e.rows, p.h), y1 = edge(down + 1, e.rows, p.h);
+  return {p.x + x0, p.y + y0, x1 - x0, y1 - y0};
 }
 
-void SdlTileLayerCache::DrawCell(Entry& e, const eg::TileLayer& layer, int col, int row) {
-  if (col < 0 || row < 0 || col >= e.columns || row >= e.rows) return;
-  const SDL_Rect cell = CellRect(e, col, row);
-  SDL_RenderFillRect(renderer_, &cell);  // transparent: the draw colour is (0, 0, 0, 0)
-  const std::uint32_t id = layer.GetTile(col, row);
-  if (id < e.frames.size() && !e.frames[id].empty()) {
-    const auto& frames = e.frames[id];
-    const SdlArt::Sprite& s = frames[static_cast<size_t>(e.frame) % frames.size()];
-    const SDL_Rect src{s.x, s.y, s.w, s.h};
-    SDL_RenderCopy(renderer_, atlas_, &src, &cell);
-  }
-  ++cellsDrawn_;
-}
-
-SDL_Texture* SdlTileLayerCache::Picture(eg::TileLayer& layer, double time, int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
+void SdlTileLayerCache::Update(eg::TileLayer& layer, double time, SDL_Rect picture, bool flipX,
+                               bool flipY, std::vector<SDL_Rect>& dirty) {
   Entry& e = entries_[&layer];
+  bool whole = false;
   if (e.layer.Get() != &layer) {  // new, or a new layer where a deleted one lived
-    Free(e);
     e = Entry{};
     e.layer = &layer;
+    whole = true;
   }
   if (e.names != layer.tileSprites) {
     Resolve(e, layer.tileSprites);
-    e.full = true;
+    whole = true;
   }
-  if (!e.texture || e.columns != layer.columns() || e.rows != layer.rows() || e.width != width ||
-      e.height != height) {
-    Free(e);
+  if (!SDL_RectEquals(&e.picture, &picture) || e.flipX != flipX || e.flipY != flipY ||
+      e.columns != layer.columns() || e.rows != layer.rows()) {
+    if (!SDL_RectEmpty(&e.picture)) dirty.push_back(e.picture);
+    e.picture = picture;
+    e.flipX = flipX;
+    e.flipY = flipY;
     e.columns = layer.columns();
     e.rows = layer.rows();
-    e.width = width;
-    e.height = height;
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  width, height);
-    if (!e.texture) {
-      eg::Log("Tiles: no picture for '" + layer.gameObject().name + "': " + SDL_GetError());
-      return nullptr;
-    }
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeNearest);
-    e.full = true;
+    whole = true;
   }
-
   const long frame = e.animated ? static_cast<long>(std::floor(time / kFrameSeconds)) : 0;
-  const auto& changed = layer.changedCells();
-  const bool cellsChanged = e.version != layer.version() || !changed.empty();
-  const bool frameChanged = e.animated && frame != e.frame;
-  // Many changes at once (a new map) are cheaper drawn whole.
-  if (changed.size() * 2 > static_cast<size_t>(e.columns * e.rows)) e.full = true;
-  if (!e.full && !cellsChanged && !frameChanged) return e.texture;
-
-  SDL_SetRenderTarget(renderer_, e.texture);
-  // Cells are copied as they are, transparent pixels included, and blended once on screen.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(atlas_, 255, 255, 255);
-  SDL_SetTextureAlphaMod(atlas_, 255);
+  const bool frameChanged = frame != e.frame;
   e.frame = frame;
-  if (e.full) {
-    SDL_RenderClear(renderer_);
-    for (int row = 0; row < e.rows; ++row)
-      for (int col = 0; col < e.columns; ++col)
-        if (layer.HasTile(col, row)) DrawCell(e, layer, col, row);
+  const auto& changed = layer.changedCells();
+  if (whole) {
+    dirty.push_back(picture);
   } else {
-    for (const eg::TileCell& c : changed) DrawCell(e, layer, c.col, c.row);
+    for (const eg::TileCell& c : changed) {
+      if (c.col < 0 || c.row < 0 || c.col >= e.columns || c.row >= e.rows) continue;
+      dirty.push_back(CellRect(e, c.col, c.row));
+      cellsDrawn_ += !layer.HasTile(c.col, c.row);  // a cleared cell is drawn too, as nothing
+    }
     if (frameChanged)
       for (int row = 0; row < e.rows; ++row)
         for (int col = 0; col < e.columns; ++col) {
           const std::uint32_t id = layer.GetTile(col, row);
-          if (id < e.frames.size() && e.frames[id].size() > 1) DrawCell(e, layer, col, row);
+          if (id < e.frames.size() && e.frames[id].size() > 1)
+            dirty.push_back(CellRect(e, col, row));
         }
   }
-  SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderTarget(renderer_, nullptr);
   layer.ClearChangedCells();
-  e.version = layer.version();
-  e.full = false;
-  return e.texture;
+}
+
+void SdlTileLayerCache::ForCells(const eg::TileLayer& layer, SDL_Rect clip,
+                                 const std::function<void(const Cell&)>& draw) {
+  auto found = entries_.find(&layer);
+  if (found == entries_.end()) return;
+  const Entry& e = found->second;
+  SDL_Rect part;
+  if (e.columns <= 0 || e.rows <= 0 || !SDL_IntersectRect(&e.picture, &clip, &part)) return;
+  // Only the columns and rows the clip meets, one cell of slack for the uneven edges.
+  auto range = [](int from, int size, int pixels, int count, int& lo, int& hi) {
+    lo = std::clamp(static_cast<int>(static_cast<long>(from) * count / pixels) - 1, 0, count - 1);
+    hi = std::clamp(static_cast<int>(static_cast<long>(from + size) * count / pixels) + 1, 0,
+                    count - 1);
+  };
+  int across0, across1, down0, down1;
+  range(part.x - e.picture.x, part.w, e.picture.w, e.columns, across0, across1);
+  range(part.y - e.picture.y, part.h, e.picture.h, e.rows, down0, down1);
+  for (int down = down0; down <= down1; ++down)
+    for (int across = across0; across <= across1; ++across) {
+      const int col = e.flipX ? e.columns - 1 - across : across;
+      const int row = e.flipY ? down : e.rows - 1 - down;
+      const std::uint32_t id = layer.GetTile(col, row);
+      if (id >= e.frames.size() || e.frames[id].empty()) continue;
+      const SDL_Rect cell = CellRect(e, col, row);
+      if (!SDL_HasIntersection(&cell, &clip)) continue;
+      const auto& frames = e.frames[id];
+      draw({cell, frames[static_cast<size_t>(e.frame) % frames.size()]});
+      ++cellsDrawn_;
+    }
 }
 
 void SdlTileLayerCache::Sweep() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.layer.Get() == it->first) {
-      ++it;
-      continue;
-    }
-    Free(it->second);
-    it = entries_.erase(it);
-  }
-}
-
-void SdlTileLayerCache::Reset(SDL_Texture* atlas) {
-  for (auto& [layer, e] : entries_) Free(e);
-  entries_.clear();
-  atlas_ = atlas;
+  std::erase_if(entries_, [](const auto& item) { return item.second.layer.Get() != item.first; });
 }

@@ -1,12 +1,13 @@
 #pragma once
-// One picture per tile layer, kept on a render-target texture at the size the layer shows on
-// screen and redrawn only where cells changed (TileLayer::changedCells) or where an animated
-// tile moves to its next frame. A static battlefield thus costs one unscaled texture copy
-// per layer a frame; a new size (a resized window) draws the picture again in full.
+// What the renderer needs to draw tile layers cell by cell: each layer's tile sprites resolved
+// once, the screen rectangles of its cells, and which of them changed since the last frame
+// (TileLayer::changedCells, or an animated tile moving to its next frame). The renderer keeps
+// still layers on its backdrop and redraws only those cells there.
 //
 // A layer's tile id i is drawn with the sprite named tileSprites[i]. A name that is not on
 // the art but whose frames name_0, name_1, ... are plays those frames in turn (water).
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,9 +18,6 @@
 
 #include <SDL_rect.h>
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 class SdlTileLayerCache {
  public:
   /// Seconds each frame of an animated tile shows, in scaled time (a pause stops the water).
@@ -27,51 +25,49 @@ class SdlTileLayerCache {
   /// Frames looked for behind an animated tile's name.
   static constexpr int kMaxFrames = 8;
 
-  /// Draws with `renderer` (not owned) from `atlas`, a texture of `art` (not owned).
-  SdlTileLayerCache(SDL_Renderer* renderer, const SdlArt& art, SDL_Texture* atlas);
-  ~SdlTileLayerCache();
-  SdlTileLayerCache(const SdlTileLayerCache&) = delete;
-  SdlTileLayerCache& operator=(const SdlTileLayerCache&) = delete;
+  /// One cell to draw: its window pixels and the sprite it shows now.
+  struct Cell {
+    SDL_Rect rect;
+    SdlArt::Sprite sprite;
+  };
 
-  /// The layer's picture, width × height pixels with its top row first, brought up to date
-  /// for scaled time `time`; consumes the layer's changed cells. Null when no texture can be
-  /// made (logged).
-  SDL_Texture* Picture(eg::TileLayer& layer, double time, int width, int height);
-  /// Frees the pictures of layers that no longer exist.
+  /// Finds tile sprites on `art` (not owned).
+  explicit SdlTileLayerCache(const SdlArt& art) : art_(art) {}
+
+  /// Brings the layer up to scaled time `time` drawn over the window rectangle `picture`
+  /// (mirrored as flipX / flipY say) and consumes its changed cells. Adds to `dirty` the
+  /// window rectangles that look different from the last call; all of `picture` when the
+  /// layer is new here or its sprites, size or place changed.
+  void Update(eg::TileLayer& layer, double time, SDL_Rect picture, bool flipX, bool flipY,
+              std::vector<SDL_Rect>& dirty);
+  /// Calls `draw` for each tile cell of the layer (as of its last Update) that meets `clip`.
+  void ForCells(const eg::TileLayer& layer, SDL_Rect clip,
+                const std::function<void(const Cell&)>& draw);
+  /// Forgets the layers that no longer exist.
   void Sweep();
-  /// Frees every picture, to be drawn again in full (the renderer lost its targets), and
-  /// takes the new atlas texture.
-  void Reset(SDL_Texture* atlas);
 
-  /// Cells drawn into pictures so far; a frame without changes adds none.
+  /// Cells drawn or cleared so far; a frame without changes adds none.
   [[nodiscard]] long cellsDrawn() const { return cellsDrawn_; }
 
  private:
   struct Entry {
     eg::Ref<eg::TileLayer> layer;
-    SDL_Texture* texture = nullptr;
+    SDL_Rect picture{0, 0, 0, 0};
+    bool flipX = false, flipY = false;
     int columns = 0;
     int rows = 0;
-    int width = 0;
-    int height = 0;
-    unsigned version = 0;
     long frame = 0;
-    bool full = true;                                 // redraw every cell next time
     std::vector<std::string> names;                   // the tileSprites the frames were found for
     std::vector<std::vector<SdlArt::Sprite>> frames;  // per tile id
     bool animated = false;
   };
 
   void Resolve(Entry& e, const std::vector<std::string>& names);
-  void DrawCell(Entry& e, const eg::TileLayer& layer, int col, int row);
-  /// The picture pixels of a cell: the cells share the picture's width and height out
+  /// The window pixels of a cell: the cells share the picture's width and height out
   /// evenly, with no gaps or overlaps.
   [[nodiscard]] static SDL_Rect CellRect(const Entry& e, int col, int row);
-  void Free(Entry& e);
 
-  SDL_Renderer* renderer_;
   const SdlArt& art_;
-  SDL_Texture* atlas_;
   std::unordered_map<const eg::TileLayer*, Entry> entries_;
   long cellsDrawn_ = 0;
 };
