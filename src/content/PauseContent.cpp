@@ -25,7 +25,7 @@ void BuildPausePanel(UiBuilder& ui, eg::GameObject& canvas, UIController& c) {
   ui.Label(panel, "Title", "SETTINGS", {0, 165}, 40, kGold);
 
   // A switch is two buttons in one place; the one shown performs its action.
-  auto row = [&](const char* label, float y) { ui.Label(panel, label, label, {-110, y}, 30); };
+  auto row = [&](const char* label, float y) { ui.Label(panel, label, label, {-130, y}, 30); };
   auto button = [&](const char* name, const char* icon, float x, float y,
                     void (UIController::*handler)()) {
     eg::Button& b = ui.Press(panel, name, "ui_button_square", icon, {x, y}, {80, 80});
@@ -45,9 +45,9 @@ void BuildPausePanel(UiBuilder& ui, eg::GameObject& canvas, UIController& c) {
   c.btnVolumeOn->gameObject().SetActive(false);
   c.btnVibrateOn->gameObject().SetActive(false);
   row("CONTROL", -85);
-  button("BtnMinusSensitivity", "icon_minus", 60, -85, &UIController::ButtonMinusSensitivity);
-  c.sensitivityText = ui.Label(panel, "SensitivityText", "1", {150, -85}, 36);
-  button("BtnPlusSensitivity", "icon_plus", 240, -85, &UIController::ButtonPlusSensitivity);
+  button("BtnMinusSensitivity", "icon_minus", 30, -85, &UIController::ButtonMinusSensitivity);
+  c.sensitivityText = ui.Label(panel, "SensitivityText", "1", {120, -85}, 36);
+  button("BtnPlusSensitivity", "icon_plus", 210, -85, &UIController::ButtonPlusSensitivity);
 
   c.btnBack = button("BtnBack", "icon_close", 0, -170, &UIController::ButtonExitSetting);
   c.btnHomeInPause = button("BtnHomeInPause", "icon_home", -90, -170, &UIController::ButtonHome);
