@@ -150,7 +150,7 @@ void BuildSignIn(eg::GameObject& canvas, SignInPanel& signIn) {
 
 void AddTips(HouseAdCard& card) {
   card.tips = {
-      {"GUARD THE EAGLE", "One shell on the eagle ends the game.\nKeep its wall of bricks whole.",
+      {"GUARD THE EAGLE", "One shell on the eagle\nends the game: keep its\nwall of bricks whole.",
        "base_eagle"},
       {"BOMB", "Pick up the bomb and every\nenemy tank on the field explodes.",
        "item_picture_bomb"},
@@ -159,7 +159,7 @@ void AddTips(HouseAdCard& card) {
       {"SHIELD", "A shield keeps enemy shells\noff your tank for a few seconds.",
        "item_picture_shield"},
       {"SHOVEL", "The shovel rings the eagle\nwith steel for a while.", "item_picture_shovel"},
-      {"UPGRADE", "Every upgrade makes your gun stronger:\nat the top it cuts through steel.",
+      {"UPGRADE", "Every upgrade makes your\ngun stronger; at the top\nit cuts through steel.",
        "item_picture_upgrade"},
       {"LIFE", "The life crate gives you\none more tank.", "item_picture_life"},
   };
@@ -169,7 +169,7 @@ void BuildHouseAd(eg::GameObject& canvas, HouseAdCard& card) {
   AddTips(card);
   eg::GameObject* panel = nullptr;
   card.card = Overlay(canvas, "HouseAdUI", {760, 500}, &panel);
-  Label(*panel, "HouseAdBadge", "EAGLE GUARD TIPS", {-230, 212}, {280, 32}, 20, kGold,
+  Label(*panel, "HouseAdBadge", "EAGLE GUARD TIPS", {-190, 212}, {300, 32}, 20, kGold,
         eg::TextAnchor::MiddleLeft);
   card.title = Label(*panel, "HouseAdTitle", "", {0, 140}, {640, 64}, 44, kGold);
   card.picture = Picture(*panel, "HouseAdPicture", "", {-220, -20}, {192, 192});

@@ -275,3 +275,20 @@ TEST(TarnLeaderboard, TheBaseHasNoServiceBehindIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The title's own buttons reach the services through the facade.
+TEST(Leaderboard, TheTitleButtonsOpenTheSignInAndTryTheStoreLink) {
+  Board r;
+  r.Seconds(4);  // the title's entrance brings the buttons in
+  r.Tap("BtnLeaderBoard");
+  r.Frames(1);
+  EXPECT_TRUE(r.Shown("SignInUI"));
+  r.Tap("btnSignInCancel");
+  r.Tap("BtnRate");  // no package identifier is configured: nothing to open, and it says so
+  EXPECT_TRUE(
+      r.log.Contains("TarnSDKV1: Rate: no package identifier is set; no store page to open"));
+}
+
+}  // namespace
