@@ -65,5 +65,7 @@ void HouseAdCard::Update() {
     if (watched_ >= videoSeconds)
       if (auto ended = std::exchange(videoEnded_, nullptr)) ended();
   }
-  if (scene().input.GetKeyDown(eg::Key::Escape)) Close();
+  // On release: the press went to the game's keys, which tap through to this layer and stop
+  // here; closing on the press would let that tap reach the screen behind.
+  if (scene().input.GetKeyUp(eg::Key::Escape)) Close();
 }

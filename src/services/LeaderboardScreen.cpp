@@ -34,5 +34,7 @@ bool LeaderboardScreen::shown() const {
 }
 
 void LeaderboardScreen::Update() {
-  if (shown() && scene().input.GetKeyDown(eg::Key::Escape)) Close();
+  // On release: the press went to the game's keys, which tap through to this layer and stop
+  // here; closing on the press would let that tap reach the screen behind.
+  if (shown() && scene().input.GetKeyUp(eg::Key::Escape)) Close();
 }

@@ -77,5 +77,7 @@ void SignInPanel::Update() {
     else
       Type(c);
   }
-  if (asking() && input.GetKeyDown(eg::Key::Escape)) Cancel();
+  // On release: the press went to the game's keys, which tap through to this layer and stop
+  // here; closing on the press would let that tap reach the screen behind.
+  if (asking() && input.GetKeyUp(eg::Key::Escape)) Cancel();
 }
