@@ -21,7 +21,10 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
   cli.add_flag("--state", printState, "Print the game state as JSON when the run ends");
   cli.add_option("--level", level, "Start straight in this level")
       ->check(OptionChecks::WholeNumber(1, 99));
-  cli.add_flag("--autoplay", autoplay, "A bot drives the player tank");
+  auto* bot = cli.add_flag("--autoplay", autoplay, "A bot drives the player tank");
+  cli.add_flag("--campaign", campaign,
+               "The bot also presses next level on a won tally and restart on a lost one")
+      ->needs(bot);
   cli.add_flag("--analytics", analytics,
                "Print a summary of the locally stored analytics and exit");
   cli.add_option("--screenshot", screenshotPath, "Write a PNG of the last frame to this file");

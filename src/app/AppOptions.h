@@ -17,6 +17,9 @@ struct AppOptions {
   std::optional<int> level;
   /// A bot drives the player tank.
   bool autoplay = false;
+  /// With autoplay, the bot also presses next level and restart: the whole game, from the
+  /// highest level reached.
+  bool campaign = false;
   /// When set, a PNG of the last frame is written here.
   std::string screenshotPath;
   bool printState = false;

@@ -12,6 +12,7 @@
 #include "app/TraceFile.h"
 #include "app/WindowedLoop.h"
 #include "combat/AutoPilot.h"
+#include "combat/CampaignPilot.h"
 #include "content/GameScene.h"
 #include "content/GameStateDump.h"
 #include "engine/AudioSystem.h"
@@ -75,9 +76,11 @@ int GameApp::Run() {
   if (!options_.headless) scene.AddSystem<SdlUrlOpener>();
   scene.Build([&](eg::Scene& s) { BuildGameScene(s, assets.value()); });
   if (options_.autoplay) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
-  // Without --level the game opens on the title.
-  if (options_.level)
-    scene.CreateObject("LevelLauncher").AddComponent<LevelLauncher>(*options_.level);
+  if (options_.campaign) scene.CreateObject("CampaignPilot").AddComponent<CampaignPilot>();
+  // Without --level the game opens on the title; a campaign goes on from where it got to.
+  std::optional<int> level = options_.level;
+  if (!level && options_.campaign) level = CampaignPilot::HighestReachedLevel();
+  if (level) scene.CreateObject("LevelLauncher").AddComponent<LevelLauncher>(*level);
 
   bool drawnHeadless = options_.headless;
   if (options_.headless) {

@@ -6,10 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -25,11 +29,11 @@ inline std::string GameBinary() {
   return std::string(EG_BINARY_DIR) + "/eagleguard";
 }
 
-/// Starts the game with `args`, its standard output and error going to the given files; returns
-/// its process id.
-inline pid_t SpawnGame(const std::vector<std::string>& args, const std::filesystem::path& out,
-                       const std::filesystem::path& err) {
-  std::vector<std::string> all = {GameBinary()};
+/// Starts `program` with `args`, its standard output and error going to the given files;
+/// returns its process id, or -1.
+inline pid_t SpawnProcess(const std::string& program, const std::vector<std::string>& args,
+                          const std::filesystem::path& out, const std::filesystem::path& err) {
+  std::vector<std::string> all = {program};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& arg : all) argv.push_back(arg.data());
@@ -38,16 +42,43 @@ inline pid_t SpawnGame(const std::vector<std::string>& args, const std::filesyst
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // A group of its own, so a tracer and its tracee are stopped together.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
+  if (posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), environ) != 0) pid = -1;
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&files);
   return pid;
+}
+
+/// Starts the game with `args`; see SpawnProcess.
+inline pid_t SpawnGame(const std::vector<std::string>& args, const std::filesystem::path& out,
+                       const std::filesystem::path& err) {
+  return SpawnProcess(GameBinary(), args, out, err);
 }
 
 /// Waits for `pid` and gives its exit status, or 128 + the signal that ended it.
 inline int WaitGame(pid_t pid) {
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+/// Like WaitGame, but kills the process and its group once `limit` has passed.
+inline int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > end) {
+      kill(-pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

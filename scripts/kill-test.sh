@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The full campaign kill test: the bot plays the whole game headless on one data folder and is
+# killed again and again (at random moments, and by strace at each write and sync in turn),
+# restarted on the same folder each time; every few kills the folder starts fresh. The short
+# form of the same test runs with the suite.
+#   EG_KILLS (1000)  EG_KILL_INSTALL kills per fresh folder (20)  EG_KILL_WRITES (50)
+#   EG_KILL_SEED     BUILD_DIR (build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+cmake --build "$build" --target eagleguard test_storage
+EG_KILLS=${EG_KILLS:-1000} EG_KILL_INSTALL=${EG_KILL_INSTALL:-20} \
+  EG_KILL_WRITES=${EG_KILL_WRITES:-50} \
+  "$build/tests/test_storage" --gtest_filter='CampaignKillTest.*'
