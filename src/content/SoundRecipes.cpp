@@ -327,6 +327,36 @@ Score ShovelEffect() {
                         {Hit(Wave::Square, 0.12f, 0.25f), "E6 . . G#6 . . B6 - - -", 0.6f}});
 }
 
+// The gun grows: a charging sweep under a climbing call; the top level starts a fourth
+// higher, runs one note further and doubles the call an octave up.
+Score PowerUp(bool top) {
+  Score s =
+      top ? Tracks(0.05f, {{kLead, "G5 C6 E6 G6 C7 - - -", 0.8f},
+                           {kThin, ". . G6 C7 E7 G7 - -", 0.35f},
+                           {kBass, "G3 C4 E4 G4 C5 - - -", 0.6f}})
+          : Tracks(0.06f, {{kLead, "C5 G5 C6 E6 - - -", 0.8f}, {kBass, "C3 G3 C4 E4 - - -", 0.6f}});
+  const Instrument charge{.wave = Wave::Square,
+                          .duty = 0.125f,
+                          .attack = 0.01f,
+                          .decay = 0.2f,
+                          .sustain = 0.5f,
+                          .release = 0.05f};
+  Solo(s, charge,
+       {.length = 0.25f,
+        .hz = top ? 440.0f : 220.0f,
+        .endHz = top ? 1760.0f : 880.0f,
+        .volume = 0.4f});
+  return s;
+}
+
+Score Upgrade2() {
+  return PowerUp(false);
+}
+
+Score Upgrade3() {
+  return PowerUp(true);
+}
+
 // A bonus tank gave up a crate: a quick rising trill over two clock-like ticks.
 Score TimeEffect() {
   Score s;
@@ -433,7 +463,7 @@ Score MenuMusic2() {
                 true);
 }
 
-constexpr std::array<SoundRecipe, 21> kRecipes{{
+constexpr std::array<SoundRecipe, 23> kRecipes{{
     {"startgame", StartGame, false},
     {"menuMusic", MenuMusic, true},
     {"menuMusic2", MenuMusic2, true},
@@ -447,6 +477,8 @@ constexpr std::array<SoundRecipe, 21> kRecipes{{
     {"freeze", Freeze, false},
     {"shieldeffect", ShieldEffect, false},
     {"shoveleffect", ShovelEffect, false},
+    {"upgrade2", Upgrade2, false},
+    {"upgrade3", Upgrade3, false},
     {"timeeffect", TimeEffect, false},
     {"warning", Warning, false},
     {"finalwarning", FinalWarning, false},

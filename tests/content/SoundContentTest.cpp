@@ -1,21 +1,28 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "content/SoundContent.h"
+#include "content/SoundSynth.h"
 #include "engine/Scene.h"
 #include "services/AudioController.h"
 
-using testing::UnorderedElementsAreArray;
+namespace {
 
-TEST(SoundContent, AudioControllerHoldsEveryNameTheGamePlaysWithAClip) {
-  const std::vector<std::string> vocabulary = {
-      "startgame",    "menuMusic",  "menuMusic2", "victory",      "lose",   "gameover",
-      "explode",      "impact",     "collect",    "bombeffect",   "freeze", "shieldeffect",
-      "shoveleffect", "timeeffect", "warning",    "finalwarning", "click",  "buttonstart",
-      "ready",        "airplane",   "smoke"};
+// Every name the game's code plays or stops, spelled as the code spells it (the calls of
+// AudioController::Play / Stop / PlaySound and the upgrade table's sounds).
+const std::vector<std::string> kNamesInCode = {
+    "startgame",    "menuMusic",   "menuMusic2", "victory",    "lose",    "gameover",
+    "explode",      "impact",      "collect",    "bombeffect", "freeze",  "shieldeffect",
+    "shoveleffect", "upgrade2",    "upgrade3",   "timeeffect", "warning", "finalwarning",
+    "click",        "buttonstart", "ready",      "airplane",   "smoke"};
+
+}  // namespace
+
+TEST(SoundContent, EveryNameTheCodePlaysHasASoundWithAClip) {
   eg::Scene scene;
   AudioController* controller = nullptr;
   scene.Build(
@@ -23,14 +30,18 @@ TEST(SoundContent, AudioControllerHoldsEveryNameTheGamePlaysWithAClip) {
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(controller->gameObject().name, "AudioController");
 
-  std::vector<std::string> names;
-  for (const AudioController::Sound& s : controller->sound) {
-    names.push_back(s.name);
-    ASSERT_TRUE(s.clip) << s.name;
-    EXPECT_FALSE(s.clip->Samples().empty()) << s.name;
-    EXPECT_EQ(s.clip->sampleRate, kSoundSampleRate) << s.name;
+  for (const std::string& name : kNamesInCode) {
+    auto sound = std::find_if(controller->sound.begin(), controller->sound.end(),
+                              [&](const AudioController::Sound& s) { return s.name == name; });
+    ASSERT_NE(sound, controller->sound.end()) << "the code plays \"" << name << "\"";
+    ASSERT_TRUE(sound->clip) << name;
+    EXPECT_FALSE(sound->clip->Samples().empty()) << name;
+    EXPECT_EQ(sound->clip->sampleRate, kSoundSampleRate) << name;
     // Only the menu tunes repeat until stopped.
-    EXPECT_EQ(s.loop, s.name == "menuMusic" || s.name == "menuMusic2") << s.name;
+    EXPECT_EQ(sound->loop, name == "menuMusic" || name == "menuMusic2") << name;
   }
-  EXPECT_THAT(names, UnorderedElementsAreArray(vocabulary));
+  // And no sound the code never asks for.
+  for (std::string_view name : eg::SoundNames())
+    EXPECT_NE(std::find(kNamesInCode.begin(), kNamesInCode.end(), name), kNamesInCode.end())
+        << "nothing plays \"" << name << "\"";
 }

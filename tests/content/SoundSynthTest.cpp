@@ -15,10 +15,10 @@ namespace {
 
 // Every name the game plays or stops, spelled as the game code spells it.
 const std::vector<std::string_view> kVocabulary = {
-    "startgame",    "menuMusic",  "menuMusic2", "victory",      "lose",   "gameover",
-    "explode",      "impact",     "collect",    "bombeffect",   "freeze", "shieldeffect",
-    "shoveleffect", "timeeffect", "warning",    "finalwarning", "click",  "buttonstart",
-    "ready",        "airplane",   "smoke"};
+    "startgame",    "menuMusic",   "menuMusic2", "victory",    "lose",    "gameover",
+    "explode",      "impact",      "collect",    "bombeffect", "freeze",  "shieldeffect",
+    "shoveleffect", "upgrade2",    "upgrade3",   "timeeffect", "warning", "finalwarning",
+    "click",        "buttonstart", "ready",      "airplane",   "smoke"};
 
 bool IsTune(std::string_view name) {
   return name == "menuMusic" || name == "menuMusic2";
