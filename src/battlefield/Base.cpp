@@ -3,6 +3,7 @@
 #include "engine/Animator.h"
 #include "engine/Collision2D.h"
 #include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
 #include "game/GameController.h"
 #include "services/AudioController.h"
 
@@ -24,7 +25,8 @@ void Base::OnCollisionEnter2D(const eg::Collision2D& collision) {
     if (eg::Animator* shake = game->camShake.Get()) shake->SetTrigger("Shake");
   GameController::VibrateIfOn(40);
   scene().Instantiate(baseExplode, transform().position(), transform().rotation());
-  scene().Destroy(&gameObject());
+  // The eagle's picture gives way to its ruin: the game over is seen, not a blank ring.
+  if (auto* sprite = gameObject().GetComponent<eg::SpriteRenderer>()) sprite->sprite = ruin;
   if (game) {
     game->stateGame = GameController::state::GAMEOVER;
     game->CheckGameOver();

@@ -1,5 +1,8 @@
 #pragma once
-// The eagle. Any projectile that reaches it, the player's own included, ends the game.
+// The eagle. Any projectile that reaches it, the player's own included, ends the game; the
+// fallen eagle stays on the field as a ruin until the level's furniture is cleared.
+
+#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/TemplateRegistry.h"
@@ -8,6 +11,8 @@ class Base : public eg::Behaviour {
  public:
   /// Explosion shown where the base falls.
   eg::Template baseExplode;
+  /// Atlas sprite the base shows once it has fallen.
+  std::string ruin;
 
   void OnCollisionEnter2D(const eg::Collision2D& collision) override;
 

@@ -1,5 +1,7 @@
 #include "content/ContentKit.h"
 
+#include "combat/DestroyExplodeEffect.h"
+
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
@@ -45,7 +47,7 @@ void PlayOnceAndGo(eg::GameObject& go, const std::vector<std::string>& frames, f
   auto clip = FrameClip("Play", frames, frameSeconds, false);
   animator.AddClip(clip);
   animator.defaultClip = "Play";
-  go.scene().Destroy(&go, clip->duration);
+  go.AddComponent<DestroyExplodeEffect>().time = clip->duration;
 }
 
 std::vector<std::string> Frames(const std::string& prefix, int count) {

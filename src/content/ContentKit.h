@@ -42,7 +42,8 @@ eg::BoxCollider2D& Box(eg::GameObject& go, eg::Vector2 size, int layer, bool tri
 std::shared_ptr<eg::AnimationClip> FrameClip(std::string name,
                                              const std::vector<std::string>& frames,
                                              float frameSeconds, bool loop);
-/// Plays `frames` on `go`'s sprite once and removes `go` at the end.
+/// Plays `frames` on `go`'s sprite once and removes `go` at the end, counted from its first
+/// frame on the field.
 void PlayOnceAndGo(eg::GameObject& go, const std::vector<std::string>& frames, float frameSeconds);
 /// The names "<prefix>0" … "<prefix><count-1>".
 std::vector<std::string> Frames(const std::string& prefix, int count);

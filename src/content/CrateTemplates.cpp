@@ -83,7 +83,6 @@ void Flash(eg::GameObject& root, const std::string& sprite) {
 // An animated burst that plays once, tinted and scaled.
 void Burst(eg::GameObject& root, const std::vector<std::string>& frames, float frameSeconds,
            float scale, eg::Color tint) {
-  root.tag = "GameplayEffect";
   root.transform().SetLocalScale({scale, scale, 1});
   Sprite(root, frames.front(), SortOrder::Effect).color = tint;
   PlayOnceAndGo(root, frames, frameSeconds);

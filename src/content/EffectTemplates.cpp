@@ -14,11 +14,11 @@ using content::Frames;
 using content::PlayOnceAndGo;
 using content::Sprite;
 
-// An animated effect of `frames` drawn over the battle; tagged so a lost game sweeps it.
+// An animated effect of `frames` drawn over the battle. It goes by itself and carries no
+// clean-up tag: the explosion of a fatal hit must play out over the game-over sweep.
 void Effect(eg::Scene& scene, const std::string& name, const std::vector<std::string>& frames,
             float frameSeconds, float scale = 1) {
   scene.templates.Register(name, [frames, frameSeconds, scale](eg::GameObject& root) {
-    root.tag = "GameplayEffect";
     root.transform().SetLocalScale({scale, scale, 1});
     Sprite(root, frames.front(), SortOrder::Effect);
     PlayOnceAndGo(root, frames, frameSeconds);

@@ -32,7 +32,9 @@ void BuildBase(eg::GameObject& root) {
   root.transform().SetPosition(kBasePosition);
   Sprite(root, "base_eagle", SortOrder::Base);
   Box(root, {0.8f, 0.8f}, GameLayers::Base);
-  root.AddComponent<Base>().baseExplode = {"BaseExplode"};
+  auto& base = root.AddComponent<Base>();
+  base.baseExplode = {"BaseExplode"};
+  base.ruin = "base_eagle_destroyed";
 }
 
 // The eight cells around the base: columns 10 and 13 of rows 0-2, columns 11-12 of row 2,

@@ -21,6 +21,7 @@
 #include "engine/SpriteRenderer.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "screens/UIController.h"
 #include "services/TarnSDK.h"
 
 namespace {
@@ -83,7 +84,7 @@ GameController& AddGameController(eg::Scene& scene, eg::Animator& shake) {
   return gc;
 }
 
-void AddLevelController(eg::Scene& scene) {
+LevelController& AddLevelController(eg::Scene& scene) {
   eg::GameObject& go = scene.CreateObject("LevelController");
   auto& lc = go.AddComponent<LevelController>();
   eg::GameObject& levelPos = scene.CreateObject("InitLevelPos");
@@ -97,26 +98,35 @@ void AddLevelController(eg::Scene& scene) {
     lc.initEnemyPos[i] = point;
   }
   for (size_t k = 0; k < 4; ++k) lc.enemyTank[k] = {"Enemy_" + std::to_string(k + 1)};
+  return lc;
 }
 
 }  // namespace
 
-void BuildGameScene(eg::Scene& scene, const std::filesystem::path& assetDir) {
+void RegisterGameTemplates(eg::Scene& scene, const std::filesystem::path& assetDir) {
   ConfigurePhysics(scene);
   RegisterLevelTemplates(scene, assetDir);
   RegisterFurnitureTemplates(scene);
   RegisterEffectTemplates(scene);
   RegisterTankTemplates(scene);
   RegisterCrateTemplates(scene);
+}
 
+GameSceneParts AddGameObjects(eg::Scene& scene, const std::filesystem::path& assetDir) {
   scene.CreateObject("GameData").AddComponent<GameData>();
   AddAudioController(scene);
   AddServices(scene, scene.CreateObject("TarnSDK").AddComponent<TarnSDK>(), assetDir);
   eg::Animator& shake = AddCamera(scene);
   GameController& gc = AddGameController(scene, shake);
-  AddLevelController(scene);
+  LevelController& lc = AddLevelController(scene);
   AddScreens(scene, gc);
-  scene.CreateObject("BounusController")
-      .AddComponent<BounusController>()
-      .SetContent(CrateTemplateList(), {"ItemAppear"});
+  UIController& ui = *scene.FindObjectOfType<UIController>();
+  auto& bonus = scene.CreateObject("BounusController").AddComponent<BounusController>();
+  bonus.SetContent(CrateTemplateList(), {"ItemAppear"});
+  return {gc, lc, ui, bonus};
+}
+
+void BuildGameScene(eg::Scene& scene, const std::filesystem::path& assetDir) {
+  RegisterGameTemplates(scene, assetDir);
+  AddGameObjects(scene, assetDir);
 }

@@ -6,7 +6,27 @@
 namespace eg {
 class Scene;
 }
+class BounusController;
+class GameController;
+class LevelController;
+class UIController;
 
-/// Registers the templates and creates the start-up objects of the game scene. The level maps
+/// The controllers among the start-up objects, for code that wires more onto them. The
+/// scene owns them all.
+struct GameSceneParts {
+  GameController& game;
+  LevelController& level;
+  UIController& screens;
+  BounusController& bonus;
+};
+
+/// Names the physics layers and registers every template of the game scene. The level maps
 /// are read from `assetDir`/levels.
+void RegisterGameTemplates(eg::Scene& scene, const std::filesystem::path& assetDir);
+/// Creates the start-up objects of the game scene: data, sounds, services, camera and the
+/// game, level, screen and bonus controllers; the services read their files from
+/// `assetDir`. Templates are registered before.
+GameSceneParts AddGameObjects(eg::Scene& scene, const std::filesystem::path& assetDir);
+
+/// Both of the above: the whole game scene.
 void BuildGameScene(eg::Scene& scene, const std::filesystem::path& assetDir);

@@ -40,16 +40,21 @@ eg::AudioSource* AudioController::SourceOf(std::string_view name) {
 
 void AudioController::PlaySound(std::string_view name) {
   eg::AudioSource* source = SourceOf(name);
-  if (!source) return;
+  if (!source) return NoteMissing(name);
   source->Play();
   if (source->clip) scene().trace.Record("sound.play", {{"name", name}});  // else Play logged
 }
 
 void AudioController::StopSound(std::string_view name) {
   eg::AudioSource* source = SourceOf(name);
-  if (!source) return;
+  if (!source) return NoteMissing(name);
   source->Stop();
   scene().trace.Record("sound.stop", {{"name", name}});
+}
+
+void AudioController::NoteMissing(std::string_view name) {
+  // Not a log line (players never see it), but a run's trace shows the gap in the content.
+  scene().trace.Record("sound.missing", {{"name", name}});
 }
 
 void AudioController::VolumeOn() {

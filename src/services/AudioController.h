@@ -52,9 +52,9 @@ class AudioController : public eg::Behaviour {
   void OnDestroy() override;
 
   /// Starts the first sound named `name` from the beginning, restarting it when it plays.
-  /// An unknown name does nothing.
+  /// An unknown name plays nothing; the trace records it as "sound.missing".
   void PlaySound(std::string_view name);
-  /// Stops the first sound named `name`. An unknown name does nothing.
+  /// Stops the first sound named `name`. An unknown name stops nothing ("sound.missing").
   void StopSound(std::string_view name);
   /// PlaySound / StopSound on the live controller; nothing when the game has none.
   static void Play(std::string_view name);
@@ -69,4 +69,5 @@ class AudioController : public eg::Behaviour {
   /// source's object is gone.
   eg::AudioSource* SourceOf(std::string_view name);
   void SetMuteAll(bool mute);
+  void NoteMissing(std::string_view name);
 };

@@ -24,16 +24,59 @@ struct Hit {
 TEST(Base, AnyProjectileEndsTheGameOnceAndOtherContactsDoNothing) {
   for (const char* tag : {"Bullet", "Bullet2", "Bullet3", "EnemyBullet"}) {
     BattlefieldRig rig;
-    auto& base = rig.scene.CreateObject("Base").AddComponent<Base>();
+    auto& base = *rig.scene.Instantiate("Base")->GetComponent<Base>();
+    auto& sprite = *base.gameObject().GetComponent<eg::SpriteRenderer>();
     Hit wall(rig.scene, "Brick");
     base.OnCollisionEnter2D(wall.collision);
-    EXPECT_FALSE(base.destroying());
+    EXPECT_EQ(sprite.sprite, "base_eagle");
+    EXPECT_NE(rig.game->stateGame, GameController::state::GAMEOVER);
     Hit first(rig.scene, tag), second(rig.scene, tag);
     base.OnCollisionEnter2D(first.collision);
     base.OnCollisionEnter2D(second.collision);  // the same step: ignored
-    EXPECT_TRUE(base.destroying()) << tag;
+    EXPECT_EQ(sprite.sprite, "base_eagle_destroyed") << tag;
+    EXPECT_FALSE(base.destroying()) << "the ruin stays until the level is cleared";
     EXPECT_EQ(rig.game->stateGame, GameController::state::GAMEOVER);
+    EXPECT_EQ(rig.CountSound("explode"), 1) << tag;
+    EXPECT_EQ(rig.CountNamed("BaseExplode(Clone)"), 1) << tag;
   }
+}
+
+// A shell down an opened column: the game-over sweep runs in the same step as the hit, and
+// the base's explosion must still play out in full over the ruin.
+TEST(Base, TheExplosionOfTheFallenBasePlaysThroughTheGameOver) {
+  BattlefieldRig rig;
+  rig.game->stateGame = GameController::state::PLAY;
+  rig.game->InitBaseProtector();
+  rig.Frames(1);
+  eg::GameObject* base = rig.scene.Find("Base(Clone)");
+  ASSERT_NE(base, nullptr);
+  const eg::Vector3 at = base->transform().position();
+  // The two ring pieces above the eagle go first.
+  for (eg::GameObject* piece : rig.scene.FindGameObjectsWithTag("Base_Protector"))
+    if (piece->transform().position().y > at.y + 0.5f &&
+        std::fabs(piece->transform().position().x - at.x) < 0.3f)
+      rig.scene.Destroy(piece);
+  rig.Frames(1);
+  rig.scene.Instantiate("EnemyBullet", at + eg::Vector3{0, 0.6f, 0},
+                        eg::Quaternion::Euler(0, 0, 180));
+  eg::Ref<eg::GameObject> blast;
+  for (int step = 0; step < 30 && !blast; ++step) {
+    rig.Step();
+    if (eg::GameObject* b = rig.scene.Find("BaseExplode(Clone)")) blast = *b;
+  }
+  ASSERT_TRUE(blast) << "the shell reached the base";
+  EXPECT_EQ(rig.gc->stateGame, GameController::state::GAMEOVER);
+  const std::vector<std::string>& frames = {"explosion_big_0", "explosion_big_1", "explosion_big_2",
+                                            "explosion_big_3", "explosion_big_4"};
+  std::vector<std::string> shown;
+  while (blast) {
+    const std::string& now = blast->GetComponent<eg::SpriteRenderer>()->sprite;
+    if (shown.empty() || shown.back() != now) shown.push_back(now);
+    rig.Frames(1);
+  }
+  EXPECT_EQ(shown, frames);
+  ASSERT_EQ(rig.scene.Find("Base(Clone)"), base);
+  EXPECT_EQ(base->GetComponent<eg::SpriteRenderer>()->sprite, "base_eagle_destroyed");
 }
 
 TEST(BaseProtector, SteelForTwentySecondsBlinkingFromFifteen) {

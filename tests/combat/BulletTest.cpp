@@ -45,14 +45,14 @@ TEST(BulletTiles, ProjectilesCutTheCellsAtTheirContactPoints) {
     rig.Box({0, 0}, 4.8f, "");
     eg::TileLayer& layer = rig.Tiles(c.layer);
     for (int col = 8; col <= 15; ++col) layer.SetTile(col, kRow, 1);
-    rig.Fire(c.projectile, {c.x, -1}, 0);
-    rig.RunFor(0.6);
-    EXPECT_EQ(rig.CountNamed(std::string(c.projectile) + "(Clone)"), 0) << what;
+    eg::Ref<eg::GameObject> shot = rig.Fire(c.projectile, {c.x, -1}, 0);
+    for (int step = 0; shot && step < 30; ++step) rig.Step();  // effects are read as they begin
+    EXPECT_FALSE(shot) << what;
     EXPECT_EQ(Missing(layer), c.cleared) << what;
     EXPECT_EQ(rig.Sounds(),
               *c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{})
         << what;
-    EXPECT_EQ(rig.CountNamed("Explode(Clone)"), 1) << what;
+    EXPECT_EQ(rig.CountNamed("Explosion_Small(Clone)"), 1) << what;
     const std::string debris = *c.debris ? c.debris : "none";
     EXPECT_EQ(rig.CountNamed("BrickDebris(Clone)") + rig.CountNamed("SteelDebris(Clone)"),
               *c.debris ? 1 : 0)
@@ -110,12 +110,12 @@ TEST(Shooting, TheProjectileLeavesTheWayTheBodyFacesWithTheFlashOnTheTank) {
   Shoot::instance->Shooting();
   eg::GameObject* shot = Shoot::instance->clone.Get();
   ASSERT_NE(shot, nullptr);
-  EXPECT_NEAR(shot->transform().position().x, tank.x + 0.5f, 1e-5f);
+  EXPECT_NEAR(shot->transform().position().x, tank.x + 0.45f, 1e-5f);  // the gun's muzzle
   EXPECT_NEAR(shot->transform().position().y, tank.y, 1e-5f);
   EXPECT_EQ(Shoot::instance->cloneEffect->transform().parent(), &pc.transform());
   EXPECT_EQ(rig.Traced("vibrate", "ms"), std::vector<std::string>{"20"});
   rig.Step(2);
   ASSERT_TRUE(Shoot::instance->clone);
-  EXPECT_GT(shot->transform().position().x, tank.x + 0.5f + 0.2f);
+  EXPECT_GT(shot->transform().position().x, tank.x + 0.45f + 0.2f);
   EXPECT_NEAR(shot->transform().position().y, tank.y, 1e-4f);
 }

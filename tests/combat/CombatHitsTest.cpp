@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "CombatRig.h"
+#include "combat/RiseAndFade.h"
 
 namespace {
 
 // Fires `projectile` from below at an enemy standing frozen at the origin.
 struct HitRig : CombatRig {
   // Enemy projectiles touch enemy tanks here, to show they do no harm.
-  HitRig() { eg::PhysicsWorld::Of(scene).SetLayerCollision(kEnemyBullet, kEnemy, true); }
+  HitRig() {
+    eg::PhysicsWorld::Of(scene).SetLayerCollision(kEnemyBullet, kEnemy, true);
+    // Popups stay long enough to be counted after several shots.
+    for (const eg::Template& popup : gc->points)
+      Amend(popup.name, [](eg::GameObject& go) { go.GetComponent<RiseAndFade>()->seconds = 60; });
+  }
 
   Enemy& Target(int kind, int hitPoints) {
     gc->cantMove = true;  // it stands still while it is shot at
@@ -53,12 +59,14 @@ TEST(EnemyHits, DamageByProjectileTag) {
     EXPECT_EQ(number != nullptr, *c.text != 0) << c.tag;
     if (number) {
       EXPECT_EQ(number->GetComponent<eg::TextMesh>()->text, c.text);
-      // Where the tank stands, unmoved by the light projectile.
-      EXPECT_NEAR(number->transform().position().y, 0, 1e-3f);
+      // Rising from where the tank stands, unmoved by the light projectile.
+      EXPECT_NEAR(number->transform().position().x, 0, 1e-3f);
+      EXPECT_GE(number->transform().position().y, 0);
+      EXPECT_LE(number->transform().position().y, 0.6f);
       EXPECT_NEAR(e.transform().position().y, 0, 1e-3f);
     }
     EXPECT_TRUE(e.IsInvoking("RandomDirection")) << "every contact picks a direction";
-    EXPECT_EQ(rig.CountNamed("EnemyExplode(Clone)"), 0) << "still alive";
+    EXPECT_EQ(rig.CountNamed("Crater(Clone)"), 0) << "still alive";
   }
 }
 
@@ -71,8 +79,7 @@ TEST(EnemyHits, TwoLevelTwoHitsKillAThreePointTank) {
   rig.Shoot("Bullet2");
   EXPECT_FALSE(tank);
   EXPECT_EQ(rig.gc->enemy3Killed, 1);
-  EXPECT_EQ(rig.CountNamed("EnemyExplode(Clone)"), 1);
-  EXPECT_EQ(rig.CountNamed("Hole(Clone)"), 1);
+  EXPECT_EQ(rig.CountNamed("Crater(Clone)"), 1);
   EXPECT_EQ(rig.CountSound("explode"), 1);
 }
 
@@ -100,11 +107,15 @@ TEST(EnemyHits, PointsAndCountersByKind) {
   EXPECT_EQ(gc.totalEnemyKilled, 6);
   EXPECT_EQ(rig.lc->allEnemyInLevel, 4) << "the stranger changes no counter";
   EXPECT_EQ(rig.lc->allEnemyTanksInBattle, 1) << "never below 1";
-  EXPECT_EQ(rig.CountNamed("Points_2(Clone)"), 3);
-  eg::GameObject* popup = rig.scene.Find("Points_4(Clone)");
+  EXPECT_EQ(rig.CountNamed("Points_200(Clone)"), 3);
+  eg::GameObject* popup = rig.scene.Find("Points_500(Clone)");
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->transform().position(), eg::Vector3(-1.6f, -4.4f + 0.35f, 0));
-  EXPECT_EQ(rig.CountNamed("Hole(Clone)"), 7) << "the stranger still dies";
+  // Above the player's tank, rising from there.
+  const eg::Vector3 at = popup->transform().position();
+  EXPECT_FLOAT_EQ(at.x, -1.6f);
+  EXPECT_GE(at.y, -4.4f + 0.35f);
+  EXPECT_LE(at.y, -4.4f + 0.35f + 0.6f);
+  EXPECT_EQ(rig.CountNamed("Crater(Clone)"), 7) << "the stranger still dies";
   EXPECT_EQ(rig.CountNamed("Enemy_1(Clone)") + rig.CountNamed("Stranger(Clone)"), 0);
 
   // Without a player tank the points still count; only the popup is skipped.
@@ -112,14 +123,14 @@ TEST(EnemyHits, PointsAndCountersByKind) {
   rig.SpawnEnemy(1, {0, 0});
   rig.Shoot("Bullet");
   EXPECT_EQ(gc.enemy1Killed, 2);
-  EXPECT_EQ(rig.CountNamed("Points_1(Clone)"), 1);
+  EXPECT_EQ(rig.CountNamed("Points_100(Clone)"), 1);
 }
 
 TEST(EnemyHits, ABonusTankLeavesOneCrate) {
   HitRig rig;
   Enemy& plain = rig.Target(2, 1);
   rig.Shoot("Bullet");
-  EXPECT_EQ(rig.CountNamed("Crate(Clone)"), 0);
+  EXPECT_EQ(rig.CountCrates(), 0);
   (void)plain;
 
   Enemy& bonus = rig.SpawnEnemy(4, {0, 0});
@@ -127,7 +138,7 @@ TEST(EnemyHits, ABonusTankLeavesOneCrate) {
   rig.Shoot("Bullet");
   EXPECT_EQ(rig.gc->score, 200 + 500);
   EXPECT_EQ(rig.CountSound("timeeffect"), 1);
-  EXPECT_EQ(rig.CountNamed("Crate(Clone)"), 1);
+  EXPECT_EQ(rig.CountCrates(), 1);
 }
 
 TEST(EnemyHits, AWallContactOnlyTurnsTheTank) {
@@ -157,6 +168,5 @@ TEST(EnemyHits, TwoStrikesInOneStepScoreOnce) {
   EXPECT_EQ(rig.gc->enemy1Killed, 1);
   EXPECT_EQ(rig.gc->totalEnemyKilled, 1);
   EXPECT_EQ(rig.lc->allEnemyInLevel, 9);
-  EXPECT_EQ(rig.CountNamed("EnemyExplode(Clone)"), 1);
-  EXPECT_EQ(rig.CountNamed("Hole(Clone)"), 1);
+  EXPECT_EQ(rig.CountNamed("Crater(Clone)"), 1);
 }

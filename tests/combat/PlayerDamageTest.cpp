@@ -7,13 +7,22 @@
 namespace {
 
 struct DamageRig : CombatRig {
-  DamageRig() { Box({0, 0}, 4.8f, ""); }
+  // The two explosions of the content look alike; the last life's is told apart here.
+  DamageRig() {
+    Amend("Player", [](eg::GameObject& go) {
+      go.GetComponent<PlayerController>()->playerExplode2 = {"Explosion_Small"};
+    });
+    Box({0, 0}, 4.8f, "");
+  }
 
-  // An enemy projectile from above onto the player's tank.
-  void ShootAtPlayer() {
+  // An enemy projectile from above onto the player's tank; steps until it strikes, and on
+  // for the rest of 0.4 s unless `atOnce`.
+  void ShootAtPlayer(bool atOnce = false) {
     const eg::Vector3 p = gc->clonePlayer->transform().position();
-    Fire("EnemyBullet", {p.x, p.y + 2}, 180);
-    RunFor(0.4);
+    eg::Ref<eg::GameObject> shot = Fire("EnemyBullet", {p.x, p.y + 2}, 180);
+    int steps = 0;
+    for (; shot && steps < 20; ++steps) Step();
+    if (!atOnce) Step(20 - steps);
   }
   [[nodiscard]] bool Shown(const std::string& kind) const {
     const auto names = Traced(kind);
@@ -35,7 +44,7 @@ TEST(PlayerDamage, ThreeLivesDownToTheGameOver) {
   EXPECT_FALSE(first);
   EXPECT_EQ(rig.gc->playerLifeCount, 2);
   EXPECT_EQ(rig.lifeText->text, "2");
-  EXPECT_EQ(rig.CountNamed("PlayerExplode(Clone)"), 1);
+  EXPECT_EQ(rig.CountNamed("Explosion_Big(Clone)"), 1);
   EXPECT_EQ(rig.CountSound("explode"), 1);
   EXPECT_EQ(rig.CountSound("warning"), 1);
   EXPECT_EQ(rig.CountSound("finalwarning"), 0);
@@ -58,7 +67,7 @@ TEST(PlayerDamage, ThreeLivesDownToTheGameOver) {
   Enemy& rammer = rig.SpawnEnemy(1, rig.gc->clonePlayer->transform().position().xy());
   rig.Step(2);
   EXPECT_EQ(rig.gc->playerLifeCount, 1);
-  EXPECT_EQ(rig.CountNamed("PlayerExplode2(Clone)"), 1);
+  EXPECT_EQ(rig.CountNamed("Explosion_Small(Clone)"), 1);
   EXPECT_EQ(rig.CountSound("finalwarning"), 1);
   EXPECT_TRUE(rig.Shown("ui.show"));
   EXPECT_TRUE(rig.warningUI->activeSelf());
@@ -69,10 +78,10 @@ TEST(PlayerDamage, ThreeLivesDownToTheGameOver) {
   EXPECT_TRUE(rig.Shown("ui.hide"));
 
   // 1 -> 0: no warning, the game is over, no tank follows.
-  rig.ShootAtPlayer();
+  rig.ShootAtPlayer(true);
   EXPECT_EQ(rig.gc->playerLifeCount, 0);
   EXPECT_EQ(rig.lifeText->text, "0");
-  EXPECT_EQ(rig.CountNamed("PlayerExplode2(Clone)"), 2);
+  EXPECT_EQ(rig.CountNamed("Explosion_Small(Clone)"), 1) << "the game-over sweep spares it";
   EXPECT_EQ(rig.CountSound("warning"), 2);
   EXPECT_EQ(rig.CountSound("finalwarning"), 1);
   EXPECT_EQ(rig.gc->stateGame, GameController::state::GAMEOVER);
@@ -124,7 +133,7 @@ TEST(PlayerDamage, TwoStrikesInOneStepTakeOneLife) {
   rig.RunFor(0.5);
   EXPECT_EQ(rig.CountNamed("EnemyBullet(Clone)"), 0) << "both struck, one reported";
   EXPECT_EQ(rig.gc->playerLifeCount, 2);
-  EXPECT_EQ(rig.CountNamed("PlayerExplode(Clone)"), 1);
+  EXPECT_EQ(rig.CountNamed("Explosion_Big(Clone)"), 1);
   EXPECT_EQ(rig.CountNamed("Player(Clone)"), 1);
   EXPECT_EQ(rig.CountSound("warning"), 1);
 }

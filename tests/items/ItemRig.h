@@ -1,58 +1,27 @@
 #pragma once
-// A headless battle for the power-up tests: the real crate, tank, effect and furniture
-// templates on real Box2D with the game's layers, the controllers the crates talk to, sounds,
-// log lines and vibrations recorded through the trace.
+// The game scene for the power-up tests: crates dropped under the player's tank, sounds, log
+// lines and vibrations read from the trace.
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "battlefield/LevelController.h"
 #include "combat/Enemy.h"
 #include "content/CrateTemplates.h"
-#include "content/EffectTemplates.h"
-#include "content/FurnitureTemplates.h"
 #include "content/PhysicsSetup.h"
-#include "content/TankTemplates.h"
-#include "engine/AnimationClip.h"
 #include "engine/Animator.h"
-#include "engine/AudioSystem.h"
-#include "engine/Log.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/Scene.h"
-#include "engine/SettingsTable.h"
 #include "engine/Text.h"
-#include "game/GameController.h"
 #include "game/GameData.h"
-#include "screens/UIController.h"
-#include "services/AudioController.h"
-#include "support/SceneRig.h"
+#include "support/GameRig.h"
 
-class ItemRig : public SceneRig {
+class ItemRig : public GameRig {
  public:
-  explicit ItemRig(uint32_t seed = 11) : SceneRig(seed) {
-    eg::LogSinks::SetEcho(false);
-    scene.AddSystem<eg::AudioSystem>(std::make_unique<eg::RecordingAudioBackend>());
-    ConfigurePhysics(scene);
-    RegisterTankTemplates(scene);
-    RegisterEffectTemplates(scene);
-    RegisterFurnitureTemplates(scene);
-    RegisterCrateTemplates(scene);
+  explicit ItemRig(uint32_t seed = 11) : GameRig(seed) {
     // A popup that stays where it was made, so its place tells where the crate put it.
     scene.templates.Register("Points_500", [](eg::GameObject&) {});
-    scene.Build([this](eg::Scene& s) { BuildControllers(s); });
-    scene.Frame(eg::Scene::kHeadlessFrame);
+    lifeText = ui->playerLifeText.Get();
+    if (eg::Transform* icon = ui->leftControll->transform().Find("Player_Life_Image"))
+      lifeImage = icon->gameObject().GetComponent<eg::Animator>();
+    Frames(1);
   }
-
-  // ---- Running --------------------------------------------------------------------------------
-
-  /// Frames of exactly one physics step each.
-  void Step(int steps = 1) {
-    for (int i = 0; i < steps; ++i) scene.Frame(0.02);  // the double, or steps drift
-  }
-  void RunFor(double seconds) { scene.RunFor(seconds); }
 
   // ---- Things to place ------------------------------------------------------------------------
 
@@ -77,111 +46,6 @@ class ItemRig : public SceneRig {
     return *scene.Instantiate("Enemy_" + std::to_string(kind), at, {})->GetComponent<Enemy>();
   }
 
-  // ---- What happened --------------------------------------------------------------------------
-
-  /// Sound names played and log lines written, in order.
-  [[nodiscard]] std::vector<std::string> Sounds() const { return Traced("sound.play", "name"); }
-  [[nodiscard]] std::vector<std::string> Logs() const { return Traced("log", "text"); }
-  [[nodiscard]] int CountLog(const std::string& line) const { return Count(Logs(), line); }
-  [[nodiscard]] int CountSound(const std::string& name) const { return Count(Sounds(), name); }
-  [[nodiscard]] std::vector<std::string> Traced(const std::string& kind,
-                                                const std::string& field) const {
-    std::vector<std::string> out;
-    for (const auto& r : trace)
-      if (r["kind"] == kind)
-        out.push_back(r[field].is_string() ? r[field].get<std::string>() : r[field].dump());
-    return out;
-  }
-  /// Live objects of that name anywhere in the scene, active or not.
-  [[nodiscard]] std::vector<eg::GameObject*> Named(const std::string& name) const {
-    std::vector<eg::GameObject*> out;
-    std::vector<eg::Transform*> open(scene.roots().begin(), scene.roots().end());
-    while (!open.empty()) {
-      eg::Transform* t = open.back();
-      open.pop_back();
-      if (t->gameObject().name == name && !t->gameObject().destroying())
-        out.push_back(&t->gameObject());
-      for (eg::Transform* c : t->children()) open.push_back(c);
-    }
-    return out;
-  }
-  [[nodiscard]] int CountNamed(const std::string& name) const {
-    return static_cast<int>(Named(name).size());
-  }
-
-  GameController* gc = nullptr;
-  LevelController* lc = nullptr;
-  UIController* ui = nullptr;
   eg::Text* lifeText = nullptr;
   eg::Animator* lifeImage = nullptr;
-
- private:
-  static int Count(const std::vector<std::string>& all, const std::string& one) {
-    int n = 0;
-    for (const auto& s : all) n += s == one;
-    return n;
-  }
-
-  static std::vector<AudioController::Sound> MakeSounds() {
-    std::vector<AudioController::Sound> sounds;
-    for (const char* name : {"explode", "impact", "collect", "bombeffect", "freeze", "shieldeffect",
-                             "shoveleffect", "upgrade2", "upgrade3", "timeeffect", "warning",
-                             "finalwarning", "victory", "gameover", "lose"}) {
-      AudioController::Sound s;
-      s.name = name;
-      auto clip = std::make_shared<eg::AudioClip>();
-      clip->name = name;
-      clip->samples = {0, 300, 0, -300};
-      s.clip = clip;
-      sounds.push_back(std::move(s));
-    }
-    return sounds;
-  }
-
-  void BuildControllers(eg::Scene& s) {
-    s.CreateObject("GameData").AddComponent<GameData>();
-    s.CreateObject("AudioController").AddComponent<AudioController>(MakeSounds());
-
-    ui = &s.CreateObject("UIController").AddComponent<UIController>();
-    // Only its widgets and clean-up calls are used here; its launch feedback and frame work
-    // belong to the screens' own tests.
-    ui->SetEnabled(false);
-    lifeText = &s.CreateObject("LifeText").AddComponent<eg::Text>();
-    ui->playerLifeText = *lifeText;
-    ui->totalEffect = {"TotalEffect"};
-    eg::GameObject& lifeIcon = s.CreateObject("Player_Life_Image");
-    lifeImage = &lifeIcon.AddComponent<eg::Animator>();
-    lifeImage->AddClip(std::make_shared<eg::AnimationClip>("life", 0.3f));
-
-    eg::GameObject& camera = s.CreateObject("Main Camera");
-    auto& shake = camera.AddComponent<eg::Animator>();
-    shake.AddClip(std::make_shared<eg::AnimationClip>("Shake", 0.3f));
-
-    eg::GameObject& controller = s.CreateObject("GameController");
-    controller.transform().SetPosition(kBasePosition);
-    gc = &controller.AddComponent<GameController>();
-    gc->camShake = shake;
-    eg::GameObject& playerPos = s.CreateObject("InitPlayerPos");
-    playerPos.transform().SetPosition({-1.6f, -4.4f});
-    gc->initPlayerPos = playerPos;
-    gc->basePos = s.CreateObject("BasePos");
-    gc->listPlayer = {eg::Template{"Player"}};
-    gc->initPlayerEffect = {"AppearEffect"};
-    gc->shieldTime = 2;
-    gc->explodeHole = {"Crater"};
-    gc->points = {eg::Template{"Points_100"}, eg::Template{"Points_200"},
-                  eg::Template{"Points_400"}, eg::Template{"Points_500"}};
-    gc->baseProtector = {"BaseProtector"};
-    gc->myBase = {"Base"};
-    gc->myBasePosition = kBasePosition;
-
-    lc = &s.CreateObject("LevelController").AddComponent<LevelController>();
-    const eg::Vector3 spawns[] = {{-4.4f, 4.4f}, {0, 4.4f}, {4.4f, 4.4f}};
-    for (size_t i = 0; i < 3; ++i) {
-      eg::GameObject& point = s.CreateObject("InitEnemyPos" + std::to_string(i));
-      point.transform().SetPosition(spawns[i]);
-      lc->initEnemyPos[i] = point;
-    }
-    for (size_t k = 0; k < 4; ++k) lc->enemyTank[k] = {"Enemy_" + std::to_string(k + 1)};
-  }
 };

@@ -150,7 +150,9 @@ TEST(AudioController, UnknownNameDoesNothingAndLogsNothing) {
   rig.controller->PlaySound("Click");  // names are case-sensitive
   rig.controller->StopSound("nothing");
   EXPECT_TRUE(log.lines().empty());
-  EXPECT_TRUE(rig.trace.empty());
+  ASSERT_EQ(rig.trace.size(), 2u);  // only the trace tells of the gap
+  EXPECT_EQ(rig.trace[0]["kind"], "sound.missing");
+  EXPECT_EQ(rig.trace[1]["name"], "nothing");
   for (size_t i = 0; i < kSounds.size(); ++i) {
     EXPECT_EQ(rig.Voice(i).plays, 0);
     EXPECT_EQ(rig.Voice(i).stops, 0);
