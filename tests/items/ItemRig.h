@@ -18,9 +18,9 @@ class ItemRig : public GameRig {
     // A popup that stays where it was made, so its place tells where the crate put it.
     scene.templates.Register("Points_500", [](eg::GameObject&) {});
     lifeText = ui->playerLifeText.Get();
-    if (eg::Transform* icon = ui->leftControll->transform().Find("Player_Life_Image"))
-      lifeImage = icon->gameObject().GetComponent<eg::Animator>();
+    lifeImage = Named("Player_Life_Image").at(0)->GetComponent<eg::Animator>();
     Frames(1);
+    trace.clear();  // the launch: its sounds and the switches' feedback
   }
 
   // ---- Things to place ------------------------------------------------------------------------
