@@ -62,7 +62,8 @@ void BuildTitleButtons(UiBuilder& ui, eg::GameObject& start, UIController& c) {
   c.btnSetting = entering("BtnSetting", "SETTINGS", -520, &UIController::ButtonSetting);
   c.btnTutorial = entering("BtnTutorial", "TUTORIAL", -620, &UIController::ButtonTutorial);
 
-  // In the bottom corners, where the side panels cover them on the level select.
+  // In the bottom corners, where the side panels cover them on the level select (they stay
+  // there, faded out, once start is pressed).
   auto corner = [&](const char* name, const char* icon, float x, float anchorX,
                     void (UIController::*handler)()) {
     eg::Button& b = ui.Press(start, name, icon, "", {x, 70}, {80, 80});
@@ -73,9 +74,9 @@ void BuildTitleButtons(UiBuilder& ui, eg::GameObject& start, UIController& c) {
     b.gameObject().SetActive(false);
     return eg::Ref<eg::GameObject>(b.gameObject());
   };
-  c.btnRate = corner("BtnRate", "icon_star", 80, 0, &UIController::ButtonRate);
+  c.btnRate = corner("BtnRate", "icon_star", 56, 0, &UIController::ButtonRate);
   c.btnLeaderBoard =
-      corner("BtnLeaderBoard", "icon_leaderboard", -80, 1, &UIController::ButtonLeaderBoard);
+      corner("BtnLeaderBoard", "icon_leaderboard", -56, 1, &UIController::ButtonLeaderBoard);
 }
 
 void BuildLevelSelect(UiBuilder& ui, eg::GameObject& start, UIController& c) {

@@ -16,6 +16,7 @@
 #include "engine/UIElementManager.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "screens/LevelPanelLayout.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/UIController.h"
 #include "services/AudioController.h"
@@ -117,6 +118,8 @@ void LevelSelect::InitLevelsPanel() {
     copy->transform().SetLocalScale({1, 1, 1});
     ApplyLook(*copy, look);
   }
+  if (auto* layout = panel->GetComponent<LevelPanelLayout>())
+    layout->Arrange();  // no frame stacked
 }
 
 void LevelSelect::InitNextLevelsPanel() {
