@@ -8,6 +8,5 @@ void LevelLauncher::Start() {
     eg::Log("LevelLauncher: no screen controller to start level " + std::to_string(level_));
     return;
   }
-  UIController::instance->SetLevelIndex(level_);
-  UIController::instance->PlayLevel();
+  UIController::instance->PlayLevelDirectly(level_);
 }

@@ -148,17 +148,27 @@ void HudControls::ButtonPlusSensitivity() {
   ShowSensitivity();
 }
 
-void HudControls::Connect(bool left) {
-  // The panels land in their fitted areas, whatever the screen's shape; the curtains keep the
-  // two widths that cover the field on screens narrower and wider than 2:1.
+void HudControls::FitCurtains() {
+  // Two widths cover the field: one for screens narrower than 2:1, one for the wider ones.
   const eg::Screen& screen = ui_.scene().screen;
   const int r = screen.height > 0 ? screen.width / screen.height : 1;
   const float curtainWidth = r < 2 ? 800.0f : 760.0f;
-  screens::MoveLocalX((left ? ui_.leftControll : ui_.rightControll).Get(), 0, kSlideSeconds);
   for (const eg::Ref<eg::GameObject>& curtain : {ui_.upCurtain, ui_.downCurtain})
     if (eg::RectTransform* rect = RectOf(curtain))
       rect->SetSizeWithCurrentAnchors(eg::RectTransform::Axis::Horizontal, curtainWidth);
+}
+
+void HudControls::Connect(bool left) {
+  // The panels land in their fitted areas, whatever the screen's shape.
+  screens::MoveLocalX((left ? ui_.leftControll : ui_.rightControll).Get(), 0, kSlideSeconds);
+  FitCurtains();
   ui_.Run(waitForInitSmokeEffect());
+}
+
+void HudControls::PlaceControlls() {
+  screens::PlaceLocalX(ui_.leftControll.Get(), 0);
+  screens::PlaceLocalX(ui_.rightControll.Get(), 0);
+  FitCurtains();
 }
 
 void HudControls::ConnectLeftControll() {

@@ -32,12 +32,16 @@ class HudControls {
   /// covers the field on this screen shape.
   void ConnectLeftControll();
   void ConnectRightControll();
+  /// The side panels in their areas at once.
+  void PlaceControlls();
   /// The side panels slide out of the screen (back to the title).
   void DisconnectControlls();
   eg::Routine waitForSmokeSound();
 
  private:
   void Connect(bool left);
+  /// The curtain width that covers the field on this screen shape.
+  void FitCurtains();
   eg::Routine waitForInitSmokeEffect();
   /// Shows the sensitivity after a change.
   void ShowSensitivity();

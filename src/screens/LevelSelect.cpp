@@ -87,6 +87,24 @@ void LevelSelect::CheckUnlockPanelLevel() {
   ui_.Invoke("waitForCheckUnlockPanelevel", 0.05f);
 }
 
+void LevelSelect::ArriveAtOnce(int level) {
+  const int page =
+      std::clamp((level - 1) / kPageSize, 0, std::max(TemplateCount() - 1, 0) / kPageSize);
+  ui_.beginLevelPanelNumb = page * kPageSize;
+  ui_.endLevelPanelNumb = ui_.beginLevelPanelNumb + kPageSize;
+  CheckUnlockPanelLevel();
+  CheckButtonInitLevel();
+  screens::SetImageAlpha(ui_.btnInitNexLevels.Get(), 1);
+  if (eg::GameObject* next = ui_.btnInitNexLevels.Get())
+    if (eg::Transform* icon = next->transform().GetChild(0))
+      screens::SetImageAlpha(&icon->gameObject(), 1);
+  screens::SetActive(ui_.LRcontroller, true);
+  ui_.hud.PlaceControlls();
+  screens::PlaceLocalY(ObjectOf(ui_.btnBackToMenu.Get()), -334);
+  screens::PlaceLocalY(ObjectOf(ui_.levelChoosingText.Get()), 285);
+  screens::PlaceLocalY(ui_.levelChoosingPanel.Get(), -15);
+}
+
 void LevelSelect::waitForCheckUnlockPanelevel() {
   // Through the recovery of a damaged record, so a text that cannot be read is kept aside
   // instead of being overwritten by the next level reached.

@@ -28,6 +28,9 @@ class LevelSelect {
   void DestroyOldLevelsPanel();
   /// Starts the chosen level; a choice that is no level starts nothing.
   void PlayLevel();
+  /// The level select as start leaves it, at once, on the page that holds `level`: for a level
+  /// started from the command line, so the way home finds the screen it expects.
+  void ArriveAtOnce(int level);
 
  private:
   eg::Routine waitForAddingController();

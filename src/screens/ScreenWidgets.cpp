@@ -44,6 +44,25 @@ void MoveLocalY(eg::GameObject* go, float y, float seconds) {
   if (go) eg::Tween::MoveLocalY(go->transform(), y, seconds);
 }
 
+void PlaceLocalX(eg::GameObject* go, float x) {
+  if (!go) return;
+  eg::Vector3 p = go->transform().localPosition();
+  p.x = x;
+  go->transform().SetLocalPosition(p);
+}
+
+void PlaceLocalY(eg::GameObject* go, float y) {
+  if (!go) return;
+  eg::Vector3 p = go->transform().localPosition();
+  p.y = y;
+  go->transform().SetLocalPosition(p);
+}
+
+void SetImageAlpha(eg::GameObject* go, float alpha) {
+  if (!go) return;
+  if (auto* image = go->GetComponent<eg::Image>()) image->color.a = alpha;
+}
+
 void TintImage(eg::GameObject* go, eg::Color color, float seconds) {
   if (!go) return;
   if (auto* image = go->GetComponent<eg::Image>()) eg::Tween::Tint(*image, color, seconds);

@@ -28,6 +28,11 @@ void FadeImage(eg::GameObject* go, float alpha, float seconds);
 void FadeImageAndIcon(eg::GameObject* go, float alpha, float seconds);
 void MoveLocalX(eg::GameObject* go, float x, float seconds);
 void MoveLocalY(eg::GameObject* go, float y, float seconds);
+/// Puts `go` at local X or Y at once (no tween).
+void PlaceLocalX(eg::GameObject* go, float x);
+void PlaceLocalY(eg::GameObject* go, float y);
+/// Sets the alpha of the UI image on `go` at once.
+void SetImageAlpha(eg::GameObject* go, float alpha);
 /// Tints the UI image on `go` to `color`.
 void TintImage(eg::GameObject* go, eg::Color color, float seconds);
 /// The object of a widget, or nullptr.

@@ -1,5 +1,6 @@
 #include "screens/TitleScreen.h"
 
+#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -28,6 +29,7 @@ void ComeIn(eg::Button* button, float y, float scaleSeconds) {
 
 eg::Routine TitleScreen::waitForButtonsInStartAnm() {
   co_await eg::Wait(1.2f);
+  if (skipped_) co_return;
   ButtonStartAnm();
   ui_.Run(ButtonSettingAnm());
   ui_.Run(ButtonTuTorialAnm());
@@ -40,24 +42,58 @@ void TitleScreen::ButtonStartAnm() {
 
 eg::Routine TitleScreen::ButtonSettingAnm() {
   co_await eg::Wait(0.6f);
+  if (skipped_) co_return;
   ComeIn(ui_.btnSetting.Get(), -190, 0.7f);
 }
 
 eg::Routine TitleScreen::ButtonTuTorialAnm() {
   co_await eg::Wait(1.1f);
+  if (skipped_) co_return;
   ComeIn(ui_.btnTutorial.Get(), -290, 0.7f);
 }
 
 eg::Routine TitleScreen::ButtonRateAndLeaderBoardAnm() {
   co_await eg::Wait(1.5f);
+  if (skipped_) co_return;
   for (eg::GameObject* button : {ui_.btnRate.Get(), ui_.btnLeaderBoard.Get()}) {
     if (!button) continue;
     button->SetActive(true);
     screens::FadeImage(button, 1, 0.5f);
   }
   co_await eg::Wait(0.55f);
+  DestroyIntro();
+}
+
+void TitleScreen::DestroyIntro() {
   eg::Scene& scene = ui_.scene();
   for (const char* intro : {"Black_Background", "Explode_Anm"}) scene.Destroy(scene.Find(intro));
+}
+
+void TitleScreen::SkipToLevelSelect() {
+  skipped_ = true;
+  DestroyIntro();
+  if (ui_.startBG) ui_.startBG->color = kDarkWhite;
+  if (eg::Animator* idle = ui_.logoGameAnm.Get()) {
+    idle->Stop();
+    idle->SetEnabled(false);
+  }
+  screens::PlaceLocalY(ui_.logoGame.Get(), 600);
+  struct Final {
+    eg::Button* button;
+    float x, y;
+  };
+  for (Final f : {Final{ui_.btnStart.Get(), -850, -74}, Final{ui_.btnSetting.Get(), 850, -190},
+                  Final{ui_.btnTutorial.Get(), 0, -400}}) {
+    if (!f.button) continue;
+    f.button->transform().SetLocalScale({1, 1, 1});
+    screens::PlaceLocalX(&f.button->gameObject(), f.x);
+    screens::PlaceLocalY(&f.button->gameObject(), f.y);
+  }
+  for (eg::GameObject* button : {ui_.btnRate.Get(), ui_.btnLeaderBoard.Get()}) {
+    if (!button) continue;
+    button->SetActive(true);
+    screens::SetImageAlpha(button, 0);
+  }
 }
 
 eg::Routine TitleScreen::watiForAnmAfterClickStart() {

@@ -20,11 +20,18 @@ class TitleScreen {
   /// 0.27 s after start is pressed the title moves out of the way of the level select.
   eg::Routine watiForAnmAfterClickStart();
 
+  /// Ends the entrance and leaves the title where start would have left it, at once: for a
+  /// level started from the command line.
+  void SkipToLevelSelect();
+
   /// The store's rating page, through the SDK facade.
   void ButtonRate();
   /// The leaderboard, through the SDK facade.
   void ButtonLeaderBoard();
 
  private:
+  void DestroyIntro();
+
   UIController& ui_;
+  bool skipped_ = false;
 };

@@ -65,6 +65,13 @@ void UIController::Update() {
   hud.Update();
 }
 
+void UIController::PlayLevelDirectly(int level) {
+  title.SkipToLevelSelect();
+  levelSelect.ArriveAtOnce(level);
+  SetLevelIndex(level);
+  PlayLevel();
+}
+
 void UIController::SwitchControllerButtons(bool on) {
   eg::GameObject* buttons = scene().Find("UIE - ControlllerButtons");
   eg::CanvasGroup* group = buttons ? buttons->GetComponent<eg::CanvasGroup>() : nullptr;

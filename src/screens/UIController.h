@@ -162,6 +162,9 @@ class UIController : public eg::Behaviour {
   void SetLevelIndex(int id) { select = id; }
   /// Starts the chosen level behind the level-start curtain; the level is built at 1 s.
   void PlayLevel() { levelSelect.PlayLevel(); }
+  /// Starts `level` as its button on the level select would, with the title and the level
+  /// select put at once where start leaves them (a level chosen on the command line).
+  void PlayLevelDirectly(int level);
 
   // ---- HUD and controls ----
   /// The HUD counts of enemies of kinds 1 to 4 still to come.

@@ -169,3 +169,28 @@ TEST(Home, FromTheLastLevelsTallyThroughTheEndGameButton) {
   EXPECT_TRUE(r.Shown("Start"));
   EXPECT_FALSE(r.Blocking());
 }
+
+TEST(Home, AfterALevelStartedFromTheCommandLineLandsOnItsPage) {
+  ScreenRig r(Record("{\"listLevelPassed\":[1,12]}"));
+  r.ui->PlayLevelDirectly(12);
+  EXPECT_FLOAT_EQ(r.ui->leftControll->transform().localPosition().x, 0);
+  r.Frames(1);
+  EXPECT_EQ(r.scene.Find("Black_Background"), nullptr);
+  r.Seconds(3.5);  // past the whole title entrance, which stays skipped
+  EXPECT_TRUE(InControl(r));
+  EXPECT_EQ(r.lc->level, 12);
+  r.Click(r.ui->btnPause.Get());
+  r.Seconds(0.6);
+  r.Click(r.ui->btnHomeInPause.Get());
+  r.Seconds(1.1);
+  EXPECT_THAT(r.LevelIds(), ElementsAreArray(Range(10, 18)));
+  EXPECT_TRUE(r.LevelButton(12)->GetComponent<eg::Button>()->interactable);
+  EXPECT_FLOAT_EQ(r.ui->btnStart->transform().localPosition().x, -850);
+  EXPECT_FLOAT_EQ(r.ui->btnTutorial->transform().localPosition().y, -400);
+  EXPECT_FLOAT_EQ(r.ui->levelChoosingPanel->transform().localPosition().y, -15);
+  // Back to the title brings the title buttons in as usual.
+  r.Click(r.ui->btnBackToMenu.Get());
+  r.Seconds(1);
+  EXPECT_FLOAT_EQ(r.ui->btnStart->transform().localPosition().x, 0);
+  EXPECT_TRUE(r.ui->btnRate->activeSelf());
+}
