@@ -177,6 +177,7 @@ void Scene::AwakeTree(GameObject& go) {
     }
     if (b->enabled_ && !b->enableNotified_ && go.activeInHierarchy()) {
       b->enableNotified_ = true;
+      if (!b->started_) pendingStarts_.emplace_back(b);
       b->OnEnable();
     }
   }
@@ -221,6 +222,7 @@ void Scene::EnabledChanged(Behaviour& b) {
   if (!b.awake_ || !b.gameObject().activeInHierarchy()) return;
   if (b.enabled_ && !b.enableNotified_) {
     b.enableNotified_ = true;
+    if (!b.started_) pendingStarts_.emplace_back(&b);
     b.OnEnable();
   } else if (!b.enabled_ && b.enableNotified_) {
     b.enableNotified_ = false;
@@ -235,10 +237,9 @@ void Scene::RunPendingStarts() {
   for (auto& ref : pending) {
     Behaviour* b = ref.Get();
     if (!b || b->started_) continue;
-    if (!b->awake_ || !b->isActiveAndEnabled()) {
-      pendingStarts_.push_back(ref);  // starts when it is first enabled and active
-      continue;
-    }
+    // One waiting to be active and enabled is queued again when it becomes so, rather than
+    // looked at on every step (a scene keeps many hidden screens).
+    if (!b->awake_ || !b->isActiveAndEnabled()) continue;
     b->started_ = true;
     b->Start();
   }
