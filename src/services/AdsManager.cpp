@@ -1,5 +1,7 @@
 #include "services/AdsManager.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "services/AnalyticsManager.h"
@@ -164,8 +166,8 @@ void AdsManager::showVideoReward(std::function<void(bool)> callback) {
     rewardedVideoData.reset();
     rewardBasedVideo->Show();
     lastShowInterstitial = Now();
-  } else if (lastVideoRewardCallback) {
-    lastVideoRewardCallback(false);
+  } else if (auto answer = std::exchange(lastVideoRewardCallback, nullptr)) {
+    answer(false);  // answered once: a later failed load must not answer it again
   }
 }
 
@@ -182,7 +184,7 @@ void AdsManager::HandleOnInterstitialClosed() {
 void AdsManager::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
   eg::Log("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
   videoRewardReady = false;
-  if (lastVideoRewardCallback) lastVideoRewardCallback(false);
+  if (auto answer = std::exchange(lastVideoRewardCallback, nullptr)) answer(false);
   initVideoReward();
 }
 

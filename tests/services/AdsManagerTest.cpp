@@ -4,6 +4,7 @@
 #include "engine/Graphic.h"
 #include "services/AdsManager.h"
 #include "services/HouseAdCard.h"
+#include "services/HouseAds.h"
 #include "services/TarnSDK.h"
 
 namespace {
@@ -136,6 +137,26 @@ TEST(Ads, TheBannerShowsOnceCreatedAndHides) {
   EXPECT_TRUE(r.Shown("HouseBanner"));
   TarnSDK::instance->ShowBanner(false);
   EXPECT_FALSE(r.Shown("HouseBanner"));
+}
+
+}  // namespace
+
+namespace {
+
+// Without its card the house SDK fails every load; the caller still hears only once.
+TEST(Ads, AVideoThatCannotLoadAnswersItsCallerOnce) {
+  ServicesRig r([](eg::Scene& s) { s.AddSystem<HouseAds>(s); });
+  r.Frames(3);
+  int answers = 0;
+  AdsManager::instance->showVideoReward([&](bool rewarded) {
+    EXPECT_FALSE(rewarded);
+    ++answers;
+  });
+  r.Frames(10);
+  EXPECT_EQ(answers, 1);
+  EXPECT_TRUE(
+      r.log.Contains("HandleRewardBasedVideoFailedToLoad event received with message: no house "
+                     "card in this scene"));
 }
 
 }  // namespace
