@@ -281,10 +281,9 @@ int Index(int index, int count) {
     eg::Log("Index: count <= 0");
     return 0;
   }
-  // A float modulo that stays non-negative.
-  const auto t = static_cast<float>(index);
-  const auto length = static_cast<float>(count);
-  return static_cast<int>(std::clamp(t - std::floor(t / length) * length, 0.0f, length));
+  // In integers: a float modulo rounds large or far-off indices, even to `count` itself.
+  const int wrapped = index % count;
+  return wrapped < 0 ? wrapped + count : wrapped;
 }
 
 void TwoBoolSwitcher(bool& a, bool& b, bool& last_is_a) {

@@ -124,6 +124,11 @@ TEST(FIndex, Stepping) {
       {"wrap", _F::Index, 7, 5, 2, nullptr},
       {"wrap", _F::Index, 5, 5, 0, nullptr},
       {"wrap", _F::Index, -11, 5, 4, nullptr},
+      // Where a float modulo rounds: to count itself, or off by a step.
+      {"wrap", _F::Index, -1, 100000000, 99999999, nullptr},
+      {"wrap", _F::Index, 16777217, 16777216, 1, nullptr},
+      {"wrap", _F::Index, 2147483647, 7, 1, nullptr},
+      {"wrap", _F::Index, -2147483647 - 1, 5, 2, nullptr},
       {"wrap", _F::Index, 3, 0, 0, "Index: count <= 0"},
   };
   for (const Case& c : cases) {
