@@ -4,6 +4,7 @@
 
 #include "battlefield/BounusController.h"
 #include "battlefield/LevelController.h"
+#include "content/AtlasSpriteSizes.h"
 #include "content/ContentKit.h"
 #include "content/CrateTemplates.h"
 #include "content/EffectTemplates.h"
@@ -113,6 +114,7 @@ void RegisterGameTemplates(eg::Scene& scene, const std::filesystem::path& assetD
 }
 
 GameSceneParts AddGameObjects(eg::Scene& scene, const std::filesystem::path& assetDir) {
+  InstallAtlasSpriteSizes();
   scene.CreateObject("GameData").AddComponent<GameData>();
   AddAudioController(scene);
   AddServices(scene, scene.CreateObject("TarnSDK").AddComponent<TarnSDK>(), assetDir);

@@ -61,8 +61,9 @@ float WidthSizeToUIFactor();
 
 /// Pixel size of the texture that holds a named sprite, or nullopt for an unknown name.
 using SpriteTextureSizeLookup = std::function<std::optional<eg::Vector2>(std::string_view)>;
-/// Installs the lookup SpriteHeight and SpriteWidth use; the content passes its art atlas at
-/// start-up (the toolkit knows no art). An empty function uninstalls it.
+/// Installs the lookup SpriteHeight and SpriteWidth use; the toolkit knows no art. The game
+/// scene installs its art atlas as it is built (InstallAtlasSpriteSizes in the content).
+/// An empty function uninstalls it.
 void SetSpriteTextureSizeLookup(SpriteTextureSizeLookup lookup);
 /// Pixel height and width of the texture of the image's sprite; 0 with a log line when no
 /// lookup is installed or the sprite is unknown.

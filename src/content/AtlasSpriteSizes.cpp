@@ -1,0 +1,15 @@
+#include "content/AtlasSpriteSizes.h"
+
+#include <optional>
+#include <string_view>
+
+#include "content/ArtAtlas.h"
+#include "toolkit/_FScreen.h"
+
+void InstallAtlasSpriteSizes() {
+  _F::SetSpriteTextureSizeLookup([](std::string_view name) -> std::optional<eg::Vector2> {
+    const eg::ArtAtlas& atlas = eg::ArtAtlas::Get();
+    if (!atlas.Find(name)) return std::nullopt;
+    return eg::Vector2(static_cast<float>(atlas.width()), static_cast<float>(atlas.height()));
+  });
+}
