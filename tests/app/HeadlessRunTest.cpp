@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ContentErrors.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -58,6 +59,7 @@ TEST(HeadlessRun, SameSeedWritesTheSameTraceApartFromRealTime) {
     traces.push_back(ReadTrace(trace));
   }
   ASSERT_FALSE(traces[0].empty());
+  EXPECT_EQ(content_errors::InTrace(traces[0]), std::vector<std::string>{});
   ASSERT_EQ(traces[0].size(), traces[1].size());
   for (size_t i = 0; i < traces[0].size(); ++i) {
     for (const char* field : {"t", "rt", "frame", "kind"})
@@ -119,7 +121,9 @@ TEST(HeadlessRun, TheBotWinsLevelOneAndTheTraceTellsItInOrder) {
       {"log", "TarnSDK: TrackLevelCompleted"}};
   size_t next = 0;
   bool lost = false;
-  for (const auto& r : ReadTrace(trace)) {
+  const std::vector<nlohmann::json> records = ReadTrace(trace);
+  EXPECT_EQ(content_errors::InTrace(records), std::vector<std::string>{});
+  for (const auto& r : records) {
     const std::string kind = r["kind"];
     const std::string what = r.contains("text") ? r["text"] : r.contains("name") ? r["name"] : "";
     lost |= kind == "sound.play" && what == "gameover";

@@ -14,6 +14,7 @@
 #include "engine/SettingsTable.h"
 #include "game/GameController.h"
 #include "screens/UIController.h"
+#include "support/ContentErrors.h"
 #include "support/TempDir.h"
 
 TEST(ItemRun, ThePlayerPicksUpEachOfTheSixItemsOnce) {
@@ -23,7 +24,9 @@ TEST(ItemRun, ThePlayerPicksUpEachOfTheSixItemsOnce) {
   eg::Scene scene(11);
   scene.SetSettings(&table);
   std::vector<std::string> heard;  // "sound:<name>" and "log:<text>", in order
+  std::vector<std::string> contentErrors;
   scene.trace.SetSink([&](const eg::Trace::Json& r) {
+    if (std::string e = content_errors::InRecord(r); !e.empty()) contentErrors.push_back(e);
     if (r["kind"] == "sound.play") heard.push_back("sound:" + r["name"].get<std::string>());
     if (r["kind"] == "log") heard.push_back("log:" + r["text"].get<std::string>());
   });
@@ -60,4 +63,5 @@ TEST(ItemRun, ThePlayerPicksUpEachOfTheSixItemsOnce) {
       ++at;
     }
   EXPECT_NE(std::find(heard.begin(), heard.end(), "log:AFTER"), heard.end());
+  EXPECT_EQ(contentErrors, std::vector<std::string>{});
 }

@@ -15,6 +15,7 @@
 #include "engine/SettingsTable.h"
 #include "game/GameController.h"
 #include "screens/UIController.h"
+#include "support/ContentErrors.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -37,6 +38,10 @@ TEST(Soak, TheBotPlaysTwentyLevelsAndTheCountersKeepTheirRules) {
   eg::SettingsTable table(dir.path());
   eg::Scene scene(3);
   scene.SetSettings(&table);
+  std::vector<std::string> contentErrors;
+  scene.trace.SetSink([&](const eg::Trace::Json& r) {
+    if (std::string e = content_errors::InRecord(r); !e.empty()) contentErrors.push_back(e);
+  });
   scene.Build([](eg::Scene& s) { BuildGameScene(s, EG_ASSET_DIR); });
   scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
   scene.CreateObject("Invulnerable").AddComponent<Invulnerable>();
@@ -70,5 +75,6 @@ TEST(Soak, TheBotPlaysTwentyLevelsAndTheCountersKeepTheirRules) {
     }
   }
   EXPECT_EQ(levelsWon, lastLevel);
+  EXPECT_EQ(contentErrors, std::vector<std::string>{});
   EXPECT_EQ(lc.level, lastLevel);
 }

@@ -144,3 +144,42 @@ TEST_F(PlayerSteps, OnlyTheBodyOfTheStoredLevelTurns) {
   EXPECT_NEAR(pc->transform().position().x, x - 0.05f, 1e-5f);
   EXPECT_EQ(BodyAngle(4), 90);
 }
+
+// One physics step of the game's own tank on its own grid, lines 0.4 apart through 0. Across
+// its way the tank is put on a line within 0.25 of it, the upper line first: 0.15 past a line
+// is where the next one takes over.
+TEST(PlayerMove, OneStepOnTheGameGrid) {
+  struct Case {
+    const char* what;
+    eg::Vector2 from;
+    const char* keys;  // held keys: U up, D down, L left
+    bool touchRight;
+    eg::Vector2 to;
+    float facing;
+  };
+  const Case cases[] = {
+      {"up, on a line", {0, 0}, "U", false, {0, 0.05f}, 0},
+      {"up, near the line below", {0.1f, 0}, "U", false, {0, 0.05f}, 0},
+      {"up, just short of the boundary", {0.149f, 0}, "U", false, {0, 0.05f}, 0},
+      {"up, just past the boundary", {0.151f, 0}, "U", false, {0.4f, 0.05f}, 0},
+      {"right touch, near the line above", {0, 0.3f}, "", true, {0.05f, 0.4f}, -90},
+      {"up key, then right touch", {0.1f, 0}, "U", true, {0.05f, 0}, -90},
+      {"down and left keys: down only", {0, 0}, "DL", false, {0, -0.05f}, 180},
+      {"no input", {0.1f, 0.1f}, "", false, {0.1f, 0.1f}, 180},
+  };
+  CombatRig rig;
+  PlayerController& pc = rig.BringInPlayer();
+  for (const Case& c : cases) {
+    pc.transform().SetPosition({c.from.x, c.from.y, 0});
+    const std::string keys = c.keys;
+    rig.scene.input.SetKey(pc.upKey, keys.find('U') != std::string::npos);
+    rig.scene.input.SetKey(pc.downKey, keys.find('D') != std::string::npos);
+    rig.scene.input.SetKey(pc.leftKey, keys.find('L') != std::string::npos);
+    pc.isTouchRight = c.touchRight;
+    rig.Step();
+    const eg::Vector3 p = pc.transform().position();
+    EXPECT_NEAR(p.x, c.to.x, 1e-4f) << c.what;
+    EXPECT_NEAR(p.y, c.to.y, 1e-4f) << c.what;
+    EXPECT_EQ(pc.transform().GetChild(0)->localEulerAngles().z, c.facing) << c.what;
+  }
+}

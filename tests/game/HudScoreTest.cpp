@@ -18,7 +18,8 @@ TEST(HudScore, TheLeftPanelFollowsTheScoreThroughARestart) {
   UIController::instance->PlayLevel();
   r.scene.RunFor(2.5);
 
-  eg::Transform* label = UIController::instance->leftControll->transform().Find("Controls/ScoreText");
+  eg::Transform* label =
+      UIController::instance->leftControll->transform().Find("Controls/ScoreText");
   ASSERT_NE(label, nullptr);
   const eg::Text& text = *label->gameObject().GetComponent<eg::Text>();
   EXPECT_EQ(text.text, "0");

@@ -36,17 +36,23 @@ inline constexpr std::array<std::string_view, 14> kMarks = {
   return false;
 }
 
-/// The content errors in trace records: logged ones, and sounds played or stopped by a name
-/// the sound list lacks (recorded as "sound.missing").
+/// The content error one trace record tells of, or "": a logged one, or a sound played or
+/// stopped by a name the sound list lacks (recorded as "sound.missing").
+template <class Json>
+[[nodiscard]] std::string InRecord(const Json& r) {
+  if (r["kind"] == "log" && IsContentError(r["text"].template get<std::string>()))
+    return r["text"].template get<std::string>();
+  if (r["kind"] == "sound.missing")
+    return "no sound named \"" + r["name"].template get<std::string>() + "\"";
+  return "";
+}
+
+/// The content errors in trace records, in order.
 template <class Json>
 [[nodiscard]] std::vector<std::string> InTrace(const std::vector<Json>& records) {
   std::vector<std::string> out;
-  for (const Json& r : records) {
-    if (r["kind"] == "log" && IsContentError(r["text"].template get<std::string>()))
-      out.push_back(r["text"].template get<std::string>());
-    if (r["kind"] == "sound.missing")
-      out.push_back("no sound named \"" + r["name"].template get<std::string>() + "\"");
-  }
+  for (const Json& r : records)
+    if (std::string e = InRecord(r); !e.empty()) out.push_back(std::move(e));
   return out;
 }
 

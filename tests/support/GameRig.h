@@ -34,7 +34,7 @@ struct GameRig : SceneRig {
     scene.AddSystem<eg::AudioSystem>(std::make_unique<eg::RecordingAudioBackend>());
     scene.trace.SetSink([this](const eg::Trace::Json& r) {
       trace.push_back(r);
-      for (std::string& e : content_errors::InTrace(std::vector<eg::Trace::Json>{r}))
+      if (std::string e = content_errors::InRecord(r); !e.empty())
         contentErrors.push_back(std::move(e));
     });
     RegisterGameTemplates(scene, EG_ASSET_DIR);
