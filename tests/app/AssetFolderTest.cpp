@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ struct FindCase {
   std::string found;  ///< empty: an error that names `errorNames`
   std::string errorNames;
 };
+
+// Keeps the test names ctest lists short.
+void PrintTo(const FindCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AssetFolderFind : public ::testing::TestWithParam<FindCase> {
  protected:
