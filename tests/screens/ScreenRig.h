@@ -120,7 +120,8 @@ struct ScreenRig : SceneRig {
                                                 const std::string& field = "name") const {
     std::vector<std::string> out;
     for (size_t i = from; i < trace.size(); ++i)
-      if (trace[i]["kind"] == kind) out.push_back(trace[i][field].dump());
+      if (trace[i]["kind"] == kind)
+        out.push_back(trace[i].contains(field) ? trace[i][field].dump() : std::string());
     return out;
   }
   [[nodiscard]] int Count(const std::string& kind, const std::string& name, size_t from = 0) const {
