@@ -347,6 +347,32 @@ SDL_Texture* SdlRenderer::Source(SDL_Texture* texture, const SDL_Rect& src, int 
   return scaled_.Get(texture, src.x, src.y, src.w, src.h, w, h);
 }
 
+bool SdlRenderer::OpaqueArt(const SDL_Rect& part) {
+  if (!art_.pixels || part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 ||
+      part.x + part.w > art_.width || part.y + part.h > art_.height)
+    return false;
+  const uint64_t key = (static_cast<uint64_t>(part.x) << 48) |
+                       (static_cast<uint64_t>(part.y) << 32) |
+                       (static_cast<uint64_t>(part.w) << 16) | static_cast<uint64_t>(part.h);
+  auto [it, added] = opaqueArt_.try_emplace(key, true);
+  if (added)
+    for (int y = part.y; y < part.y + part.h && it->second; ++y)
+      for (int x = part.x; x < part.x + part.w; ++x)
+        if ((art_.pixels[static_cast<size_t>(y) * art_.width + x] & 0xFF) != 0xFF) {
+          it->second = false;
+          break;
+        }
+  return it->second;
+}
+
+void SdlRenderer::CopyUpright(SDL_Texture* texture, const SDL_Rect* part, const SDL_Rect& dst,
+                              bool opaque) {
+  // Blending an opaque picture gives its own pixels; a plain copy gets them there faster.
+  if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, texture, part, &dst);
+  if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::Execute(const Op& op, const SDL_Rect* area) {
   SDL_Rect clip{0, 0, 0, 0};
   bool clipped = false;
@@ -368,7 +394,7 @@ void SdlRenderer::Execute(const Op& op, const SDL_Rect* area) {
       SDL_SetTextureColorMod(texture, op.color.r, op.color.g, op.color.b);
       SDL_SetTextureAlphaMod(texture, op.color.a);
       if (op.flip == 0 && op.degrees == 0) {
-        SDL_RenderCopy(renderer_, texture, part, &op.dst);
+        CopyUpright(texture, part, op.dst, op.opaque);
       } else {
         SDL_RenderCopyEx(renderer_, texture, part, &op.dst, op.degrees, &op.centre,
                          static_cast<SDL_RendererFlip>(op.flip));
@@ -395,7 +421,7 @@ void SdlRenderer::Execute(const Op& op, const SDL_Rect* area) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
         if (op.flip == 0) {
-          SDL_RenderCopy(renderer_, texture, part, &c.rect);
+          CopyUpright(texture, part, c.rect, OpaqueArt(src));
         } else {
           SDL_RenderCopyEx(renderer_, texture, part, &c.rect, 0, nullptr,
                            static_cast<SDL_RendererFlip>(op.flip));
@@ -495,6 +521,8 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const Placemen
   op.dst = dst;
   op.color = ToSdl(color);
   op.content = content;
+  op.opaque = texture == atlas_ && color.r >= 1 && color.g >= 1 && color.b >= 1 && color.a >= 1 &&
+              OpaqueArt(op.src);
   op.flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
   const float degrees = std::fmod(at.degrees, 360.0f);
   if (op.flip == 0 && degrees == 0) {

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -117,7 +118,8 @@ class SdlRenderer {
     SDL_Point centre{0, 0};
     int flip = 0;
     SDL_Color color{0, 0, 0, 0};
-    size_t content = 0;  // a text's words and size: the same texture may hold another later
+    size_t content = 0;   // a text's words and size: the same texture may hold another later
+    bool opaque = false;  // untinted art without a see-through pixel
     // Geometry: a range of the frame's vertices and indices.
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     // Tiles: the layer, drawn cell by cell over `dst`; its changed cells since last frame.
@@ -164,6 +166,10 @@ class SdlRenderer {
   /// The texture to copy `op` from: on the software renderer a copy at the drawn size.
   SDL_Texture* Source(SDL_Texture* texture, const SDL_Rect& src, int w, int h,
                       const SDL_Rect*& part);
+  /// Whether every pixel of that part of the art is opaque; worked out once per part.
+  bool OpaqueArt(const SDL_Rect& part);
+  /// Copies without blending when `opaque`, else blended.
+  void CopyUpright(SDL_Texture* texture, const SDL_Rect* part, const SDL_Rect& dst, bool opaque);
   /// Whether two draws give the same pixels.
   [[nodiscard]] static bool Same(const Op& a, const Op& b);
   /// Makes the backdrop for the window size; false when it cannot be made (logged once).
@@ -214,4 +220,5 @@ class SdlRenderer {
   std::vector<eg::Graphic*> graphics_;
   std::vector<eg::Vector2> polygon_;
   std::unordered_set<std::string> reportedMissing_;
+  std::unordered_map<uint64_t, bool> opaqueArt_;
 };
