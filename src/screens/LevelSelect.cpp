@@ -80,7 +80,9 @@ eg::Routine LevelSelect::waitForUnblockingLayer() {
 }
 
 void LevelSelect::CheckUnlockPanelLevel() {
-  if (ui_.scene().settings().GetString(LevelPassed::KEY).empty()) {
+  // Through the reader's recovery: a stored value that is not a record is kept aside, never
+  // written over as if nothing were stored.
+  if (LevelPassed::LoadStored().listLevelPassed.empty()) {
     ui_.listLevel.listLevelPassed.push_back(1);
     ui_.listLevel.Store();
   }

@@ -66,6 +66,15 @@ TEST(LevelSelect, ADamagedRecordUnlocksTheLevelsItStillNames) {
   EXPECT_FALSE(Usable(r.LevelButton(3)));
 }
 
+TEST(LevelSelect, AStoredValueOfTheWrongKindIsKeptNotWrittenOver) {
+  ScreenRig r([](eg::SettingsTable& t) { t.SetInt("ADD_LEVEL", 7); });
+  r.OpenLevelSelect();
+  EXPECT_EQ(r.table.GetString("ADD_LEVEL"), "{\"listLevelPassed\":[1]}");
+  const std::optional<eg::SettingValue> kept = r.table.Value("ADD_LEVEL_DAMAGED");
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(*kept, eg::SettingValue(7));
+}
+
 TEST(LevelSelect, PagesOfNineWithThePageButtonsShownOnlyWhereThereIsAPage) {
   ScreenRig r;
   r.OpenLevelSelect();
