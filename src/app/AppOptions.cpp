@@ -2,7 +2,34 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+
 #include "app/OptionChecks.h"
+
+namespace {
+
+std::optional<int> ReadSide(std::string_view text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < 1 || value > AppOptions::kMaxSide) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<eg::Screen> AppOptions::ParseSize(const std::string& text) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return std::nullopt;
+  const auto width = ReadSide(std::string_view(text).substr(0, x));
+  const auto height = ReadSide(std::string_view(text).substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return eg::Screen{*width, *height};
+}
+
+bool AppOptions::BareLaunch() const {
+  return !headless && !seconds && !frames && !level && !autoplay && !campaign && scriptPath.empty();
+}
 
 std::optional<int> AppOptions::Parse(int argc, char** argv) {
   CLI::App cli{"Eagle Guard: guard the eagle, stop the tanks."};
@@ -12,13 +39,32 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
   cli.set_version_flag("--version", std::string("eagleguard ") + EG_VERSION);
   cli.add_option("--seed", seed, "Seed of the random generator (runs repeat for one seed)");
   cli.add_flag("--headless", headless, "Run without a window, 1/60 s per frame");
-  auto* sec = cli.add_option("--seconds", seconds, "Stop after this many real seconds")
-                  ->check(OptionChecks::Seconds());
+  auto* sec =
+      cli.add_option("--seconds", seconds,
+                     "Stop after this many seconds: headless, simulated seconds at 1/60 s a "
+                     "frame; in a window, real seconds on the unscaled clock")
+          ->check(OptionChecks::Seconds());
   cli.add_option("--frames", frames, "Stop after this many frames")
       ->check(CLI::NonNegativeNumber)
       ->excludes(sec);
+  cli.add_option_function<std::string>(
+         "--size",
+         [this](const std::string& text) {
+           const auto parsed = ParseSize(text);
+           if (!parsed)
+             throw CLI::ValidationError(
+                 "--size", "expected WIDTHxHEIGHT in pixels such as 1280x720, each from 1 to " +
+                               std::to_string(kMaxSide) + ", not \"" + text + "\"");
+           size = *parsed;
+         },
+         "Window size at start, and the screen of headless runs and screenshots (default "
+         "1280x720)")
+      ->type_name("WxH");
+  cli.add_option("--script", scriptPath,
+                 "Play timed inputs from this JSON Lines file (see the README)");
   cli.add_option("--trace", tracePath, "Write what happened as JSON Lines to this file");
-  cli.add_flag("--state", printState, "Print the game state as JSON when the run ends");
+  cli.add_flag("--state", printState,
+               "Print the whole game state as one JSON object, the last line of standard output");
   cli.add_option("--level", level, "Start straight in this level")
       ->check(OptionChecks::WholeNumber(1, 99));
   auto* bot = cli.add_flag("--autoplay", autoplay, "A bot drives the player tank");
@@ -28,6 +74,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
   cli.add_flag("--analytics", analytics,
                "Print a summary of the locally stored analytics and exit");
   cli.add_option("--screenshot", screenshotPath, "Write a PNG of the last frame to this file");
+  cli.footer(
+      "With no flag the window opens on the title. With no display (or only SDL's dummy or "
+      "offscreen video) the game says so and plays a headless demo: the bot plays level 1.");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -5,12 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/Screen.h"
+
 struct AppOptions {
   std::string dataDir;           ///< empty: the platform's per-user data folder
   std::string assetDir;          ///< empty: found by AssetFolder
   std::optional<uint32_t> seed;  ///< absent: 1 headless, the clock in a window
   bool headless = false;
-  std::optional<double> seconds;  ///< real seconds to run, counted on the unscaled clock
+  /// Seconds to run on the unscaled clock: simulated (1/60 s a frame) headless, real in a window.
+  std::optional<double> seconds;
   std::optional<long> frames;
   std::string tracePath;
   /// Straight into this level (1 to 99), as the level select would start it.
@@ -25,7 +28,17 @@ struct AppOptions {
   bool printState = false;
   /// Print the summary of the locally stored analytics events and exit.
   bool analytics = false;
+  /// The window's size at start; the screen of headless runs and their screenshots.
+  eg::Screen size{1280, 720};
+  /// When set, timed inputs are read from this file (see InputScript.h).
+  std::string scriptPath;
 
   /// Parses argv. On --help or a bad flag, returns the exit code to leave with.
   std::optional<int> Parse(int argc, char** argv);
+  /// True when nothing on the command line says what to run: a bare launch.
+  [[nodiscard]] bool BareLaunch() const;
+
+  /// "WxH" (both whole numbers from 1 to kMaxSide) as a screen; nullopt for anything else.
+  [[nodiscard]] static std::optional<eg::Screen> ParseSize(const std::string& text);
+  static constexpr int kMaxSide = 16384;
 };

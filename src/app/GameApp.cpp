@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
-#include <optional>
+#include <sstream>
 
 #include "app/AssetFolder.h"
+#include "app/HeadlessDemo.h"
 #include "app/LevelLauncher.h"
 #include "app/OutputPaths.h"
 #include "app/TraceFile.h"
@@ -27,14 +29,57 @@
 
 std::filesystem::path GameApp::DataFolder() const {
   if (!options_.dataDir.empty()) return options_.dataDir;
+  if (!demoData_.empty()) return demoData_;
   std::filesystem::path folder = UserDataFolder();
   return folder.empty() ? std::filesystem::path("eagleguard-data") : folder;
 }
 
 long GameApp::HeadlessFrames() const {
   if (options_.frames) return *options_.frames;
-  double seconds = options_.seconds.value_or(kDefaultHeadlessSeconds);
+  double seconds =
+      options_.seconds.value_or(script_ ? std::max(kDefaultHeadlessSeconds, script_->lastTime() + 1)
+                                        : kDefaultHeadlessSeconds);
   return std::lround(seconds / eg::Scene::kHeadlessFrame);
+}
+
+bool GameApp::LoadScript() {
+  if (options_.scriptPath.empty()) return true;
+  std::ifstream in(options_.scriptPath, std::ios::binary);
+  if (!in) {
+    std::cerr << "eagleguard: cannot read the script " << options_.scriptPath << '\n';
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto inputs = ReadInputScript(text.str());
+  if (!inputs) {
+    std::cerr << "eagleguard: bad script " << options_.scriptPath << ": " << inputs.error() << '\n';
+    return false;
+  }
+  script_.emplace(std::move(inputs.value()));
+  return true;
+}
+
+void GameApp::FallBackWithoutDisplay() {
+  if (options_.headless) return;
+  const std::optional<std::string> missing = MissingDisplay();
+  if (!missing) return;
+  const bool bare = options_.BareLaunch();
+  options_.headless = true;
+  if (!bare) {
+    std::cerr << "eagleguard: no display (" << *missing << "): running headless instead\n";
+    return;
+  }
+  std::cerr << "eagleguard: no display (" << *missing
+            << "): playing a headless demo, the bot on level 1\n";
+  demo_ = true;
+  options_.level = 1;
+  options_.autoplay = true;
+  const std::filesystem::path folder = HeadlessDemo::MakeFolder();
+  if (folder.empty()) return;  // the demo then keeps to the usual folder and takes no picture
+  if (options_.dataDir.empty()) demoData_ = folder / "data";
+  if (options_.screenshotPath.empty())
+    options_.screenshotPath = (folder / "last-frame.png").string();
 }
 
 int GameApp::Run() {
@@ -44,10 +89,38 @@ int GameApp::Run() {
     std::cerr << "eagleguard: " << assets.error() << '\n';
     return 2;
   }
-  if (auto refusal = OutputPaths::Check(options_, DataFolder() / "settings.db")) {
+  assets_ = assets.value();
+  if (!LoadScript()) return 2;
+  FallBackWithoutDisplay();
+  int status = 2;
+  if (auto refusal = OutputPaths::Check(options_, DataFolder() / "settings.db"))
     std::cerr << "eagleguard: " << *refusal << '\n';
-    return 2;
+  else
+    status = RunScene();
+  if (!demoData_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(demoData_, ignored);
   }
+  return status;
+}
+
+void GameApp::BuildScene(eg::Scene& scene, eg::SettingsTable& settings) {
+  scene.screen = options_.size;
+  scene.SetSettings(&settings);
+  // Headless runs record what would be heard; a window plays it.
+  scene.AddSystem<eg::AudioSystem>(options_.headless ? nullptr : SdlAudioBackend::Open());
+  if (!options_.headless) scene.AddSystem<SdlRumbleVibrator>();
+  if (!options_.headless) scene.AddSystem<SdlUrlOpener>();
+  scene.Build([this](eg::Scene& s) { BuildGameScene(s, assets_); });
+  if (options_.autoplay) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
+  if (options_.campaign) scene.CreateObject("CampaignPilot").AddComponent<CampaignPilot>();
+  // Without --level the game opens on the title; a campaign goes on from where it got to.
+  std::optional<int> level = options_.level;
+  if (!level && options_.campaign) level = CampaignPilot::HighestReachedLevel();
+  if (level) scene.CreateObject("LevelLauncher").AddComponent<LevelLauncher>(*level);
+}
+
+int GameApp::RunScene() {
   std::optional<TraceFile> trace;
   if (!options_.tracePath.empty()) {
     trace.emplace(options_.tracePath);
@@ -69,32 +142,27 @@ int GameApp::Run() {
               << "; not starting a second one on it\n";
     return 2;
   }
-  scene.SetSettings(&settings);
-  // Headless runs record what would be heard; a window plays it.
-  scene.AddSystem<eg::AudioSystem>(options_.headless ? nullptr : SdlAudioBackend::Open());
-  if (!options_.headless) scene.AddSystem<SdlRumbleVibrator>();
-  if (!options_.headless) scene.AddSystem<SdlUrlOpener>();
-  scene.Build([&](eg::Scene& s) { BuildGameScene(s, assets.value()); });
-  if (options_.autoplay) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
-  if (options_.campaign) scene.CreateObject("CampaignPilot").AddComponent<CampaignPilot>();
-  // Without --level the game opens on the title; a campaign goes on from where it got to.
-  std::optional<int> level = options_.level;
-  if (!level && options_.campaign) level = CampaignPilot::HighestReachedLevel();
-  if (level) scene.CreateObject("LevelLauncher").AddComponent<LevelLauncher>(*level);
+  BuildScene(scene, settings);
 
   bool drawnHeadless = options_.headless;
-  if (options_.headless) {
+  if (demo_) {
+    HeadlessDemo(scene, std::cerr).Run();
+  } else if (options_.headless) {
     RunHeadless(scene, HeadlessFrames());
   } else if (!RunWindowed(scene)) {
-    eg::Log("No display: running headless for 5 seconds instead");
+    eg::Log("No window: running headless for 5 seconds instead");
     RunHeadless(scene, std::lround(kDefaultHeadlessSeconds / eg::Scene::kHeadlessFrame));
     drawnHeadless = true;
   }
   int status = 0;
-  if (drawnHeadless && !options_.screenshotPath.empty() &&
-      !SaveSceneScreenshot(scene, options_.screenshotPath, 1280, 720)) {
-    std::cerr << "eagleguard: cannot write the screenshot " << options_.screenshotPath << '\n';
-    status = 1;
+  if (drawnHeadless && !options_.screenshotPath.empty()) {
+    if (!SaveSceneScreenshot(scene, options_.screenshotPath, options_.size.width,
+                             options_.size.height)) {
+      std::cerr << "eagleguard: cannot write the screenshot " << options_.screenshotPath << '\n';
+      status = 1;
+    } else if (demo_) {
+      std::cerr << "demo: last frame saved to " << options_.screenshotPath << '\n';
+    }
   }
 
   if (options_.printState) {
@@ -109,17 +177,29 @@ int GameApp::Run() {
     std::cerr << "eagleguard: cannot write the trace file " << options_.tracePath << '\n';
     status = 1;
   }
+  if (script_ && script_->failures() > 0) {
+    std::cerr << "eagleguard: " << script_->failures()
+              << " scripted input(s) found no widget (see the log)\n";
+    status = 1;
+  }
   return status;
 }
 
 void GameApp::RunHeadless(eg::Scene& scene, long frames) {
-  for (long i = 0; i < frames; ++i) scene.Frame(eg::Scene::kHeadlessFrame);
+  for (long i = 0; i < frames; ++i) {
+    scene.input.BeginFrame();  // the edges of the last frame's keys and pointer end
+    if (script_) script_->BeforeFrame(scene);
+    scene.Frame(eg::Scene::kHeadlessFrame);
+  }
 }
 
 bool GameApp::RunWindowed(eg::Scene& scene) {
   WindowedLoopOptions loop;
   loop.frameLimit = options_.frames;
-  if (options_.seconds) loop.frameLimit = HeadlessFrames();
+  loop.seconds = options_.seconds;
   loop.screenshot = options_.screenshotPath;
+  loop.width = options_.size.width;
+  loop.height = options_.size.height;
+  if (script_) loop.beforeFrame = [this](eg::Scene& s) { script_->BeforeFrame(s); };
   return RunWindowedLoop(scene, loop);
 }

@@ -1,14 +1,17 @@
 #pragma once
 // One run of the game: opens the stored settings, builds the scene, runs it in a window or
-// headless, and reports.
+// headless (or, with no display, the headless demo), and reports.
 
 #include <filesystem>
+#include <optional>
 
 #include "app/AppOptions.h"
+#include "app/ScriptPlayer.h"
 
 namespace eg {
 class Scene;
-}
+class SettingsTable;
+}  // namespace eg
 
 class GameApp {
  public:
@@ -17,10 +20,19 @@ class GameApp {
   /// Returns the process exit code.
   int Run();
 
-  /// Headless runs without a limit stop after this long.
+  /// Headless runs without a limit stop after this long (a script's runs, a second after its
+  /// last input when that is later).
   static constexpr double kDefaultHeadlessSeconds = 5.0;
 
  private:
+  /// Reads the script; false (with a message) when it cannot be used.
+  bool LoadScript();
+  /// Without a display a window cannot open: says so, and turns a bare launch into the demo.
+  void FallBackWithoutDisplay();
+  /// Builds the scene and runs it; returns the exit code.
+  int RunScene();
+  /// The game scene on `settings`, with the bot and the level launcher the options ask for.
+  void BuildScene(eg::Scene& scene, eg::SettingsTable& settings);
   [[nodiscard]] std::filesystem::path DataFolder() const;
   [[nodiscard]] long HeadlessFrames() const;
   void RunHeadless(eg::Scene& scene, long frames);
@@ -28,4 +40,10 @@ class GameApp {
   bool RunWindowed(eg::Scene& scene);
 
   AppOptions options_;
+  /// The folder of the level maps.
+  std::filesystem::path assets_;
+  std::optional<ScriptPlayer> script_;
+  bool demo_ = false;
+  /// The demo's own settings folder, removed when the run ends.
+  std::filesystem::path demoData_;
 };

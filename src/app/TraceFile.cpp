@@ -8,7 +8,8 @@ TraceFile::~TraceFile() {
 
 void TraceFile::Attach(eg::Trace& trace) {
   trace_ = &trace;
-  trace.SetSink([this](const eg::Trace::Json& record) { out_ << record.dump() << '\n'; });
+  // Each record reaches the file at once, so a run can be watched (or killed) mid-way.
+  trace.SetSink([this](const eg::Trace::Json& record) { out_ << record.dump() << std::endl; });
 }
 
 bool TraceFile::Detach() {

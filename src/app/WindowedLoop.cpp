@@ -8,6 +8,7 @@
 #include "content/ArtAtlas.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "platform/sdl/SdlFocusOutline.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlScreenshot.h"
@@ -41,11 +42,19 @@ SdlArt GameArt() {
   return art;
 }
 
+std::optional<std::string> MissingDisplay() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no video: ") + SDL_GetError();
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (driver == "dummy" || driver == "offscreen") return "only SDL's " + driver + " video driver";
+  return std::nullopt;
+}
+
 bool RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options) {
   // Touches drive the pointer themselves; SDL's mouse copies of them would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SdlWindow window;
-  if (!window.Open("Eagle Guard", 1280, 720)) {
+  if (!window.Open("Eagle Guard", options.width, options.height)) {
     eg::Log("Window: " + window.error());
     return false;
   }
@@ -58,6 +67,7 @@ bool RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options) {
     FollowWindow(window, scene, input);
     window.TakeFrameSeconds();
     for (long frame = 0; !options.frameLimit || frame < *options.frameLimit; ++frame) {
+      if (options.seconds && scene.time.unscaledTime >= *options.seconds) break;
       input.BeginFrame(scene.input);
       const bool open = window.PumpEvents([&](const SDL_Event& e) {
         if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
@@ -67,13 +77,16 @@ bool RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options) {
         input.Handle(e, scene.input);
       });
       if (!open) break;
+      if (options.beforeFrame) options.beforeFrame(scene);
       scene.Frame(std::min(window.TakeFrameSeconds(), kMaxFrameSeconds));
       renderer.Draw(scene);
+      DrawFocusOutline(window.renderer(), scene);
       window.Present(scene.time.targetFrameRate);
     }
     // The presented frame is gone from the back buffer: draw the last state once more.
     if (!options.screenshot.empty()) {
       renderer.Draw(scene);
+      DrawFocusOutline(window.renderer(), scene);
       TakeScreenshot(window.renderer(), options.screenshot);
     }
   }
@@ -97,6 +110,7 @@ bool SaveSceneScreenshot(eg::Scene& scene, const std::filesystem::path& file, in
       scene.screen = {width, height};
       SdlRenderer renderer(window.renderer(), GameArt());
       renderer.Draw(scene);
+      DrawFocusOutline(window.renderer(), scene);
       saved = TakeScreenshot(window.renderer(), file);
     } else {
       eg::Log("Screenshot: no window: " + window.error());

@@ -3,7 +3,9 @@
 // display frame, drawing and pacing; and drawing a scene off screen for a screenshot.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/sdl/SdlArt.h"
 
@@ -15,6 +17,13 @@ class Scene;
 struct WindowedLoopOptions {
   /// Stop after this many frames; absent: run until the window closes.
   std::optional<long> frameLimit;
+  /// Stop once the scene's unscaled clock reaches this many seconds.
+  std::optional<double> seconds;
+  /// The window's size at start.
+  int width = 1280;
+  int height = 720;
+  /// Called each frame after the window's events went into scene.input, before the frame.
+  std::function<void(eg::Scene&)> beforeFrame;
   /// When not empty: the last frame is saved here as PNG when the loop ends.
   std::filesystem::path screenshot;
 };
@@ -22,12 +31,16 @@ struct WindowedLoopOptions {
 /// The game's atlas as the SDL renderer reads it.
 [[nodiscard]] SdlArt GameArt();
 
-/// Opens the "Eagle Guard" window (resizable, 1280 × 720 to start) and runs the scene in it:
+/// Why the game cannot be seen here, or nullopt when a real display is there: no video at all,
+/// or only SDL's dummy or offscreen driver (what SDL falls back to without one).
+[[nodiscard]] std::optional<std::string> MissingDisplay();
+
+/// Opens the "Eagle Guard" window (resizable, options' size to start) and runs the scene in it:
 /// per frame the events go into scene.input and the drawable size into scene.screen, the
 /// scene steps by the real time since the last frame (at most 0.1 s, so a stall does not
 /// replay seconds of battle at once), then it is drawn, presented and paced to
-/// scene.time.targetFrameRate (60 when unset). F11 toggles full screen. Returns false (with
-/// a log line) when no window opens.
+/// scene.time.targetFrameRate (60 when unset). The focused button is outlined. F11 toggles
+/// full screen. Returns false (with a log line) when no window opens.
 bool RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options);
 
 /// Draws the scene as it is now, laid out for `width` × `height` (scene.screen is set to

@@ -7,5 +7,12 @@ namespace eg {
 class Scene;
 }
 
-/// {"settings": {key: value, ...}} and, once there is a battle, its counters.
+/// {"settings": the stored values,
+///  "game": {"level", "lives", "score", "highScore", "stateGame" (its name), the level counters},
+///  "time": {"scale", "t", "rt"},
+///  "ui": {"elements": the UI elements shown, "blocking": the blocking layer is up,
+///         "controls": the battle control buttons take input, "multiTouch",
+///         "page": [begin, end) of the level-button templates on the level select},
+///  "objects": the names of the active top-level objects}.
+/// A part the scene lacks (no controllers in a bare scene) reads as its start values.
 nlohmann::ordered_json DumpGameState(const eg::Scene& scene);

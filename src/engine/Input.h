@@ -29,6 +29,7 @@ enum class Key : uint8_t {
   J,
   Escape,
   F11,
+  Enter,
   Count  // not a key
 };
 

@@ -394,8 +394,15 @@ void Scene::PhysicsStep() {
   time.inFixedStep = false;
 }
 
+void Scene::TraceTimeScale() {
+  if (time.timeScale == tracedTimeScale_) return;
+  tracedTimeScale_ = time.timeScale;
+  trace.Record("time.scale", {{"value", Trace::ValueJson(time.timeScale)}});
+}
+
 void Scene::Frame(double realDelta) {
   CurrentScope scope(this);
+  TraceTimeScale();  // a change made between frames
   time.unscaledDeltaTime = static_cast<float>(realDelta);
   time.unscaledTime += realDelta;
   const double scaled = realDelta * static_cast<double>(time.timeScale);
@@ -431,6 +438,7 @@ void Scene::Frame(double realDelta) {
     DestroyAll(true);
     Build(build);
   }
+  TraceTimeScale();
   ++time.frameCount;
 }
 

@@ -143,6 +143,8 @@ class Scene {
   void CompactBehaviours();
   GameObject* FindIn(const std::function<bool(const GameObject&)>& match) const;
   void DestroyAll(bool keepSurvivors);
+  /// Records "time.scale" when the scale differs from the last one seen.
+  void TraceTimeScale();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
@@ -158,6 +160,7 @@ class Scene {
   double frameClock_ = 0;
   double fixedClock_ = 0;
   double fixedOwed_ = 0;
+  float tracedTimeScale_ = 1;
   bool hasNulls_ = false;
   int logSink_ = 0;
   Scene* previous_ = nullptr;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
@@ -18,6 +19,11 @@ constexpr int kMouse = -1;
 constexpr int kSynthetic = -2;
 
 }  // namespace
+
+UiEventSystem& UiEventSystem::Of(Scene& scene) {
+  if (auto* events = scene.GetSystem<UiEventSystem>()) return *events;
+  return scene.AddSystem<UiEventSystem>(scene);
+}
 
 Graphic* UiEventSystem::Raycast(Vector2 screenPoint) const {
   const Vector2 p = Canvas::ScreenToCanvas(scene_.screen, screenPoint);
@@ -53,10 +59,18 @@ PointerHandler* UiEventSystem::HandlerFor(Graphic* g, Component** owner) {
 
 void UiEventSystem::Press(int id, Vector2 screenPoint) {
   gestures_.erase(id);
+  if (id != kSynthetic) focus_.Clear();
   Component* owner = nullptr;
-  PointerHandler* handler = HandlerFor(Raycast(screenPoint), &owner);
-  if (!handler) return;  // nothing, or a blocker that swallows the press
+  Graphic* hit = Raycast(screenPoint);
+  PointerHandler* handler = HandlerFor(hit, &owner);
   const Vector2 canvasPoint = Canvas::ScreenToCanvas(scene_.screen, screenPoint);
+  if (!handler) {  // nothing, or a blocker that swallows the press
+    Trace::Json miss{{"reason", hit ? "blocked" : "nothing"}};
+    if (hit) miss["under"] = hit->gameObject().name;
+    miss["at"] = {canvasPoint.x, canvasPoint.y};
+    scene_.trace.Record("input.missed", miss);
+    return;
+  }
   gestures_[id] = {owner, handler, canvasPoint, screenPoint};
   handler->OnPointerDown({id, screenPoint, canvasPoint, canvasPoint});
 }
@@ -86,8 +100,24 @@ void UiEventSystem::Release(int id, Vector2 screenPoint, bool canClick) {
   g.handler->OnPointerUp(e);
   if (!canClick || !g.owner) return;
   Component* owner = nullptr;
-  if (HandlerFor(Raycast(screenPoint), &owner) == g.handler && owner == g.owner.Get())
-    g.handler->OnPointerClick(e);
+  const bool over = HandlerFor(Raycast(screenPoint), &owner) == g.handler && owner == g.owner.Get();
+  TraceRelease(g, over ? owner : nullptr);
+  if (over) g.handler->OnPointerClick(e);
+}
+
+void UiEventSystem::TraceRelease(const Gesture& g, Component* over) const {
+  const std::string& widget = g.owner->gameObject().name;
+  if (!over) {
+    scene_.trace.Record("input.missed", {{"reason", "released elsewhere"}, {"widget", widget}});
+    return;
+  }
+  // A button that will not act has not taken the click, though it caught the pointer.
+  if (auto* button = dynamic_cast<Button*>(over);
+      button && !(button->isActiveAndEnabled() && button->IsInteractable())) {
+    scene_.trace.Record("input.missed", {{"reason", "not interactable"}, {"widget", widget}});
+    return;
+  }
+  scene_.trace.Record("input.click", {{"widget", widget}});
 }
 
 void UiEventSystem::ClickAt(Vector2 canvasPoint) {
@@ -136,6 +166,7 @@ void UiEventSystem::FrameEnd(float /*dt*/) {
   for (const auto& [id, g] : gestures_)
     if (std::find(held.begin(), held.end(), id) == held.end()) lost.emplace_back(id, g.lastScreen);
   for (const auto& [id, at] : lost) Release(id, at, false);
+  focus_.Step();
 }
 
 }  // namespace eg

@@ -2,51 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameRun.h"
 #include "support/ContentErrors.h"
 #include "support/TempDir.h"
-
-namespace {
-
-struct GameRun {
-  int status = -1;
-  std::vector<std::string> stdoutLines;
-};
-
-GameRun RunGame(const std::string& args) {
-  std::string cmd = std::string(EG_BINARY_DIR) + "/eagleguard " + args + " 2>/dev/null";
-  GameRun run;
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return run;
-  char buf[4096];
-  std::string line;
-  while (fgets(buf, sizeof buf, pipe)) {
-    line += buf;
-    if (!line.empty() && line.back() == '\n') {
-      line.pop_back();
-      run.stdoutLines.push_back(line);
-      line.clear();
-    }
-  }
-  run.status = pclose(pipe);
-  return run;
-}
-
-std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& path) {
-  std::vector<nlohmann::json> records;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) records.push_back(nlohmann::json::parse(line));
-  return records;
-}
-
-}  // namespace
 
 TEST(HeadlessRun, SameSeedWritesTheSameTraceApartFromRealTime) {
   std::vector<std::vector<nlohmann::json>> traces;

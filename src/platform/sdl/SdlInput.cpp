@@ -159,6 +159,10 @@ void SdlInput::HandleKey(int scancode, bool down, eg::Input& input) {
     case SDL_SCANCODE_F11:
       source = kF11;
       break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      source = kEnter;
+      break;
     default:
       return;
   }
@@ -289,6 +293,7 @@ void SdlInput::Apply(eg::Input& input) const {
   input.SetKey(Key::J, held_[kKeyJ]);
   input.SetKey(Key::Escape, held_[kEscape] || held_[kPadStart]);
   input.SetKey(Key::F11, held_[kF11]);
+  input.SetKey(Key::Enter, held_[kEnter]);
 
   eg::Input::Gamepad& pad = input.gamepad;
   pad.stick = stick;

@@ -57,6 +57,7 @@ class SdlInput {
     kKeyJ,
     kEscape,
     kF11,
+    kEnter,
     kPadA,
     kPadStart,
     kPadUp,

@@ -1,0 +1,140 @@
+#include "app/InputScript.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::array<std::pair<std::string_view, eg::Key>, 5> kShortKeyNames = {{
+    {"Enter", eg::Key::Enter},
+    {"Up", eg::Key::UpArrow},
+    {"Down", eg::Key::DownArrow},
+    {"Left", eg::Key::LeftArrow},
+    {"Right", eg::Key::RightArrow},
+}};
+
+constexpr std::array<std::string_view, 4> kInputKinds = {"click", "key", "pointer", "joystick"};
+
+// Thrown inside one line's reading only; becomes the line's error.
+struct LineError {
+  std::string message;
+};
+
+bool IsNumber(const Json& j) {
+  return j.is_number() && std::isfinite(j.get<double>());
+}
+
+bool ReadDown(const Json& line, bool required) {
+  if (!line.contains("down")) {
+    if (required) throw LineError{"needs \"down\": true or false"};
+    return false;
+  }
+  if (!line["down"].is_boolean()) throw LineError{"\"down\" must be true or false"};
+  return line["down"].get<bool>();
+}
+
+eg::Vector2 ReadPair(const Json& value, const char* field) {
+  if (!value.is_array() || value.size() != 2 || !IsNumber(value[0]) || !IsNumber(value[1]))
+    throw LineError{std::string("\"") + field + "\" must be a pair of numbers [X, Y]"};
+  return {value[0].get<float>(), value[1].get<float>()};
+}
+
+void ReadClick(const Json& value, ScriptInput& in) {
+  if (!value.is_string() || value.get<std::string>().empty())
+    throw LineError{"\"click\" must name a widget"};
+  in.widget = value.get<std::string>();
+  constexpr std::string_view kLevel = "level:";
+  if (!in.widget.starts_with(kLevel)) return;
+  const std::string number = in.widget.substr(kLevel.size());
+  const bool digits =
+      !number.empty() && number.size() <= 2 &&
+      std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits || std::stoi(number) < 1 || std::stoi(number) > 99)
+    throw LineError{"\"" + in.widget + "\": a level button is \"level:N\" with N from 1 to 99"};
+}
+
+ScriptInput ReadLine(const std::string& text, int number) {
+  Json line = Json::parse(text, nullptr, false);
+  if (line.is_discarded()) throw LineError{"not JSON"};
+  if (!line.is_object()) throw LineError{"must be a JSON object"};
+  ScriptInput in;
+  in.line = number;
+  if (!line.contains("at")) throw LineError{"needs \"at\": seconds"};
+  if (!IsNumber(line["at"]) || line["at"].get<double>() < 0)
+    throw LineError{"\"at\" must be a number of seconds, 0 or more"};
+  in.at = line["at"].get<double>();
+
+  std::string_view kind;
+  for (std::string_view k : kInputKinds) {
+    if (!line.contains(k)) continue;
+    if (!kind.empty())
+      throw LineError{"has both \"" + std::string(kind) + "\" and \"" + std::string(k) + "\""};
+    kind = k;
+  }
+  if (kind.empty()) throw LineError{"needs one of \"click\", \"key\", \"pointer\", \"joystick\""};
+  for (const auto& [field, value] : line.items()) {
+    const bool known =
+        field == "at" || field == kind || (field == "down" && (kind == "key" || kind == "pointer"));
+    if (!known) throw LineError{"unexpected field \"" + field + "\""};
+  }
+
+  const Json& value = line[std::string(kind)];
+  if (kind == "click") {
+    in.kind = ScriptInput::Kind::Click;
+    ReadClick(value, in);
+  } else if (kind == "key") {
+    in.kind = ScriptInput::Kind::Key;
+    const auto key = value.is_string() ? ScriptKeyFromName(value.get<std::string>()) : std::nullopt;
+    if (!key) throw LineError{"unknown key " + value.dump()};
+    in.key = *key;
+    in.down = ReadDown(line, true);
+    in.hasDown = true;
+  } else if (kind == "pointer") {
+    in.kind = ScriptInput::Kind::Pointer;
+    in.point = ReadPair(value, "pointer");
+    in.hasDown = line.contains("down");
+    in.down = ReadDown(line, false);
+  } else {
+    in.kind = ScriptInput::Kind::Joystick;
+    in.point = ReadPair(value, "joystick");
+    if (std::fabs(in.point.x) > 1 || std::fabs(in.point.y) > 1)
+      throw LineError{"\"joystick\" values must lie in [-1, 1]"};
+  }
+  return in;
+}
+
+}  // namespace
+
+std::optional<eg::Key> ScriptKeyFromName(std::string_view name) {
+  for (const auto& [shortName, key] : kShortKeyNames)
+    if (name == shortName) return key;
+  return eg::Input::KeyFromName(name);
+}
+
+eg::Result<std::vector<ScriptInput>> ReadInputScript(std::string_view text) {
+  std::vector<ScriptInput> inputs;
+  int number = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string line(text.substr(start, end - start));
+    start = end + 1;
+    ++number;
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    try {
+      inputs.push_back(ReadLine(line, number));
+    } catch (const LineError& e) {
+      return eg::Error{"line " + std::to_string(number) + ": " + e.message};
+    }
+  }
+  std::stable_sort(inputs.begin(), inputs.end(),
+                   [](const ScriptInput& a, const ScriptInput& b) { return a.at < b.at; });
+  return inputs;
+}

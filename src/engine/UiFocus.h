@@ -1,0 +1,52 @@
+#pragma once
+// Keyboard and gamepad focus over the buttons of the screen in front. The arrows move the focus
+// to the nearest button that way; Enter, the gamepad's A and (while a button has the focus)
+// Space press it. A button takes the focus only when a pointer at its centre would reach it and
+// it would take the click, and the press is a tap at that centre through the pointer path: no
+// key can do what a touch there could not.
+//
+// While an on-screen joystick takes the pointer the screen is the battle, where the arrows steer
+// and Space fires: the focus rests and is dropped. The first arrow, Enter or A on a screen
+// without focus focuses its first button in reading order: the top row, its left-most.
+
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace eg {
+
+class Button;
+class Scene;
+class UiEventSystem;
+
+class UiFocus {
+ public:
+  UiFocus(Scene& scene, UiEventSystem& events) : scene_(scene), events_(events) {}
+
+  /// Reads this frame's keys and moves or presses the focus; drops a focus that can no longer
+  /// be reached. Run after the pointer's dispatch.
+  void Step();
+  /// The focused button, or nullptr; the renderer outlines it.
+  [[nodiscard]] Button* focused() const;
+  /// Lets go of the focus (a pointer press does).
+  void Clear() { focused_ = {}; }
+
+  /// The buttons that may take the focus now, in draw order; empty while a joystick is live.
+  [[nodiscard]] std::vector<Button*> Candidates() const;
+
+ private:
+  struct Candidate {
+    Button* button;
+    Vector2 centre;  // canvas units
+  };
+  [[nodiscard]] std::vector<Candidate> Reachable() const;
+  [[nodiscard]] bool Reaches(Button& button, Vector2 canvasPoint) const;
+  void Move(const std::vector<Candidate>& candidates, Vector2 direction);
+
+  Scene& scene_;
+  UiEventSystem& events_;
+  Ref<Button> focused_;
+};
+
+}  // namespace eg
