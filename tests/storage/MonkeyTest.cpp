@@ -114,8 +114,8 @@ std::string BackToTitle(ScreenRig& r) {
     r.Seconds(1.2);
     if (r.Shown("Start") && !r.Blocking()) return "";
     // The ways out a player sees, innermost first.
-    for (const char* name : {"BtnExitTutorial", "BtnBack", "BtnBackToMenu", "BtnHomeInPause",
-                             "BtnHome", "BtnEndGame", "BtnPause"}) {
+    for (const char* name : {"btnCloseAd", "BtnExitTutorial", "BtnBack", "BtnBackToMenu",
+                             "BtnHomeInPause", "BtnHome", "BtnEndGame", "BtnPause"}) {
       eg::Button* button = ShownButton(r, name);
       if (button && button->IsInteractable()) {
         r.Click(button);
