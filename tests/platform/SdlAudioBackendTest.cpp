@@ -104,9 +104,12 @@ TEST(SdlAudioBackend, GameSoundsPlayThroughTheSceneAtLaunch) {
   scene.Frame(eg::Scene::kHeadlessFrame);
 
   AudioController& audio = *AudioController::instance;
+  // "startgame" and a menu tune took their channels; the short jingle may already be over on a
+  // slow machine, the looping tune may not.
+  EXPECT_EQ(device->channelCount(), 2);
   int playing = 0;
   for (const AudioController::Sound& s : audio.sound) playing += s.source->isPlaying();
-  EXPECT_EQ(playing, 2);  // "startgame" and a menu tune
+  EXPECT_GE(playing, 1);
   audio.VolumeOff();
   // Sources take their channel on first use; muting used them all.
   EXPECT_EQ(device->channelCount(), static_cast<int>(audio.sound.size()));
