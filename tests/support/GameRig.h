@@ -2,7 +2,7 @@
 // The game scene for tests, built by the content's own builders: every template, layer, sound,
 // screen and controller of the real game, with small overrides on top. Sounds are recorded,
 // the trace is kept, and a content error (an unknown template, sound, clip, layer, element)
-// fails the test that meets it unless the test expects it.
+// fails the test that meets it.
 
 #include <gtest/gtest.h>
 
@@ -47,16 +47,13 @@ struct GameRig : SceneRig {
     if (setup) setup(*this);
   }
   ~GameRig() {
-    for (const std::string& e : contentErrors)
-      if (std::find(expectedErrors.begin(), expectedErrors.end(), e) == expectedErrors.end())
-        ADD_FAILURE() << "content error: " << e;
+    scene.trace.SetSink({});  // the scene outlives this rig's members
+    for (const std::string& e : contentErrors) ADD_FAILURE() << "content error: " << e;
   }
 
   GameController* gc = nullptr;
   LevelController* lc = nullptr;
   UIController* ui = nullptr;
-  /// Content errors the test provokes on purpose, as InTrace words them.
-  std::vector<std::string> expectedErrors;
   /// Every content error met so far; kept when a test clears `trace`.
   std::vector<std::string> contentErrors;
 
