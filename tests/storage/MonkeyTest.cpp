@@ -106,10 +106,16 @@ eg::Button* ShownButton(ScreenRig& r, std::string_view name) {
 }
 
 // From wherever the monkey left the game, a player can always get back to the title: through
-// the tutorial's and the settings' exits, the level select's way back, the home buttons of the
-// pause panel and the tallies, pausing a battle first. Gives "" when there, what shows when not.
+// the advertisement's close button, the tutorial's and the settings' exits, the level select's way
+// back, the home buttons of the pause panel and the tallies, pausing a battle first. Gives "" when
+// there, what shows when not.
 std::string BackToTitle(ScreenRig& r) {
-  r.scene.input = {};
+  // Hands off: whatever the monkey held is let go (the game's own input switches stay).
+  eg::Input& input = r.scene.input;
+  if (input.pointer.down) input.PointerUp();
+  for (int key = 0; key < static_cast<int>(eg::Key::Count); ++key)
+    input.SetKey(static_cast<eg::Key>(key), false);
+  input.gamepad.stick = {};
   for (int attempt = 0; attempt < 40; ++attempt) {
     r.Seconds(1.2);
     if (r.Shown("Start") && !r.Blocking()) return "";
