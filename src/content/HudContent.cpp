@@ -120,7 +120,8 @@ void BuildRightControls(UiBuilder& ui, eg::GameObject& controls, UIController& c
 
 void BuildHud(UiBuilder& ui, eg::GameObject& canvas, UIController& c, GameController& gc) {
   eg::GameObject& controls = ui.Stretch(canvas, "UIE - ControlllerButtons");
-  controls.AddComponent<eg::CanvasGroup>();
+  // Off until a level loads: keys and focus reach the controls wherever the panels are.
+  controls.AddComponent<eg::CanvasGroup>().interactable = false;
   const Side left = BuildSide(ui, controls, c, true);
   const Side right = BuildSide(ui, controls, c, false);
   c.debugImageLeft = *left.area;

@@ -26,6 +26,10 @@ UiEventSystem& UiEventSystem::Of(Scene& scene) {
 }
 
 Graphic* UiEventSystem::Raycast(Vector2 screenPoint) const {
+  // Nothing beyond the screen's edge is there to touch, whatever is parked out there.
+  if (screenPoint.x < 0 || screenPoint.y < 0 || screenPoint.x >= scene_.screen.width ||
+      screenPoint.y >= scene_.screen.height)
+    return nullptr;
   const Vector2 p = Canvas::ScreenToCanvas(scene_.screen, screenPoint);
   const std::vector<Canvas*> canvases = Canvas::RootCanvases(scene_);
   std::vector<Graphic*> graphics;

@@ -32,7 +32,8 @@ class UiEventSystem : public SceneSystem {
   static UiEventSystem& Of(Scene& scene);
 
   /// The top-most graphic under a screen point that takes the pointer (raycast target, drawn,
-  /// not under a non-blocking CanvasGroup), or nullptr. Refreshes the canvases first.
+  /// not under a non-blocking CanvasGroup), or nullptr; nullptr for a point off the screen.
+  /// Refreshes the canvases first.
   [[nodiscard]] Graphic* Raycast(Vector2 screenPoint) const;
   /// The handler a press at a screen point would go to, with its component in `owner`, or null.
   PointerHandler* HandlerAt(Vector2 screenPoint, Component** owner) const {
