@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -39,8 +40,13 @@ bool ReadDown(const Json& line, bool required) {
   return line["down"].get<bool>();
 }
 
+// A number past float range would come out infinite.
+bool FitsFloat(const Json& j) {
+  return IsNumber(j) && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 eg::Vector2 ReadPair(const Json& value, const char* field) {
-  if (!value.is_array() || value.size() != 2 || !IsNumber(value[0]) || !IsNumber(value[1]))
+  if (!value.is_array() || value.size() != 2 || !FitsFloat(value[0]) || !FitsFloat(value[1]))
     throw LineError{std::string("\"") + field + "\" must be a pair of numbers [X, Y]"};
   return {value[0].get<float>(), value[1].get<float>()};
 }

@@ -58,6 +58,7 @@ TEST(InputScript, AFaultyLineIsNamedByItsNumber) {
       {"{\"at\": 1, \"key\": \"Space\", \"down\": 1}", "true or false"},
       {"{\"at\": 1, \"pointer\": [1], \"down\": true}", "pair of numbers"},
       {"{\"at\": 1, \"pointer\": [1, \"2\"]}", "pair of numbers"},
+      {"{\"at\": 1, \"pointer\": [1e39, 0]}", "pair of numbers"},
       {"{\"at\": 1, \"joystick\": [1.5, 0]}", "in [-1, 1]"},
       {"{\"at\": 1, \"joystick\": [0, 0], \"down\": true}", "unexpected field \"down\""},
       {"{\"at\": 1, \"click\": \"btnStart\", \"dwon\": true}", "unexpected field \"dwon\""},
