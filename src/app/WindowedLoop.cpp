@@ -46,6 +46,8 @@ std::optional<std::string> MissingDisplay() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no video: ") + SDL_GetError();
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  const char* allow = SDL_getenv("EG_ALLOW_DUMMY_VIDEO");
+  if (allow && std::string(allow) == "1") return std::nullopt;
   if (driver == "dummy" || driver == "offscreen") return "only SDL's " + driver + " video driver";
   return std::nullopt;
 }

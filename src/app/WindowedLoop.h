@@ -32,7 +32,9 @@ struct WindowedLoopOptions {
 [[nodiscard]] SdlArt GameArt();
 
 /// Why the game cannot be seen here, or nullopt when a real display is there: no video at all,
-/// or only SDL's dummy or offscreen driver (what SDL falls back to without one).
+/// or only SDL's dummy or offscreen driver (what SDL falls back to without one). With
+/// EG_ALLOW_DUMMY_VIDEO=1 in the environment those drivers count as a display, so a measuring
+/// run can draw frames that nobody sees.
 [[nodiscard]] std::optional<std::string> MissingDisplay();
 
 /// Opens the "Eagle Guard" window (resizable, options' size to start) and runs the scene in it:

@@ -148,3 +148,11 @@ TEST(NoDisplay, ABareLaunchSaysSoAndPlaysTheDemo) {
     EXPECT_EQ(PngSize(shot), std::make_pair(1280, 720));
   }
 }
+
+TEST(NoDisplay, AMeasuringRunMayKeepTheDummyWindow) {
+  TempDir dir;
+  GameRun run = RunGame("--frames 30" + DataDir(dir),
+                        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy EG_ALLOW_DUMMY_VIDEO=1");
+  ASSERT_EQ(run.status, 0) << run.stderrText;
+  EXPECT_EQ(run.stderrText.find("no display"), std::string::npos) << run.stderrText;
+}
