@@ -61,9 +61,11 @@ bool Report(const std::string& assets, int number) {
   }
   const auto clearFaults = eg::LevelMapCheck::ClearAreaFaults(map);
   const auto pathFaults = eg::LevelMapCheck::PathFaults(map);
+  const auto coverFaults = eg::LevelMapCheck::CoverFaults(map);
   PrintFaults("clear areas", clearFaults);
   PrintFaults("paths", pathFaults);
-  return clearFaults.empty() && pathFaults.empty();
+  PrintFaults("base cover", coverFaults);
+  return clearFaults.empty() && pathFaults.empty() && coverFaults.empty();
 }
 
 }  // namespace

@@ -129,4 +129,21 @@ std::vector<std::string> LevelMapCheck::PathFaults(const LevelMap& map) {
   return faults;
 }
 
+std::vector<std::string> LevelMapCheck::CoverFaults(const LevelMap& map) {
+  const CellRect& ring = LevelMap::kBaseAndRing;
+  std::vector<std::string> faults;
+  for (int column = ring.column; column < ring.column + ring.columns; ++column) {
+    bool covered = false;
+    for (int row = ring.row + ring.rows; row < LevelMap::kRows && !covered; ++row) {
+      const CellKind kind = map.At(column, row);
+      covered = kind == CellKind::Brick || kind == CellKind::Steel;
+    }
+    if (!covered) {
+      faults.push_back("base cover: column " + std::to_string(column) +
+                       " is open from the top edge down to the ring");
+    }
+  }
+  return faults;
+}
+
 }  // namespace eg

@@ -24,6 +24,11 @@ class LevelMapCheck {
   /// passable (it can be shot away), forest and empty cells are. It reaches the base when it
   /// stands so that one of its cells shares an edge with a ring cell.
   [[nodiscard]] static std::vector<std::string> PathFaults(const LevelMap& map);
+
+  /// Faults of cover: one text per column over the base and its ring (10 to 13) that holds no
+  /// brick or steel from just above the ring to the top edge. Down such a column a shell fired
+  /// from the top meets nothing but the ring; water and forest stop no shell.
+  [[nodiscard]] static std::vector<std::string> CoverFaults(const LevelMap& map);
 };
 
 }  // namespace eg
