@@ -8,10 +8,10 @@ the script with --force, then check the maps with `eg_maps` and the difficulty w
 edit made there is not lost before it is copied back into the text.
 
 The order is the difficulty: levels 51 to 99 play maps 1 to 49 again with heavier waves, so a
-map's place sets two levels. Most maps, and all the first ones, wall the eagle in with steel
+map's place sets two levels. The first seven maps and most later ones wall the eagle in with steel
 above and at both sides (the ring is reached past brick at its upper corners); the rest keep a
-brick hood over it. None leaves it open; the harder maps are hard through their steel, water
-and the lanes these leave.
+brick hood over it. None leaves it open, so what a map adds to its wave is its steel, its
+water and the lanes these leave.
 
 Map symbols: . empty, # brick, @ steel, ~ water, % forest. The reserved cells are marked but
 stay empty in the files: E base, + its brick ring (both placed by the game), P player placement,
