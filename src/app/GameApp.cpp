@@ -145,19 +145,24 @@ int GameApp::RunScene() {
   BuildScene(scene, settings);
 
   bool drawnHeadless = options_.headless;
+  bool shotSaved = true;
   if (demo_) {
     HeadlessDemo(scene, std::cerr).Run();
   } else if (options_.headless) {
     RunHeadless(scene, HeadlessFrames());
-  } else if (!RunWindowed(scene)) {
+  } else if (const WindowedEnd end = RunWindowed(scene); end == WindowedEnd::NoWindow) {
     eg::Log("No window: running headless for 5 seconds instead");
     RunHeadless(scene, std::lround(kDefaultHeadlessSeconds / eg::Scene::kHeadlessFrame));
     drawnHeadless = true;
+  } else {
+    shotSaved = end != WindowedEnd::ScreenshotFailed;
   }
+  if (drawnHeadless && !options_.screenshotPath.empty())
+    shotSaved = SaveSceneScreenshot(scene, options_.screenshotPath, options_.size.width,
+                                    options_.size.height);
   int status = 0;
-  if (drawnHeadless && !options_.screenshotPath.empty()) {
-    if (!SaveSceneScreenshot(scene, options_.screenshotPath, options_.size.width,
-                             options_.size.height)) {
+  if (!options_.screenshotPath.empty()) {
+    if (!shotSaved) {
       std::cerr << "eagleguard: cannot write the screenshot " << options_.screenshotPath << '\n';
       status = 1;
     } else if (demo_) {
@@ -193,7 +198,7 @@ void GameApp::RunHeadless(eg::Scene& scene, long frames) {
   }
 }
 
-bool GameApp::RunWindowed(eg::Scene& scene) {
+WindowedEnd GameApp::RunWindowed(eg::Scene& scene) {
   WindowedLoopOptions loop;
   loop.frameLimit = options_.frames;
   loop.seconds = options_.seconds;

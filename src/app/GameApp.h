@@ -7,6 +7,7 @@
 
 #include "app/AppOptions.h"
 #include "app/ScriptPlayer.h"
+#include "app/WindowedLoop.h"
 
 namespace eg {
 class Scene;
@@ -36,8 +37,7 @@ class GameApp {
   [[nodiscard]] std::filesystem::path DataFolder() const;
   [[nodiscard]] long HeadlessFrames() const;
   void RunHeadless(eg::Scene& scene, long frames);
-  /// Returns false when no window could be opened.
-  bool RunWindowed(eg::Scene& scene);
+  [[nodiscard]] WindowedEnd RunWindowed(eg::Scene& scene);
 
   AppOptions options_;
   /// The folder of the level maps.

@@ -52,16 +52,17 @@ std::optional<std::string> MissingDisplay() {
   return std::nullopt;
 }
 
-bool RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options) {
+WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options) {
   // Touches drive the pointer themselves; SDL's mouse copies of them would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SdlWindow window;
   if (!window.Open("Eagle Guard", options.width, options.height)) {
     eg::Log("Window: " + window.error());
-    return false;
+    return WindowedEnd::NoWindow;
   }
   // Gamepads are optional: without the subsystem the keys and the pointer still work.
   const bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  WindowedEnd end = WindowedEnd::Done;
   if (!pads) eg::Log(std::string("Gamepads: ") + SDL_GetError());
   {
     SdlRenderer renderer(window.renderer(), GameArt());
@@ -89,11 +90,12 @@ bool RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options) {
     if (!options.screenshot.empty()) {
       renderer.Draw(scene);
       DrawFocusOutline(window.renderer(), scene);
-      TakeScreenshot(window.renderer(), options.screenshot);
+      if (!TakeScreenshot(window.renderer(), options.screenshot))
+        end = WindowedEnd::ScreenshotFailed;
     }
   }
   if (pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-  return true;
+  return end;
 }
 
 bool SaveSceneScreenshot(eg::Scene& scene, const std::filesystem::path& file, int width,

@@ -28,6 +28,13 @@ struct WindowedLoopOptions {
   std::filesystem::path screenshot;
 };
 
+/// How RunWindowedLoop ended.
+enum class WindowedEnd {
+  NoWindow,          ///< no window opened (logged); nothing ran
+  Done,              ///< ran, and saved the last frame when asked to
+  ScreenshotFailed,  ///< ran, but the asked-for picture of the last frame was not written
+};
+
 /// The game's atlas as the SDL renderer reads it.
 [[nodiscard]] SdlArt GameArt();
 
@@ -42,8 +49,8 @@ struct WindowedLoopOptions {
 /// scene steps by the real time since the last frame (at most 0.1 s, so a stall does not
 /// replay seconds of battle at once), then it is drawn, presented and paced to
 /// scene.time.targetFrameRate (60 when unset). The focused button is outlined. F11 toggles
-/// full screen. Returns false (with a log line) when no window opens.
-bool RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options);
+/// full screen.
+[[nodiscard]] WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options);
 
 /// Draws the scene as it is now, laid out for `width` × `height` (scene.screen is set to
 /// it), on a hidden window of SDL's dummy video driver with the software renderer, and

@@ -248,7 +248,7 @@ TEST_F(DummyVideo, WindowedLoopStepsDrawsAndSavesTheLastFrame) {
   WindowedLoopOptions options;
   options.frameLimit = 3;
   options.screenshot = dir.path() / "last.png";
-  ASSERT_TRUE(RunWindowedLoop(battle.scene, options));
+  ASSERT_EQ(RunWindowedLoop(battle.scene, options), WindowedEnd::Done);
   EXPECT_EQ(battle.scene.time.frameCount, 3);
   EXPECT_EQ(battle.scene.screen.width, 1280);
   EXPECT_EQ(battle.scene.screen.height, 720);

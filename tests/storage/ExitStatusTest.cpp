@@ -60,6 +60,20 @@ TEST_F(ExitStatusTest, UnwritableOutputsFailTheRun) {
   }
 }
 
+// A window's picture of its last frame that cannot be written fails the run too.
+TEST_F(ExitStatusTest, AnUnwritableWindowScreenshotFailsTheRun) {
+  const std::pair<const char*, const char*> env[] = {
+      {"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"EG_ALLOW_DUMMY_VIDEO", "1"}};
+  for (const auto& [name, value] : env) setenv(name, value, 1);
+  const GameRun run =
+      RunGame({"--frames", "2", "--data-dir", data.path().string(), "--screenshot", "/dev/full"},
+              scratch.path());
+  for (const auto& [name, value] : env) unsetenv(name);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_THAT(run.err, testing::HasSubstr("cannot write the screenshot /dev/full"));
+  EXPECT_THAT(run.err, testing::Not(testing::HasSubstr("no display")));
+}
+
 // The trace or screenshot aimed at the settings file or a companion, under any spelling, is
 // refused before anything is opened, and the stored progress stays as it was.
 TEST_F(ExitStatusTest, OutputsNeverOverwriteTheSettings) {
