@@ -68,3 +68,19 @@ TEST(OutOfReach, TheBattleControlsWaitForALevelToLoad) {
   EXPECT_TRUE(r.ui->btnPause->IsInteractable());
   EXPECT_TRUE(r.ui->btnShoot->IsInteractable());
 }
+
+// The start button waits beside the level select while the chosen level loads; pressed there,
+// its entrance would switch the controls off after the level had switched them on.
+TEST(OutOfReach, ALevelLoadingKeepsItsControlsOn) {
+  ScreenRig r;
+  r.OpenLevelSelect();
+  r.Click(r.LevelButton(1));
+  r.Seconds(0.3);
+  r.Click(r.ui->btnStart.Get());
+  r.Seconds(2.6);
+  EXPECT_FALSE(r.Shown("Start"));
+  EXPECT_TRUE(r.ui->btnPause->IsInteractable());
+  EXPECT_TRUE(r.ui->btnShoot->IsInteractable());
+  r.Click(r.ui->btnPause.Get());
+  EXPECT_TRUE(r.Shown("Pause"));
+}
