@@ -116,7 +116,7 @@ TEST(LevelEnd, ButtonTimingFireworksAndAdvertisementByLevel) {
               c.advertisement ? 1 : 0);
 
     auto fireworks = [&] {
-      return b.Named("Firework0(Clone)").size() + b.Named("Firework1(Clone)").size();
+      return b.Named("FireWork_0(Clone)").size() + b.Named("FireWork_1(Clone)").size();
     };
     b.Seconds(0.45);
     EXPECT_EQ(fireworks(), 0u);
@@ -125,7 +125,7 @@ TEST(LevelEnd, ButtonTimingFireworksAndAdvertisementByLevel) {
     b.Seconds(0.1);
     EXPECT_EQ(fireworks(), c.fireworks);
     if (c.last) {
-      EXPECT_EQ(b.Named("Firework1(Clone)")[0]->transform().position(), (eg::Vector3{2, 2, 0}));
+      EXPECT_EQ(b.Named("FireWork_1(Clone)")[0]->transform().position(), (eg::Vector3{2, 2, 0}));
     }
 
     eg::GameObject& shown = c.last ? *b.ui->btnEndGame : b.ui->btnNextLevel->gameObject();
@@ -157,7 +157,7 @@ TEST(LevelEnd, TheLastTwoEnemiesDestroyedInOneFrameEndTheLevelOnce) {
   EXPECT_EQ(b.Count("ui.show", "Total"), 1);
   EXPECT_EQ(b.Count("sound.play", "victory"), 1);
   EXPECT_EQ(b.Named("TotalEffect(Clone)").size(), 1u);
-  EXPECT_EQ(b.Named("Firework0(Clone)").size(), 1u);
+  EXPECT_EQ(b.Named("FireWork_0(Clone)").size(), 1u);
 }
 
 TEST(LevelEnd, AWonLevelStaysWonWhenTheBaseIsHitAfterwards) {
@@ -325,10 +325,10 @@ TEST(Restart, ResetsTheGameAndReplaysTheLostLevel) {
   b.Seconds(1.05);  // closed
   EXPECT_EQ(b.ui->upCurtain->transform().localPosition().y, 200);
   EXPECT_EQ(b.ui->downCurtain->transform().localPosition().y, -200);
-  EXPECT_EQ(b.Named("Bg2(Clone)").size(), 1u);
+  EXPECT_EQ(b.Named("Background_2(Clone)").size(), 1u);
 
   b.Seconds(0.3);  // t = 1.35: the old battlefield is gone, base and tank are back
-  EXPECT_TRUE(b.Named("Bg2(Clone)").empty());
+  EXPECT_TRUE(b.Named("Background_2(Clone)").empty());
   EXPECT_EQ(b.Named("Base(Clone)").size(), 1u);
   ASSERT_NE(b.lc->placedLevel(), nullptr);
   EXPECT_FALSE(oldMap);  // the old copy is gone, a fresh one stands
@@ -342,7 +342,7 @@ TEST(Restart, ResetsTheGameAndReplaysTheLostLevel) {
   b.Seconds(0.7);  // t = 2.05: controls back, the first background, the curtain opens
   EXPECT_TRUE(b.scene.input.multiTouchEnabled);
   EXPECT_TRUE(b.ControlsOn());
-  EXPECT_EQ(b.Named("Bg0(Clone)").size(), 1u);
+  EXPECT_EQ(b.Named("Background_0(Clone)").size(), 1u);
 
   b.Seconds(0.3);  // t = 2.35: the tank is in control
   EXPECT_TRUE(b.gc->clonePlayer->GetComponent<PlayerController>()->enabled());

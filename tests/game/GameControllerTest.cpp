@@ -34,6 +34,12 @@ TEST(GameController, StartAsksFor60FramesAndReadsTheVibrationSwitch) {
 
 TEST(GameController, FurnitureStandsAtItsAnchorsAndGoesAgain) {
   BattleRig r;
+  // Anchors off the origin, so a clone left at the origin does not pass for placed.
+  r.Named("InitWallSidePos")[0]->transform().SetPosition({0, 0.5f, 0});
+  r.Named("InitBackgroundPos")[0]->transform().SetPosition({0, 0, 1});
+  r.Named("BasePos")[0]->transform().SetPosition({0, -3, 0});
+  r.gc->transform().SetPosition({0, -4.4f, 0});
+  r.gc->myBasePosition = {0, -4.2f, 0};
   r.gc->InitWallSide();
   r.gc->InitBaseProtector();
   r.gc->orderBG = 2;
@@ -49,16 +55,17 @@ TEST(GameController, FurnitureStandsAtItsAnchorsAndGoesAgain) {
     EXPECT_EQ(t.parent()->gameObject().name, parent) << name;
   };
   placed("WallSide(Clone)", {0, 0.5f, 0}, "InitWallSidePos");
-  placed("Bg2(Clone)", {0, 0, 1}, "InitBackgroundPos");
+  placed("Background_2(Clone)", {0, 0, 1}, "InitBackgroundPos");
   // The ring at the controller's own position, the base where its template stands.
-  placed("Ring(Clone)", {0, -4.4f, 0}, "BasePos");
+  placed("BaseProtector(Clone)", {0, -4.4f, 0}, "BasePos");
   placed("Base(Clone)", {0, -4.2f, 0}, "BasePos");
 
   r.gc->DestroyWallSide();
   r.gc->DestroyOldBG();
   r.gc->DestroyBaseProtector();
   r.Frames(1);
-  for (const char* name : {"WallSide(Clone)", "Bg2(Clone)", "Ring(Clone)", "Base(Clone)"})
+  for (const char* name :
+       {"WallSide(Clone)", "Background_2(Clone)", "BaseProtector(Clone)", "Base(Clone)"})
     EXPECT_TRUE(r.Named(name).empty()) << name;
 }
 
@@ -68,7 +75,9 @@ TEST(GameController, ABackgroundIndexOutsideTheListPlacesNothingAndSaysSo) {
   r.gc->orderBG = 4;
   r.gc->InitBackGround();
   EXPECT_TRUE(log.Contains("GameController: no background 4"));
-  for (const char* name : {"Bg0(Clone)", "Bg1(Clone)", "Bg2(Clone)", "Bg3(Clone)"})
+  std::erase(r.contentErrors, "GameController: no background 4");  // the fault asked for
+  for (const char* name :
+       {"Background_0(Clone)", "Background_1(Clone)", "Background_2(Clone)", "Background_3(Clone)"})
     EXPECT_TRUE(r.Named(name).empty());
 }
 
@@ -82,7 +91,7 @@ TEST(GameController, ThePlacedTankWaitsOneSecondBeforeItCanMoveOrBeHit) {
   EXPECT_EQ(tank->transform().position(), (eg::Vector3{-1.6f, -4.4f, 0}));
   EXPECT_EQ(tank->transform().parent(), nullptr);
   EXPECT_EQ(r.ui->playerLifeText->text, "2");
-  EXPECT_EQ(r.Named("Appearance(Clone)").size(), 1u);
+  EXPECT_EQ(r.Named("AppearEffect(Clone)").size(), 1u);
   EXPECT_FALSE(tank->GetComponent<PlayerController>()->enabled());
   EXPECT_FALSE(tank->GetComponent<eg::BoxCollider2D>()->enabled());
 

@@ -15,11 +15,18 @@ using testing::ElementsAre;
 
 namespace {
 
-/// Holds the pointer on the joystick at (h, v) of its radius (the stick is 100 units wide).
+/// Holds the pointer on the joystick at (h, v) of its radius.
 void Hold(BattleRig& r, float h, float v) {
   r.scene.input.pointer.down = true;
+  auto* area = r.ui->moveJoyStick->gameObject().GetComponent<eg::RectTransform>();
+  // Unscaled at the canvas centre, so a tie between the axes stays exact.
+  area->SetAnchoredPosition({0, 0});
+  for (eg::Transform* t = area->transform().parent(); t && t->parent(); t = t->parent())
+    t->SetLocalScale({1, 1, 1});
+  const eg::Rect rect = area->rect();
   eg::PointerEvent e;
-  e.canvasPosition = {h * 50, v * 50};
+  e.canvasPosition = area->LocalToCanvas(
+      {rect.center().x + h * rect.size().x / 2, rect.center().y + v * rect.size().y / 2});
   r.ui->moveJoyStick->OnPointerDown(e);
 }
 

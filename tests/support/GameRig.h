@@ -29,7 +29,10 @@ struct GameRig : SceneRig {
   /// the start-up objects. Runs after every Awake, before any Start.
   using Setup = std::function<void(GameRig&)>;
 
-  explicit GameRig(uint32_t seed = 1, const Setup& setup = {}) : SceneRig(seed) {
+  /// `templates` may replace real templates (by Register) once every object is built and
+  /// before anything wakes, so even the ones the builders register themselves.
+  explicit GameRig(uint32_t seed = 1, const Setup& setup = {}, const Setup& templates = {})
+      : SceneRig(seed) {
     eg::LogSinks::SetEcho(false);
     scene.AddSystem<eg::AudioSystem>(std::make_unique<eg::RecordingAudioBackend>());
     scene.trace.SetSink([this](const eg::Trace::Json& r) {
@@ -38,11 +41,12 @@ struct GameRig : SceneRig {
         contentErrors.push_back(std::move(e));
     });
     RegisterGameTemplates(scene, EG_ASSET_DIR);
-    scene.Build([this](eg::Scene& s) {
+    scene.Build([this, &templates](eg::Scene& s) {
       GameSceneParts parts = AddGameObjects(s, EG_ASSET_DIR);
       gc = &parts.game;
       lc = &parts.level;
       ui = &parts.screens;
+      if (templates) templates(*this);
     });
     if (setup) setup(*this);
   }
@@ -100,16 +104,16 @@ struct GameRig : SceneRig {
   [[nodiscard]] std::vector<std::string> Logs() const { return Traced("log", "text"); }
   [[nodiscard]] int CountSound(const std::string& name) const { return Count(Sounds(), name); }
   [[nodiscard]] int CountLog(const std::string& line) const { return Count(Logs(), line); }
-  /// Live objects of that name anywhere in the scene, active or not.
+  /// Live objects of that name anywhere in the scene, active or not, in scene order.
   [[nodiscard]] std::vector<eg::GameObject*> Named(const std::string& name) const {
     std::vector<eg::GameObject*> out;
-    std::vector<eg::Transform*> open(scene.roots().begin(), scene.roots().end());
+    std::vector<eg::Transform*> open(scene.roots().rbegin(), scene.roots().rend());
     while (!open.empty()) {
       eg::Transform* t = open.back();
       open.pop_back();
       if (t->gameObject().name == name && !t->gameObject().destroying())
         out.push_back(&t->gameObject());
-      for (eg::Transform* c : t->children()) open.push_back(c);
+      open.insert(open.end(), t->children().rbegin(), t->children().rend());
     }
     return out;
   }
