@@ -15,6 +15,7 @@
 #include "app/ScriptPlayer.h"
 #include "app/WidgetNames.h"
 #include "app/WindowedLoop.h"
+#include "combat/AutoPilot.h"
 #include "content/GameScene.h"
 #include "content/GameStateDump.h"
 #include "engine/Graphic.h"
@@ -210,6 +211,29 @@ TEST_P(ScreenFlowByClicks, TitleToLevelSelectToBattleToPauseAndBack) {
 
   EXPECT_EQ(run.Clicked(), (std::vector<std::string>{"BtnStart", "LevelButton_1(Clone)", "BtnPause",
                                                      "BtnResume"}));
+  EXPECT_EQ(run.Missed(), 0);
+
+  // The bot plays the level out; the tally offers the way on, then home leads back to the title.
+  scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
+  ASSERT_TRUE(run.WaitFor([&] { return run.Settled("Total"); }, 200));
+  run.Wait(3);  // the tally's panel drops in and its figures count up
+  const bool won = GameController::instance->stateGame != GameController::state::GAMEOVER;
+  const char* onward = won ? "btnNextLevel" : "btnRestart";
+  pictures.ExpectShown(scene, won ? "tally-won" : "tally-lost",
+                       {won ? "completeText" : "gameOverText1"});
+  run.Click(onward);
+  run.Wait(1);  // the curtain closes over the old field before the new one is built
+  ASSERT_TRUE(run.WaitFor(
+      [&] { return run.Settled("ControlllerButtons") && GameController::instance->clonePlayer; },
+      8));
+  run.Click("btnPause");
+  run.Wait(0.6);
+  run.Click("btnHomeInPause");
+  ASSERT_TRUE(run.WaitFor([&] { return run.Settled("Start"); }, 5));
+  pictures.ExpectShown(scene, "level-select-again", {"btnBackToMenu"});
+  run.Click("btnBackToMenu");
+  run.Wait(1.5);
+  pictures.ExpectShown(scene, "title-again", {"btnStart", "btnSetting", "btnTutorial"});
   EXPECT_EQ(run.Missed(), 0);
 }
 
