@@ -75,6 +75,8 @@ void GameApp::FallBackWithoutDisplay() {
   demo_ = true;
   options_.level = 1;
   options_.autoplay = true;
+  // A folder of its own only for what the caller did not name, so none is left empty behind.
+  if (!options_.dataDir.empty() && !options_.screenshotPath.empty()) return;
   const std::filesystem::path folder = HeadlessDemo::MakeFolder();
   if (folder.empty()) return;  // the demo then keeps to the usual folder and takes no picture
   if (options_.dataDir.empty()) demoData_ = folder / "data";
