@@ -6,21 +6,10 @@
 #include <vector>
 
 #include "content/SoundContent.h"
+#include "content/SoundNamesInCode.h"
 #include "content/SoundSynth.h"
 #include "engine/Scene.h"
 #include "services/AudioController.h"
-
-namespace {
-
-// Every name the game's code plays or stops, spelled as the code spells it (the calls of
-// AudioController::Play / Stop / PlaySound and the upgrade table's sounds).
-const std::vector<std::string> kNamesInCode = {
-    "startgame",    "menuMusic",   "menuMusic2", "victory",    "lose",    "gameover",
-    "explode",      "impact",      "collect",    "bombeffect", "freeze",  "shieldeffect",
-    "shoveleffect", "upgrade2",    "upgrade3",   "timeeffect", "warning", "finalwarning",
-    "click",        "buttonstart", "ready",      "airplane",   "smoke"};
-
-}  // namespace
 
 TEST(SoundContent, EveryNameTheCodePlaysHasASoundWithAClip) {
   eg::Scene scene;
@@ -30,7 +19,7 @@ TEST(SoundContent, EveryNameTheCodePlaysHasASoundWithAClip) {
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(controller->gameObject().name, "AudioController");
 
-  for (const std::string& name : kNamesInCode) {
+  for (const std::string_view name : kSoundNamesInCode) {
     auto sound = std::find_if(controller->sound.begin(), controller->sound.end(),
                               [&](const AudioController::Sound& s) { return s.name == name; });
     ASSERT_NE(sound, controller->sound.end()) << "the code plays \"" << name << "\"";
@@ -42,6 +31,7 @@ TEST(SoundContent, EveryNameTheCodePlaysHasASoundWithAClip) {
   }
   // And no sound the code never asks for.
   for (std::string_view name : eg::SoundNames())
-    EXPECT_NE(std::find(kNamesInCode.begin(), kNamesInCode.end(), name), kNamesInCode.end())
+    EXPECT_NE(std::find(kSoundNamesInCode.begin(), kSoundNamesInCode.end(), name),
+              kSoundNamesInCode.end())
         << "nothing plays \"" << name << "\"";
 }

@@ -8,17 +8,11 @@
 #include <map>
 #include <string>
 
+#include "content/SoundNamesInCode.h"
 #include "engine/Log.h"
 
 namespace eg {
 namespace {
-
-// Every name the game plays or stops, spelled as the game code spells it.
-const std::vector<std::string_view> kVocabulary = {
-    "startgame",    "menuMusic",   "menuMusic2", "victory",    "lose",    "gameover",
-    "explode",      "impact",      "collect",    "bombeffect", "freeze",  "shieldeffect",
-    "shoveleffect", "upgrade2",    "upgrade3",   "timeeffect", "warning", "finalwarning",
-    "click",        "buttonstart", "ready",      "airplane",   "smoke"};
 
 bool IsTune(std::string_view name) {
   return name == "menuMusic" || name == "menuMusic2";
@@ -79,12 +73,12 @@ std::map<std::string, SoundClip>* SoundSynthTest::clips_ = nullptr;
 std::vector<std::string>* SoundSynthTest::logLines_ = nullptr;
 
 TEST_F(SoundSynthTest, NamesAreTheGameVocabulary) {
-  EXPECT_EQ(SoundNames(), kVocabulary);
+  EXPECT_EQ(SoundNames(), kSoundNamesInCode);
 }
 
 TEST_F(SoundSynthTest, EveryClipIsPlayableAndClean) {
   EXPECT_TRUE(logLines_->empty()) << "first line: " << logLines_->front();
-  for (const std::string_view name : kVocabulary) {
+  for (const std::string_view name : kSoundNamesInCode) {
     SCOPED_TRACE(name);
     const SoundClip& clip = Clip(name);
     ASSERT_FALSE(clip.samples.empty());
@@ -111,17 +105,18 @@ TEST_F(SoundSynthTest, EveryClipIsPlayableAndClean) {
 TEST_F(SoundSynthTest, EverySoundIsItsOwn) {
   // Length, brightness, density and the shape in time: two sounds that match on all four
   // would be the same sound to a player.
-  for (size_t a = 0; a < kVocabulary.size(); ++a) {
-    for (size_t b = a + 1; b < kVocabulary.size(); ++b) {
-      const SoundClip& clipA = Clip(kVocabulary[a]);
-      const SoundClip& clipB = Clip(kVocabulary[b]);
+  for (size_t a = 0; a < kSoundNamesInCode.size(); ++a) {
+    for (size_t b = a + 1; b < kSoundNamesInCode.size(); ++b) {
+      const SoundClip& clipA = Clip(kSoundNamesInCode[a]);
+      const SoundClip& clipB = Clip(kSoundNamesInCode[b]);
       const Stats x = Measure(clipA);
       const Stats y = Measure(clipB);
       const auto rel = [](double p, double q) { return std::abs(p - q) / std::max(p, q); };
       const double difference =
           std::max({rel(x.seconds, y.seconds), rel(x.crossingsPerSecond, y.crossingsPerSecond),
                     rel(x.rms, y.rms), std::abs(x.centroid - y.centroid)});
-      EXPECT_GT(difference, 0.05) << kVocabulary[a] << " sounds like " << kVocabulary[b];
+      EXPECT_GT(difference, 0.05) << kSoundNamesInCode[a] << " sounds like "
+                                  << kSoundNamesInCode[b];
       EXPECT_NE(clipA.samples, clipB.samples);
     }
   }
