@@ -17,9 +17,11 @@ class AnalyticsStore {
 
   struct Event {
     std::string name;
+    /// One JSON object, parameter name to value, stored as given.
     std::string parametersJson = "{}";
     /// UTC, "YYYY-MM-DDTHH:MM:SSZ".
     std::string at;
+    /// Events of one run share a session; a pause longer than the timeout starts a new one.
     int64_t session = 0;
   };
   /// How often one event name was sent on one day (UTC).
@@ -30,13 +32,17 @@ class AnalyticsStore {
   };
 
   /// Opens or creates the store in `folder`; empty: in memory. False with `error` when the
-  /// file cannot be used (it is left as it is).
+  /// file cannot be used (it is left as it is): damaged, another program's, or a database of
+  /// ours whose tables are not these. The calls below then do nothing and give "no data".
   bool Open(const std::filesystem::path& folder, std::string& error);
   [[nodiscard]] bool isOpen() const { return store_.isOpen(); }
 
-  /// The session after the last one stored (1 in a new store).
+  /// The session after the last one stored (1 in a new store). A session is stored only with
+  /// its first event, so asking twice without appending gives the same number.
   [[nodiscard]] int64_t NextSession();
+  /// Commits one event before returning; false (logged) when it could not be written.
   bool Append(const Event& event);
+  /// A named value kept beside the events; a second set replaces the first.
   bool SetProperty(std::string_view name, std::string_view value);
   /// "" when never set.
   [[nodiscard]] std::string Property(std::string_view name);

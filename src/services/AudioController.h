@@ -36,30 +36,36 @@ class AudioController : public eg::Behaviour {
     void SetSource(eg::AudioSource& s);
   };
 
-  /// The one live controller; it survives scene changes.
+  /// The one live controller; it survives scene changes. Null before the first Awake and
+  /// after it is destroyed; the static Play and Stop test it for you.
   static inline AudioController* instance = nullptr;
 
   /// The sound list, in lookup order.
   explicit AudioController(std::vector<Sound> sounds) : sound(std::move(sounds)) {}
 
+  /// Sounds added after Awake have no source and play as unknown names.
   std::vector<Sound> sound;
 
-  /// Becomes the instance and makes a child "Sound<i>_<name>" with a source for each sound;
-  /// a second controller removes its own object instead.
+  /// Becomes the instance and makes a child "Sound<i>_<name>" (i from 0, in list order) with
+  /// a source for each sound; a second controller removes its own object instead. Sources
+  /// start unmuted: the stored volume setting is applied by whoever reads it.
   void Awake() override;
-  /// Plays "startgame" and one of the two menu tunes.
+  /// Plays "startgame" and one of "menuMusic" and "menuMusic2", picked by the scene's seeded
+  /// generator (one draw).
   void Start() override;
   void OnDestroy() override;
 
-  /// Starts the first sound named `name` from the beginning, restarting it when it plays.
-  /// An unknown name plays nothing; the trace records it as "sound.missing".
+  /// Starts the first sound named `name` from the beginning, restarting it when it plays, and
+  /// traces "sound.play". An unknown name plays nothing; the trace records it as
+  /// "sound.missing". A sound without a clip is logged by its source and not traced.
   void PlaySound(std::string_view name);
   /// Stops the first sound named `name`. An unknown name stops nothing ("sound.missing").
   void StopSound(std::string_view name);
   /// PlaySound / StopSound on the live controller; nothing when the game has none.
   static void Play(std::string_view name);
   static void Stop(std::string_view name);
-  /// Unmutes every sound; looping sounds started while muted are heard again.
+  /// Unmutes every sound; looping sounds started while muted are heard again. Not stored:
+  /// the volume setting is the caller's to save.
   void VolumeOn();
   /// Mutes every sound; sources go on playing silently.
   void VolumeOff();

@@ -12,10 +12,14 @@ struct Time;
 
 class DeferredCallbacks {
  public:
+  /// Reads the frame count of `time`, which must outlive this object (the scene's clock).
   explicit DeferredCallbacks(const eg::Time& time) : time_(time) {}
 
+  /// Keeps `callback` until it runs; callbacks still waiting when this object goes are
+  /// dropped unrun, so anything they capture must be guarded by the poster.
   void Post(std::function<void()> callback);
   /// Runs what was posted in earlier frames, in order; what they post waits for the next frame.
+  /// The owner calls it once per frame, from its scene system's FrameEnd.
   void RunDue();
   [[nodiscard]] bool empty() const { return pending_.empty(); }
 

@@ -16,28 +16,40 @@ class GameServicesStore {
  public:
   static constexpr const char* kFileName = "gameservices.db";
 
+  /// The one player of this machine.
   struct Profile {
+    /// "local-<clock ticks>-<random>": unique, never shown.
     std::string playerId;
+    /// As the player typed it on the sign-in panel.
     std::string name;
   };
   struct Entry {
+    /// From 1; equal scores are ranked by who reached them first.
     int rank = 0;
     std::string playerId;
+    /// The player's name when the score was reported.
     std::string name;
     int64_t score = 0;
   };
 
   /// Opens or creates the file in `folder`; empty: in memory. False with `error` when the
-  /// file cannot be used (it is left as it is).
+  /// file cannot be used (it is left as it is); the calls below then find nothing and store
+  /// nothing.
   bool Open(const std::filesystem::path& folder, std::string& error);
   [[nodiscard]] bool isOpen() const { return store_.isOpen(); }
 
+  /// The machine's profile; nullopt before one was made.
   [[nodiscard]] std::optional<Profile> LoadProfile();
-  /// Creates the machine's profile for `name`; the new profile, or nullopt when not stored.
+  /// Creates the machine's profile for `name` with a new player id, replacing any earlier
+  /// profile (its scores stay on the boards under the old id). The new profile, or nullopt
+  /// when not stored.
   std::optional<Profile> CreateProfile(std::string_view name);
-  /// Keeps `score` for the player when it beats what the board holds for them.
+  /// Keeps `score` for the player when it beats what the board holds for them. `playerId`
+  /// must be the stored profile's; another id stores nothing. True when the write ran,
+  /// whether or not the score was kept.
   bool ReportScore(std::string_view leaderboardId, std::string_view playerId, int64_t score);
-  /// The best `count` entries of a board, highest first (ties: who got there first).
+  /// The best `count` entries of a board, highest first (ties: who got there first); fewer
+  /// when the board holds fewer, none for an unknown board.
   [[nodiscard]] std::vector<Entry> Top(std::string_view leaderboardId, int count);
   /// The player's entry with its rank on the board, if they have one.
   [[nodiscard]] std::optional<Entry> EntryOf(std::string_view leaderboardId,

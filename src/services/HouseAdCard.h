@@ -26,12 +26,14 @@ class HouseAdCard : public eg::Behaviour {
     std::string picture;
   };
 
-  /// Tips in the order they are shown, one per showing, round and round.
+  /// Tips in the order they are shown, one per showing (card or banner), round and round;
+  /// none shows a blank card.
   std::vector<Tip> tips;
-  /// How long a video runs, in seconds of real time: pausing the game does not stop it.
+  /// How long a video runs, in seconds of real time: pausing the game does not stop it. 0 or
+  /// less counts as watched at once.
   float videoSeconds = 5;
 
-  // The full-screen card.
+  // The full-screen card, built by the content; any missing part is simply not drawn.
   eg::Ref<eg::GameObject> card;
   eg::Ref<eg::Image> picture;
   eg::Ref<eg::Text> title, text;
@@ -42,16 +44,20 @@ class HouseAdCard : public eg::Behaviour {
   eg::Ref<eg::Image> bannerPicture;
   eg::Ref<eg::Text> bannerText;
 
-  /// Shows the next tip full-screen. `closed` gets whether a video ran to its end (always
-  /// true for a plain card).
+  /// Shows the next tip full-screen. `videoEnded` runs once when a video's bar fills;
+  /// `closed` runs once at the close and gets whether a video ran to its end (always true for
+  /// a plain card). Both are kept until then; showing again while shown replaces them and the
+  /// earlier pair is never called.
   void ShowCard(bool video, std::function<void()> videoEnded, std::function<void(bool)> closed);
   [[nodiscard]] bool cardShown() const;
-  /// The close button.
+  /// The close button: hides the card and answers `closed`; the bar need not be full.
+  /// Nothing when no card is shown.
   void Close();
+  /// Showing puts the next tip on the strip; hiding leaves the tip count alone.
   void ShowBanner(bool visible);
   [[nodiscard]] bool bannerShown() const;
 
-  /// Runs the video bar; Escape closes the card.
+  /// Runs the video bar on unscaled time; Escape closes the card on its release.
   void Update() override;
 
  private:

@@ -13,8 +13,11 @@ class LinkOpener {
  public:
   LinkOpener() = delete;
 
-  /// Returns whether the platform opened the link or its fallback.
+  /// Returns whether the platform opened the link or its fallback. Each try is traced as
+  /// "link" with "url" and "opened"; a failure is logged with the platform's reason. Without
+  /// a URL opener in the scene nothing opens (false).
   static bool Open(eg::Scene& scene, const std::string& url);
-  /// The web page of a "market://" store link; "" for any other link.
+  /// The web page of a "market://" store link: "market://details?id=x" gives
+  /// "https://play.google.com/store/apps/details?id=x". "" for any other link.
   [[nodiscard]] static std::string WebFallback(const std::string& url);
 };

@@ -30,20 +30,34 @@ class LocalAnalytics : public eg::AnalyticsClient {
     Clock clock;
   };
 
+  /// `scene` must outlive the client (it is one of the scene's systems).
   LocalAnalytics(eg::Scene& scene, Options options);
+  /// Waits for an opening still running on the worker.
   ~LocalAnalytics() override;
 
+  /// Answers Available once the store is open (the session is the one after the last
+  /// stored), UnavailableMissing (logged) when it cannot be opened, UnavailableDisabled with
+  /// reportUnavailable. The answer comes at the end of the next frame; if the worker is not
+  /// done by then, that frame waits for it. A check after a failed open tries again.
   void CheckAndFixDependenciesAsync(std::function<void(eg::DependencyStatus)> done) override;
+  /// Off at first: events are kept only after this turns it on.
   void SetAnalyticsCollectionEnabled(bool enabled) override;
+  /// Stored with the events; nothing before the store is open.
   void SetUserProperty(std::string_view name, std::string_view value) override;
+  /// Only stored, as "session.minimumDurationMs": no session is dropped for being short.
   void SetMinimumSessionDuration(std::chrono::milliseconds duration) override;
+  /// 30 minutes until set; measured in unscaled time between two kept events.
   void SetSessionTimeoutDuration(std::chrono::milliseconds duration) override;
+  /// Traces "analytics" with "event" and each parameter, and stores the event with the wall
+  /// clock's time. Before the store is open or while collection is off: one log line, nothing
+  /// kept or traced. A failed write is logged.
   void LogEvent(std::string_view name,
                 const std::vector<eg::AnalyticsParameter>& parameters) override;
 
+  /// Runs the answers that are due.
   void FrameEnd(float dt) override;
 
-  /// "YYYY-MM-DDTHH:MM:SSZ" of a point in time.
+  /// "YYYY-MM-DDTHH:MM:SSZ" of a point in time (UTC, whole seconds).
   [[nodiscard]] static std::string UtcStamp(std::chrono::system_clock::time_point at);
 
  private:

@@ -23,22 +23,35 @@ class LocalGameServices : public eg::GameServicesClient {
   /// Entries the leaderboard screen lists.
   static constexpr int kShownEntries = 8;
 
-  /// `folder` holds gameservices.db; empty keeps everything in memory.
+  /// `folder` holds gameservices.db; empty keeps everything in memory. A file that cannot be
+  /// used is left alone (logged) and this session keeps its profile and scores in memory.
+  /// `scene` must outlive the client.
   LocalGameServices(eg::Scene& scene, const std::filesystem::path& folder);
 
   /// The screens this client shows; without them an interactive sign-in fails and the
-  /// leaderboard opens nowhere.
+  /// leaderboard opens nowhere. Held by reference: a destroyed screen counts as none.
   void SetScreens(SignInPanel& signIn, LeaderboardScreen& board);
 
+  /// debugLog turns on the "GameServices: …" progress lines; errors are logged always.
   void Initialize(const Configuration& configuration) override;
   void Activate() override;
+  /// Stays true for the rest of the run once signed in; there is no sign-out.
   [[nodiscard]] bool IsAuthenticated() const override { return authenticated_; }
+  /// Every answer comes at the end of the next frame (after the panel's answer for an
+  /// interactive sign-in). True when already signed in or the profile exists; false before
+  /// Activate, for a silent sign-in without a profile, without a panel, while the panel is
+  /// asking already, when the player cancels, or when the new profile cannot be stored.
   void Authenticate(bool silent, std::function<void(bool success)> done) override;
+  /// Keeps the score when it beats the player's own on that board. False (logged) when
+  /// signed out; true when it was written, kept or not.
   void ReportScore(const std::string& leaderboardId, int64_t score,
                    std::function<void(bool success)> done) override;
   void SetDefaultLeaderboardForUI(const std::string& leaderboardId) override;
+  /// Shows the default board's best kShownEntries; a player below them takes the last line
+  /// with their own rank. Logged and nothing shown when signed out or without the screen.
   void ShowLeaderboardUI() override;
 
+  /// Runs the answers that are due.
   void FrameEnd(float dt) override;
 
  private:

@@ -13,6 +13,7 @@ struct ServiceSettings {
   std::string packageId;
   /// The social page that sharing and liking open.
   std::string socialPage;
+  /// The advertising application and ad unit ids, under the same names in services.json.
   std::string androidAppId, androidBannerAdsId, androidFullscreenAdsId, androidVideoAdsId;
   std::string iosAppId, iosBannerAdsId, iosFullscreenAdsId, iosVideoAdsId;
   /// The advertising SDK's id of a device that gets test ads only: 32 hexadecimal digits.

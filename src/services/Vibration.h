@@ -14,7 +14,9 @@ class Vibration {
 
   /// A pulse of kDefaultMilliseconds.
   static void Vibrate();
-  /// A pulse of `milliseconds`; 0 gives none, a negative duration is logged and ignored.
+  /// A pulse of `milliseconds`, traced as "vibrate" with "ms"; 0 gives none (not traced), a
+  /// negative duration is logged and ignored. Outside a running scene it only logs. Not
+  /// gated by the vibration setting: callers check it.
   static void Vibrate(long milliseconds);
   /// A pattern of alternating off and on durations in milliseconds, starting with an off
   /// time; `repeat` is the index to loop from, or -1 for once. A rumble motor has no
@@ -23,8 +25,8 @@ class Vibration {
   static void Vibrate(std::span<const long> pattern, int repeat);
   /// True: a device without a motor simply does not vibrate.
   static bool HasVibrator();
-  /// Ends a running pulse.
+  /// Ends a running pulse; nothing outside a running scene or without a Vibrator.
   static void Cancel();
-  /// Whether this is the phone build.
+  /// Whether this is the phone build (compiled for Android); false on the desktop.
   static bool isAndroid();
 };
