@@ -3,6 +3,8 @@
 // the "End" animation, then gone), the player-only pick-up, and the steps every pick-up takes
 // (500 points with their popup over the tank, the flash at the player placement point, hiding
 // or removing the crate). Each power-up is one subclass that orders these steps its own way.
+// Times are seconds of scaled time: a paused game holds the crate where it is in its life.
+// Effect templates are the content's; an empty or unknown one is logged and nothing appears.
 
 #include <cstdint>
 #include <string_view>
@@ -24,12 +26,14 @@ class PowerUpItem : public eg::Behaviour {
   static constexpr float kWarningSeconds = 3;
   /// Score of every pick-up.
   static constexpr int32_t kPickUpPoints = 500;
-  /// Where the points popup appears, from the player tank's position.
+  /// Where the points popup appears, from the player tank's position, in world units.
   static constexpr eg::Vector3 kPopupOffset{0, 0.35f, 0};
 
   /// Starts the life cycle when the crate first becomes active.
   void Start() override;
-  /// Only the player's tank (tag "Player") picks the crate up.
+  /// Only the player's tank (tag "Player") picks the crate up; without a game controller the
+  /// touch is logged and ignored. A crate that hides itself has its collider off, so it is
+  /// picked up once.
   void OnTriggerEnter2D(eg::Collider2D& other) final;
 
   /// The life cycle: waits kLyingSeconds, fires "End" on the end-time animation, then starts
@@ -47,14 +51,18 @@ class PowerUpItem : public eg::Behaviour {
   [[nodiscard]] virtual bool Busy() const { return false; }
 
   // Steps of a pick-up.
-  /// Adds kPickUpPoints to the score and shows points[3] over the player tank.
+  /// Adds kPickUpPoints to the score and shows points[3] over the player tank (no popup
+  /// while the tank is gone).
   void AddPickUpPoints(GameController& gc);
-  /// A copy of `effect` at the crate's pose, under the player placement point.
+  /// A copy of `effect` at the crate's pose, under the player placement point (without
+  /// parent when the game controller has none). Null when the template is unknown; the
+  /// scene owns the copy.
   eg::GameObject* CreateFlash(const GameController& gc, const eg::Template& effect);
-  /// A copy of `effect` at the crate's pose, without parent.
+  /// A copy of `effect` at the crate's pose, without parent; null when unknown.
   eg::GameObject* CreateHere(const eg::Template& effect);
   /// Switches off the sprite renderer and the box collider; the timers go on.
   void Hide();
-  /// Removes the crate at the end of this step.
+  /// Removes the crate at the end of this step, with its routines: work that must outlive
+  /// the pick-up hides the crate instead and reports Busy.
   void DestroyItem();
 };

@@ -26,7 +26,9 @@ class ShovelItem : public PowerUpItem {
   /// The flying shovel of the last pick-up.
   eg::Ref<eg::GameObject> cloneShovelEffect;
 
-  /// Replaces the ring once the shovel has landed and starts the pieces' spade power.
+  /// Replaces the ring once the shovel has landed (0.86 s after the pick-up) and starts the
+  /// pieces' spade power 0.02 s later, then sets the game controller's isProtected.
+  /// Without a game controller the ring stays as it is (logged).
   eg::Routine waitForFadeOutEffect();
 
  protected:

@@ -1,6 +1,8 @@
 #pragma once
 // The upgrade: the stored bullet level rises by one, up to 3, and the player tank shows the
 // body of the new level. At level 3 the crate still plays the level-3 sound and shows body 4.
+// Bodies are children of the player tank by index (0 level 1, 3 level 2, 4 level 3); a tank
+// with fewer children shows what it has.
 
 #include "items/PowerUpItem.h"
 

@@ -2,8 +2,9 @@
 // A timer component: counts a number of seconds down to zero, once per frame or once per
 // physics step, after an optional start delay. On each tick it can run an executor and drive
 // a smooth with its progress; at zero it can run a completion executor, remove itself or
-// start over. With overrideTimeScale it steps exactly 1/60 s per tick, so it keeps running
-// while the game is paused.
+// start over. With overrideTimeScale it steps exactly 1/60 s per tick, so a per-frame
+// countdown keeps running while the game is paused (a physics-step one gets no steps then).
+// All times are seconds: scaled unless overrideTimeScale.
 //
 // Configure it through the chained setters; each returns the countdown itself.
 
@@ -53,12 +54,14 @@ class Countdown : public eg::Behaviour {
   /// The start delay is being counted.
   bool delayingStart = false;
 
-  /// Adds a running countdown of `seconds` to `owner`, removed on completion.
+  /// Adds a running countdown of `seconds` to `owner`, removed on completion. The owner's
+  /// object owns the component; keep an eg::Ref, not the reference, past this frame.
   static Countdown& New(eg::GameObject& owner, float seconds);
 
   /// Progress from 0 (fresh) to 1 (run out), from the time left and the length.
   [[nodiscard]] float percent() const;
 
+  /// The length in seconds, running and removed on completion.
   Countdown& SetCountdownAttributes(float initialCountdown);
   /// Sets the smooth, the length and the hook; running and removed on completion.
   Countdown& SetSmoothCountdownAttributes(std::shared_ptr<Smooth> smooth, float countdown,
@@ -77,8 +80,11 @@ class Countdown : public eg::Behaviour {
   Countdown& SetEasing(Easing::EasingType type);
   /// The form of the smooth's curve; nothing without a smooth.
   Countdown& SetInOut(Easing::InOutType type);
+  /// The callbacks are owned by the countdown and dropped with it; what they capture must
+  /// outlive it or be checked (an eg::Ref).
   Countdown& SetExecuteFunction(_F::Void function);
   Countdown& SetCompleteFunction(_F::Void function);
+  /// `function(parameter)` on completion; the parameter is copied in now.
   template <class T>
   Countdown& SetCompleteFunction(_F::VoidT<T> function, T parameter) {
     completeExecutor =

@@ -22,17 +22,20 @@ class Easing {
   /// Pi / 2 in single precision.
   static constexpr float HalfPi = 1.5707964f;
 
-  /// Quarter sine waves.
+  /// Quarter sine waves (half a wave for in-out); 0 at 0 and 1 at 1.
   class Sine {
    public:
+    /// sin(s × π/2 − π/2) + 1.
     static float EaseIn(float linearStep);
+    /// sin(s × π/2).
     static float EaseOut(float linearStep);
     static float EaseInOut(float linearStep);
   };
 
-  /// Curves of s to the power `power`.
+  /// Curves of s to the power `power` (2 quadratic … 5 quintic); 0 at 0 and 1 at 1.
   class Power {
    public:
+    /// s^power.
     static float EaseIn(float linearStep, int power);
     /// 1 - (1 - s)^power.
     static float EaseOut(float linearStep, int power);

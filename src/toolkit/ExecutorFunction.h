@@ -8,6 +8,7 @@ class ExecutorFunction : public IExecutor {
  public:
   explicit ExecutorFunction(_F::Void function);
 
+  /// Owned; may be empty.
   _F::Void function;
 
   /// Calls `function`; an empty callback is skipped.

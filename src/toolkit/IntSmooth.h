@@ -13,8 +13,10 @@ class IntSmooth : public Smooth {
   /// Turns the interpolated value into the int handed on.
   using VoidRound = std::function<int(float)>;
 
+  /// The values at progress 0 and 1; either may be the larger (a count-down).
   float startFloat = 0;
   float destinationFloat = 0;
+  /// Owned; both must be set for anything to be passed on.
   VoidInt function;
   VoidRound roundFunction;
 

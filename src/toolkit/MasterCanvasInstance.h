@@ -14,7 +14,7 @@ class MasterCanvasInstance : public eg::Behaviour {
   eg::Ref<eg::RectTransform> rect;
   /// Set to the component when it is created; Instance() does not read it.
   static MasterCanvasInstance* _instance;
-  /// Spacing of the panel grid, in world units.
+  /// Spacing of the panel grid in world units: across (columns) and down (rows).
   float distanceWidth = 25.5f;
   float distanceHeight = 15;
   /// The full-screen panels (content).
@@ -31,7 +31,7 @@ class MasterCanvasInstance : public eg::Behaviour {
   [[nodiscard]] static eg::RectTransform* Rect();
 
   /// Puts panel i at world (distanceWidth × (i mod 3), −distanceHeight × (i div 3), 90): three
-  /// panels to a row, rows going down.
+  /// panels to a row, rows going down. Gone panels keep their slot empty.
   void Reset();
   /// Reset(), then TranslateAllScreens(panel).
   void Center(eg::RectTransform* panel);

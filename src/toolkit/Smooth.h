@@ -15,7 +15,8 @@ class Smooth {
 
   /// Out-quadratic: fast at first, slowing toward the end.
   void DefaultAttributes();
-  /// Eases `percent` (0 to 1) by the form and curve and passes the result to DOExecute.
+  /// Eases `percent` (0 to 1) by the form and curve and passes the result to DOExecute. An
+  /// inOutType outside the enumeration counts as InOut.
   void Execute(float percent);
 
   /// Called by the countdown when it restarts.
