@@ -14,6 +14,10 @@ class Base : public eg::Behaviour {
   /// Atlas sprite the base shows once it has fallen.
   std::string ruin;
 
+  /// The first projectile (tags "Bullet", "Bullet2", "Bullet3", "EnemyBullet") plays
+  /// "explode", shakes the camera, vibrates 40 ms when vibration is on, shows baseExplode and
+  /// the ruin, and sets the game over; later hits do nothing. Without a game controller only
+  /// the explosion and the ruin happen.
   void OnCollisionEnter2D(const eg::Collision2D& collision) override;
 
  private:

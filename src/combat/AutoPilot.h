@@ -13,11 +13,13 @@ class PlayerController;
 
 class AutoPilot : public eg::Behaviour {
  public:
-  /// How near a lined-up target the bot drives before it only fires.
+  /// How near a lined-up target the bot drives before it only fires, in world units.
   float closeIn = 3.0f;
-  /// Seconds between two presses of the fire button.
+  /// Seconds of scaled time between two presses of the fire button.
   float fireInterval = 0.25f;
 
+  /// Drives PlayerController::instance for this frame; nothing while there is none or it is
+  /// disabled. Detours draw from the scene's generator, so a seed still repeats the run.
   void Update() override;
 
  private:

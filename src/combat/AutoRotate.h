@@ -5,5 +5,6 @@
 
 class AutoRotate : public eg::Behaviour {
  public:
+  /// Turns the local rotation about z; stands still while the game is paused.
   void Update() override;
 };

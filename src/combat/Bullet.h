@@ -15,9 +15,9 @@ class TileLayer;
 
 class Bullet : public eg::Behaviour {
  public:
-  /// World units per second.
+  /// World units per second, set once at launch (and again on enable).
   int speed = 8;
-  /// Explosions; one of the two is picked at random.
+  /// Explosions; one of the two is picked by the scene's generator at every strike.
   std::array<eg::Template, 2> explodeEffect;
   /// Debris where brick tiles were cut.
   eg::Template brickExplodeEffect;
@@ -34,16 +34,21 @@ class Bullet : public eg::Behaviour {
   /// Sets the velocity again once launched.
   void OnEnable() override;
   /// A projectile stopped by a strike it was not told of (the object it struck was destroyed
-  /// in the same step) has struck all the same.
+  /// in the same step) has struck all the same: below half its speed it strikes with no
+  /// contact, cutting nothing.
   void FixedUpdate() override;
+  /// Any solid contact is the strike: the sound, the tile cut, an explosion at the
+  /// projectile, and its removal at the end of the step.
   void OnCollisionEnter2D(const eg::Collision2D& collision) override;
 
  protected:
   /// The sound of the impact: "impact" for the player's projectiles, none for the enemy's.
   virtual void PlayImpactSound() const;
-  /// Cuts the tiles this projectile can cut in the layer it hit.
+  /// Cuts the tiles this projectile can cut in the layer it hit: brick only.
   virtual void CutTiles(const eg::Collision2D& collision);
-  /// Clears the cell of `hitLayer` under each contact point and leaves `debris` at the last.
+  /// Clears the cell of `hitLayer` under each contact point (pushed 0.01 into the struck
+  /// side) and leaves `debris` at the last. A contact without points leaves the debris at the
+  /// world origin.
   void CutAtContacts(const eg::Collision2D& collision, const eg::Template& debris);
 
  private:

@@ -10,9 +10,12 @@ class CampaignPilot : public eg::Behaviour {
   /// Seconds (unscaled) a button must have been pressable before it is pressed.
   float pressDelay = 0.5f;
 
+  /// Clicks the next-level or restart button once it has been active and interactable for
+  /// pressDelay; the delay counts again from 0 after each press.
   void Update() override;
 
-  /// The highest level in the stored passed-levels record; 1 before any.
+  /// The highest level in the stored passed-levels record; 1 before any. A damaged record is
+  /// mended first (what can be read is kept, the original copied aside).
   [[nodiscard]] static int HighestReachedLevel();
 
  private:

@@ -5,7 +5,8 @@
 
 class DestroyExplodeEffect : public eg::Behaviour {
  public:
-  /// Seconds the object lives after it first becomes active.
+  /// Seconds of scaled time the object lives after it first becomes active; 0 removes it at
+  /// the end of that step.
   float time = 1;
 
   void Start() override;

@@ -1,7 +1,8 @@
 #pragma once
 // An enemy tank: it moves one unit at a time along the direction it holds, on a 0.1 lattice,
-// choosing a free direction at random every 3 to 5 seconds and at every contact; contacts
-// with the player's projectiles wear it down, and its death scores and may drop a crate.
+// choosing a free direction at random every 3, 4 or 5 seconds (scaled) and at every contact;
+// contacts with the player's projectiles wear it down, and its death scores and may drop a
+// crate.
 //
 // The tank object itself turns to face its way. Children by index: 0 the body sprite, 1 the
 // health bar, 2 the bonus glow.
@@ -25,20 +26,21 @@ class Enemy : public eg::Behaviour {
  public:
   enum class Direction : int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
 
-  /// The enemy created most recently; cleared when that tank goes.
+  /// The enemy created most recently; cleared when that tank goes (not handed back to an
+  /// older one).
   static inline Enemy* instance = nullptr;
 
   /// `blockingLayer`: the layers that block a direction when probing; it must not hold the
   /// tank's own layer.
   explicit Enemy(eg::LayerMask blockingLayer_ = {}) : blockingLayer(blockingLayer_) {}
 
-  /// Fill shows the hit points left: 1/6 per hit point.
+  /// Fill shows the hit points left: 1/6 per hit point (the content's kinds have up to six).
   eg::Ref<eg::Image> healthBar;
   /// Pulses the health bar on a hit (trigger "Scale").
   eg::Ref<eg::Animator> healthbarScale;
   /// Explosions at death, one picked at random.
   std::array<eg::Template, 3> enemyExplode;
-  /// World units per second.
+  /// World units per second of scaled time; a one-unit move takes 1 / speed seconds.
   float speed = 2;
 
  protected:
@@ -46,6 +48,8 @@ class Enemy : public eg::Behaviour {
   bool isMoving = false;
 
  public:
+  /// Taken off by hits: 1 for "Bullet", 2 for "Bullet2", 3 for "Bullet3". At 0 or less the
+  /// tank dies.
   int hitPoints = 1;
 
   void Awake() override;
@@ -54,19 +58,28 @@ class Enemy : public eg::Behaviour {
   void OnDestroy() override;
   /// Starts a move when idle, unless the game-wide freeze holds.
   void FixedUpdate() override;
-  /// Damage by the toucher's tag, death, and a new direction after every contact.
+  /// Damage by the toucher's tag (with a damage number, a red flash, the bar's pulse and a
+  /// vibration when on), death (explosion, scorch, points, a crate from a bonus tank, removal
+  /// at the end of the step), and a new direction after every contact. A second contact in
+  /// the step of its death counts for nothing.
   void OnCollisionEnter2D(const eg::Collision2D& collision) override;
 
-  /// Picks a free direction at random and schedules the next choice 3 to 5 s later.
+  /// Picks a free direction at random (a line cast of one unit against blockingLayer) and
+  /// schedules the next choice 3, 4 or 5 s later. Boxed in on all four sides it keeps its
+  /// direction and schedules nothing: the next contact chooses again.
   void RandomDirection();
-  /// One move of one unit along x (`movementHorizontal` -1 or 1) or y.
+  /// One move of one unit along x (`movementHorizontal` -1 or 1) or y: snaps the start onto
+  /// the lattice, faces that way, then moves speed × 0.02 per physics step with collisions
+  /// respected, landing on the lattice. Ends early when `rb` goes.
   eg::Routine MoveHorizontal(float movementHorizontal, eg::Ref<eg::Rigidbody2D> rb);
   eg::Routine MoveVertical(float movementVertical, eg::Ref<eg::Rigidbody2D> rb);
-  /// Scores the kill by the tank's kind.
+  /// Scores the kill by the tank's kind (100, 200, 400, 500 points), updates the kill
+  /// counters and the level's counters, and shows the points over the player tank. An
+  /// unknown kind scores nothing. Nothing without a game controller.
   void CheckForPoints();
   /// A bonus tank of a known kind leaves a crate.
   void CheckForBonus();
-  /// The red flash of a hit.
+  /// The red flash of a hit: the body sprite red for 0.04 s.
   eg::Routine hitColorEffect();
 
   /// The held direction as (h, v); (0, 0) before the first choice.

@@ -1,6 +1,7 @@
 #pragma once
-// An enemy's gun: one projectile in flight at a time, each fired 0.8 to 2 s after the last
-// one is gone. It sits at the tank's muzzle and turns with the tank.
+// An enemy's gun: one projectile in flight at a time, each fired 0.8 to 2 s (scaled) after the
+// last one is gone. It sits at the tank's muzzle and turns with the tank. Disabling it (the
+// freeze) stops new shots but not one already being prepared: that one still fires.
 
 #include "engine/Behaviour.h"
 #include "engine/TemplateRegistry.h"
@@ -20,6 +21,7 @@ class EnemyShoot : public eg::Behaviour {
   /// Prepares the next shot once the last projectile is gone.
   void Update() override;
 
-  /// Waits 0.8 to 2 s, then fires.
+  /// Waits 0.8 to 2 s (one draw of the scene's generator), then fires; projectile and flash
+  /// have no parent.
   eg::Routine WaitForShot();
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Halts an enemy tank's movement and gun while the game-wide freeze holds; each frame of the
-// freeze schedules their return 8 s later.
+// freeze schedules their return 8 s (scaled) later, so the tank moves again 8 s after the
+// flag drops. Sits on the enemy tank's root.
 
 #include "engine/Behaviour.h"
 

@@ -27,14 +27,16 @@ class PlayerController : public eg::Behaviour {
   eg::Key downKey = eg::Key::DownArrow;
   eg::Key leftKey = eg::Key::LeftArrow;
   eg::Key rightKey = eg::Key::RightArrow;
-  /// Written by the on-screen controls; cleared by the joystick return and by a hit.
+  /// Written by the on-screen controls (and the bot); cleared by the joystick return and by a
+  /// hit.
   bool isTouchUp = false;
   bool isTouchDown = false;
   bool isTouchLeft = false;
   bool isTouchRight = false;
   /// Tread animation of each body; index = bullet level - 1.
   std::array<eg::Ref<eg::Animator>, 3> moveAnimation;
-  /// World units per physics step; not scaled by time.
+  /// World units per physics step; not scaled by time (at 0.05 that is 2.5 per second of
+  /// scaled time, as physics steps follow scaled time).
   float speed = 0.05f;
   /// Explosion at death; the second one when fewer than two lives are left.
   eg::Template playerExplode;
@@ -44,7 +46,8 @@ class PlayerController : public eg::Behaviour {
   /// Grid lines, ascending: offsets in the template, world coordinates after creation.
   std::vector<float> xGrid;
   std::vector<float> yGrid;
-  /// The lines that bound the tank's current cell.
+  /// The lines that bound the tank's current cell, from checkPos. On a line the tank counts
+  /// as in the cell above (or to the right); outside the grid they keep their last values.
   float nextXgrid = 0;
   float curXgrid = 0;
   float nextYgrid = 0;
@@ -58,7 +61,10 @@ class PlayerController : public eg::Behaviour {
   /// The movement step. The tank moves only by its steps: a push from another tank leaves
   /// it no speed of its own.
   void FixedUpdate() override;
-  /// Enemy tanks and enemy projectiles destroy the tank unless the shield is up.
+  /// Enemy tanks and enemy projectiles destroy the tank unless the shield is up: a life is
+  /// lost, the bullet level resets to 1, the next tank is brought in, or with no life left
+  /// the game is over. Nothing without a game controller; a second strike in the same step
+  /// counts for nothing.
   void OnCollisionEnter2D(const eg::Collision2D& collision) override;
 
   /// Updates the cell bounds from the tank's position.
@@ -68,10 +74,12 @@ class PlayerController : public eg::Behaviour {
   /// Snaps y onto a bound of the cell when within 0.25 of it.
   void roundYposition();
 
-  /// Called by the hit handler; each acts only for the lives it is meant for.
+  /// Called by the hit handler; each acts only for the lives it is meant for: the warning
+  /// effect while a life is left, the warning UI ("finalwarning") on the last one.
   void EnableWarningEffect();
   void EnableWarningUI();
-  /// Waiting routines of the warning removal.
+  /// Waiting routines of the warning removal: the effect fades out over 0.5 s and goes, the
+  /// UI hides after 1.35 s.
   eg::Routine DisableWarningEffect();
   eg::Routine WaitForDisableWarningUI();
 

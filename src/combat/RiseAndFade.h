@@ -5,9 +5,9 @@
 
 class RiseAndFade : public eg::Behaviour {
  public:
-  /// World units it rises.
+  /// World units it rises, along its parent's y.
   float rise = 0.6f;
-  /// Seconds until it is gone.
+  /// Seconds of scaled time until it is gone; its sprite and world text fade to 0 meanwhile.
   float seconds = 0.8f;
 
   /// Starts from the place the copy was put at, not the place its template was built at.

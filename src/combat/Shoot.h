@@ -1,6 +1,7 @@
 #pragma once
 // The player's gun. It sits on each body of the tank and turns with it; the gun that became
-// active most recently is the one the shoot control fires.
+// active most recently is the one the shoot control fires. Projectiles fly without parent
+// along the gun's up axis; the scene owns them.
 
 #include "engine/Behaviour.h"
 #include "engine/TemplateRegistry.h"
@@ -14,9 +15,10 @@ class Shoot : public eg::Behaviour {
   eg::Template bullet;
   eg::Template bullet2;
   eg::Template bullet3;
-  /// Muzzle flash; it rides along with the tank.
+  /// Muzzle flash; it rides along with the tank (under the game's player tank).
   eg::Template fireEffect;
-  /// Shots of the current burst at levels 2 and 3.
+  /// Shots of the current burst at levels 2 and 3: level 2 fires three presses and level 3
+  /// four, then one press only rearms the burst (sets this back to 0).
   int shotBullets = 0;
   /// The last projectile launched and the last flash; empty once destroyed.
   eg::Ref<eg::GameObject> clone;
@@ -26,7 +28,8 @@ class Shoot : public eg::Behaviour {
   void OnDestroy() override;
 
   /// One press of the shoot control: fires by the stored bullet level, or only rearms the
-  /// burst (level 1: while the last projectile still flies).
+  /// burst (level 1: while the last projectile still flies). Each shot vibrates, when
+  /// vibration is on, 20, 25 or 30 ms by level. A stored level outside 1 to 3 never fires.
   void Shooting();
 
  private:
