@@ -27,8 +27,8 @@ class AnalyticsManager : public eg::Behaviour {
   void Awake() override;
   /// Survives scene changes and asks the scene's client to check itself. When it answers
   /// available: collection is enabled, "MenuFirstTime" and "openApp_<n>" are sent (n counts
-  /// every launch, stored under "openApp") and gameOpen runs. Without a client, or when it
-  /// answers unavailable, one log line and no events this run.
+  /// every launch with analytics, stored under "openApp") and gameOpen runs. Without a client, or
+  /// when it answers unavailable, one log line and no events this run.
   void Start() override;
   void OnDestroy() override;
 

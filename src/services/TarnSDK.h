@@ -76,7 +76,7 @@ class TarnSDK : public eg::Behaviour {
   /// The line logged is "TarnSDK: ShowBanner = True" or "= False".
   void ShowBanner(bool visible);
   /// `callback` gets whether the player earned the reward. Without an implementation it is
-  /// never called; with one it is called exactly once (see AdsManager::showVideoReward).
+  /// never called; with one, at most once (see AdsManager::showVideoReward).
   void ShowVideoReward(std::function<void(bool)> callback);
   /// False without an implementation.
   [[nodiscard]] bool IsVideoRewardReady();
