@@ -83,8 +83,11 @@ void PixelCanvas::FillEllipse(float cx, float cy, float rx, float ry, uint32_t c
 void PixelCanvas::StrokeEllipse(float cx, float cy, float rx, float ry, float thickness,
                                 uint32_t color) {
   if (rx <= 0 || ry <= 0) return;
-  int x0 = static_cast<int>(std::floor(cx - rx)), x1 = static_cast<int>(std::ceil(cx + rx));
-  int y0 = static_cast<int>(std::floor(cy - ry)), y1 = static_cast<int>(std::ceil(cy + ry));
+  // The box of the ellipse cut to the canvas: big ones often hang far over its edges.
+  const int x0 = std::max(0, static_cast<int>(std::floor(cx - rx)));
+  const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(cx + rx)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(cy - ry)));
+  const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(cy + ry)));
   float irx = std::max(0.0f, rx - thickness), iry = std::max(0.0f, ry - thickness);
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
@@ -136,16 +139,21 @@ void PixelCanvas::DrawMap(int x, int y, std::initializer_list<std::string_view> 
 }
 
 void PixelCanvas::Blit(const PixelCanvas& src, int x, int y) {
-  for (int sy = 0; sy < src.height_; ++sy) {
-    for (int sx = 0; sx < src.width_; ++sx) {
-      uint32_t c = src.pixels_[static_cast<size_t>(sy) * src.width_ + sx];
-      uint32_t a = Alpha(c);
-      int dx = x + sx, dy = y + sy;
-      if (a == 0 || !Inside(dx, dy)) continue;
-      uint32_t& d = pixels_[static_cast<size_t>(dy) * width_ + dx];
+  // Clipped once here, so the rows below run without a bounds test per pixel.
+  const int x0 = std::max(0, -x), x1 = std::min(src.width_, width_ - x);
+  const int y0 = std::max(0, -y), y1 = std::min(src.height_, height_ - y);
+  for (int sy = y0; sy < y1; ++sy) {
+    const int dy = y + sy;
+    const uint32_t* from = src.pixels_.data() + static_cast<size_t>(sy) * src.width_ + x0;
+    uint32_t* to = pixels_.data() + static_cast<size_t>(dy) * width_ + (x + x0);
+    for (int i = 0; i < x1 - x0; ++i) {
+      const uint32_t c = from[i];
+      const uint32_t a = Alpha(c);
+      if (a == 0) continue;
+      uint32_t& d = to[i];
       if (a == 255 || Alpha(d) == 0) {
         d = c;
-      } else if (static_cast<uint32_t>(kBayer[dy & 3][dx & 3] * 16 + 8) < a) {
+      } else if (static_cast<uint32_t>(kBayer[dy & 3][(x + x0 + i) & 3] * 16 + 8) < a) {
         d = c | 0xffu;
       }
     }

@@ -1,22 +1,10 @@
 #include "content/SoundBank.h"
 
-#include <mutex>
 #include <string>
 #include <utility>
 
 #include "content/SoundRecipes.h"
 #include "content/SoundSynth.h"
-
-namespace {
-
-// Made at most once; shared by the clip's maker, so it lives as long as the clip.
-struct Making {
-  std::once_flag once;
-  eg::AudioClip* clip = nullptr;  // the owner of the maker, hence alive whenever it runs
-  std::string_view name;
-};
-
-}  // namespace
 
 SoundBank::SoundBank(int sampleRate) {
   for (const eg::SoundRecipe& recipe : eg::SoundRecipes()) {
@@ -24,13 +12,13 @@ SoundBank::SoundBank(int sampleRate) {
     clip->name = std::string(recipe.name);
     clip->sampleRate = sampleRate;
     clip->channels = 1;
-    auto making = std::make_shared<Making>();
-    making->clip = clip.get();
-    making->name = recipe.name;
-    clip->make = [making] {
-      std::call_once(making->once, [&] {
-        making->clip->samples = eg::SynthesizeSound(making->name, making->clip->sampleRate).samples;
-      });
+    // The tunes take a frame's time or more to make; the one-shots a fraction of one.
+    clip->madeInBackground = recipe.loop;
+    clip->make = [name = recipe.name,
+                  sampleRate](std::stop_token stop) -> std::optional<std::vector<int16_t>> {
+      eg::SoundClip made = eg::SynthesizeSound(name, sampleRate, stop);
+      if (stop.stop_requested()) return std::nullopt;
+      return std::move(made.samples);
     };
     sounds_.push_back({recipe.name, recipe.loop, std::move(clip)});
   }
@@ -48,9 +36,18 @@ void SoundBank::MakeInBackground() {
   std::vector<std::shared_ptr<eg::AudioClip>> clips;
   for (const Sound& s : sounds_) clips.push_back(s.clip);
   worker_ = std::jthread([clips = std::move(clips)](std::stop_token stop) {
-    for (const auto& clip : clips) {
-      if (stop.stop_requested()) return;
-      (void)clip->Samples();
+    for (;;) {
+      // Wanted ones first (a device waits to start them), then the rest in order.
+      const eg::AudioClip* next = nullptr;
+      for (const auto& clip : clips) {
+        if (clip->Made()) continue;
+        if (!next) next = clip.get();
+        if (clip->wanted()) {
+          next = clip.get();
+          break;
+        }
+      }
+      if (!next || !next->Make(stop)) return;
     }
   });
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The game's sounds as clips made on demand: a sound is synthesised the first time its samples
-// are read, or before that by a background thread. Either way each sound is made once. The
-// launch sounds are made as the first frame plays them, so nothing else is made on the way to
-// it; with a real device the rest follow on a background thread from the second frame, so no
-// later first play waits for one. Headless runs, which only record what would be heard, never
-// make a sound they do not read.
+// are read, or before that by a background thread. Either way each sound is made once. With a
+// real device the background thread starts on the second frame, once the first is out, and
+// makes first what a device waits for: the first frame makes only the short launch jingle it
+// plays, and the menu tune it asks for starts a few frames later. The rest follow, so no later
+// first play waits for one. Headless runs, which only record what would be heard, never make a
+// sound they do not read.
 
 #include <memory>
 #include <string_view>
@@ -19,13 +20,14 @@ class SoundBank : public eg::Behaviour {
   /// One clip per sound of the game, in the synthesiser's order, at `sampleRate` Hz; none is
   /// made yet.
   explicit SoundBank(int sampleRate);
-  /// Stops the background thread after the sound it is making. The clips live on with
+  /// Stops the background thread, giving up the sound it is making. The clips live on with
   /// whoever holds them and are still made on demand.
   ~SoundBank() override;
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
 
-  /// Makes every sound not made yet on a background thread. A second call does nothing.
+  /// Makes every sound not made yet on a background thread, wanted ones (AudioClip::Want)
+  /// first. A second call does nothing.
   void MakeInBackground();
   /// MakeInBackground from the second frame on, once the first is out.
   void MakeInBackgroundAfterLaunch() { afterLaunch_ = true; }

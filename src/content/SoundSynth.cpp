@@ -21,8 +21,9 @@ constexpr double kPeakLevel = 0.70794578 * 32767.0;
 // the drift that noise clocked low and short bursts leave behind.
 constexpr double kDcBlockHz = 10.0;
 
-// Mixes the score's voices and centres the mix on zero.
-std::vector<float> MixScore(const Score& score, int sampleRate, size_t frames) {
+// Mixes the score's voices and centres the mix on zero; empty when `stop` is asked for.
+std::vector<float> MixScore(const Score& score, int sampleRate, size_t frames,
+                            const std::stop_token& stop) {
   std::array<Voice, Score::kMaxParts> voices;
   const auto parts = score.Parts();
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -34,6 +35,7 @@ std::vector<float> MixScore(const Score& score, int sampleRate, size_t frames) {
   std::vector<float> mix(frames, 0.0f);
   constexpr size_t kBlock = 1024;  // voices mix in blocks that stay in the cache
   for (size_t done = 0; done < frames; done += kBlock) {
+    if (stop.stop_requested()) return {};
     const std::span<float> out(mix.data() + done, std::min(kBlock, frames - done));
     for (size_t i = 0; i < parts.size(); ++i) voices[i].Mix(out);
     for (float& v : out) {
@@ -47,7 +49,7 @@ std::vector<float> MixScore(const Score& score, int sampleRate, size_t frames) {
 
 }  // namespace
 
-SoundClip SynthesizeSound(std::string_view name, int sampleRate) {
+SoundClip SynthesizeSound(std::string_view name, int sampleRate, std::stop_token stop) {
   SoundClip clip;
   clip.name = std::string(name);
   clip.sampleRate = sampleRate;
@@ -69,7 +71,8 @@ SoundClip SynthesizeSound(std::string_view name, int sampleRate) {
   const size_t frames = static_cast<size_t>(std::llround(score.Length() * sampleRate));
 
   // Mixed once into floats: the level is set from the peak before the samples are rounded.
-  const std::vector<float> mix = MixScore(score, sampleRate, frames);
+  const std::vector<float> mix = MixScore(score, sampleRate, frames, stop);
+  if (stop.stop_requested()) return clip;
   float peak = 0.0f;
   for (const float v : mix) peak = std::max(peak, std::fabs(v));
   if (peak <= 0.0f) {

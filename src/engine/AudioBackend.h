@@ -28,6 +28,8 @@ class AudioBackend {
   virtual void SetMute(VoiceId voice, bool mute) = 0;
   /// Whether the voice is playing (a one-shot stops by itself at its end on a real device).
   [[nodiscard]] virtual bool IsPlaying(VoiceId voice) const = 0;
+  /// Once a frame: a backend that waits for clips made in the background starts them here.
+  virtual void Update() {}
 };
 
 }  // namespace eg

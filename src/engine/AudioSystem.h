@@ -16,6 +16,8 @@ class AudioSystem : public SceneSystem {
   explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
 
   [[nodiscard]] AudioBackend& backend() const { return *backend_; }
+  /// Lets the backend start what waited for its clip.
+  void FrameEnd(float dt) override;
 
   /// The scene's audio system; a scene that has none gets one with a recording backend, so
   /// headless runs and tests play silently.

@@ -49,4 +49,19 @@ TEST(SoundBank, BackgroundAndOnDemandMakeEachSoundOnce) {
   EXPECT_EQ(here, eg::SynthesizeSound("victory", kSoundSampleRate).samples);
 }
 
+// Making given up part way (the bank closing) leaves the clip unmade, to be made whole later.
+TEST(SoundBank, MakingStoppedPartWayLeavesTheClipToBeMadeLater) {
+  SoundBank bank(kSoundSampleRate);
+  const std::shared_ptr<eg::AudioClip> tune = ClipOf(bank, "menuMusic");
+  EXPECT_TRUE(tune->madeInBackground);
+  EXPECT_FALSE(ClipOf(bank, "startgame")->madeInBackground);
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_FALSE(tune->Make(stop.get_token()));
+  EXPECT_FALSE(tune->Made());
+  EXPECT_TRUE(tune->samples.empty());
+  EXPECT_EQ(tune->Samples(), eg::SynthesizeSound("menuMusic", kSoundSampleRate).samples);
+  EXPECT_TRUE(tune->Made());
+}
+
 }  // namespace

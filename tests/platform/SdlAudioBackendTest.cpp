@@ -93,6 +93,44 @@ TEST(SdlAudioBackend, BadClipsAndVoicesAreLoggedNotPlayed) {
       log.Contains("Audio: cannot stop voice " + std::to_string(voice + 5) + ", it is not in use"));
 }
 
+// A long clip made in the background starts once made, on the frame after; until then its
+// voice counts as playing, and a stop or another play in the meantime wins.
+TEST(SdlAudioBackend, ClipsMadeInTheBackgroundStartOnceMade) {
+  auto backend = OpenDummy();
+  if (!backend) GTEST_SKIP() << "SDL audio does not open on this machine";
+  auto Later = [](std::string name) {
+    auto clip = std::make_shared<eg::AudioClip>();
+    clip->name = std::move(name);
+    clip->madeInBackground = true;
+    clip->make = [](std::stop_token) -> std::optional<std::vector<int16_t>> {
+      return std::vector<int16_t>(44100, 1000);
+    };
+    return clip;
+  };
+  auto tune = Later("tune");
+  auto other = Later("other");
+  const auto music = backend->CreateVoice();
+  const auto stopped = backend->CreateVoice();
+
+  backend->Play(music, tune, true);
+  backend->Play(stopped, other, true);
+  EXPECT_TRUE(tune->wanted());
+  EXPECT_TRUE(backend->IsPlaying(music));
+  EXPECT_EQ(Mix_Playing(music), 0);
+  backend->Update();  // not made yet: still waiting
+  EXPECT_EQ(Mix_Playing(music), 0);
+  EXPECT_FALSE(tune->Made());
+
+  backend->Stop(stopped);
+  EXPECT_FALSE(backend->IsPlaying(stopped));
+  (void)tune->Samples();
+  (void)other->Samples();
+  backend->Update();
+  EXPECT_NE(Mix_Playing(music), 0);
+  EXPECT_EQ(Mix_Playing(stopped), 0);
+  backend->Stop(music);
+}
+
 TEST(SdlAudioBackend, GameSoundsPlayThroughTheSceneAtLaunch) {
   auto backend = OpenDummy();
   if (!backend) GTEST_SKIP() << "SDL audio does not open on this machine";

@@ -70,6 +70,7 @@ eg::AudioBackend::VoiceId SdlAudioBackend::CreateVoice() {
 
 void SdlAudioBackend::ReleaseVoice(VoiceId voice) {
   if (!Valid(voice, "release")) return;
+  waiting_.erase(voice);
   Mix_HaltChannel(voice);
   inUse_[voice] = false;
 }
@@ -78,14 +79,40 @@ void SdlAudioBackend::Play(VoiceId voice, const std::shared_ptr<const eg::AudioC
                            bool loop) {
   if (!Valid(voice, "play on")) return;
   Mix_HaltChannel(voice);
+  waiting_.erase(voice);
+  if (clip && clip->madeInBackground && !clip->Made()) {
+    clip->Want();
+    waiting_[voice] = {clip, loop};
+    return;
+  }
+  Start(voice, clip, loop);
+}
+
+void SdlAudioBackend::Start(VoiceId voice, const std::shared_ptr<const eg::AudioClip>& clip,
+                            bool loop) {
   Mix_Chunk* chunk = clip ? ChunkOf(clip) : nullptr;
   if (!chunk) return;
   if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0)
     eg::Log("Audio: cannot play \"" + clip->name + "\" (" + Mix_GetError() + ")");
 }
 
+void SdlAudioBackend::Update() {
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    if (!it->second.clip->Made()) {
+      ++it;
+      continue;
+    }
+    const Waiting waiting = std::move(it->second);
+    const VoiceId voice = it->first;
+    it = waiting_.erase(it);
+    Start(voice, waiting.clip, waiting.loop);
+  }
+}
+
 void SdlAudioBackend::Stop(VoiceId voice) {
-  if (Valid(voice, "stop")) Mix_HaltChannel(voice);
+  if (!Valid(voice, "stop")) return;
+  waiting_.erase(voice);
+  Mix_HaltChannel(voice);
 }
 
 void SdlAudioBackend::SetMute(VoiceId voice, bool mute) {
@@ -93,7 +120,8 @@ void SdlAudioBackend::SetMute(VoiceId voice, bool mute) {
 }
 
 bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
-  return voice >= 0 && voice < channelCount() && inUse_[voice] && Mix_Playing(voice) != 0;
+  return voice >= 0 && voice < channelCount() && inUse_[voice] &&
+         (waiting_.contains(voice) || Mix_Playing(voice) != 0);
 }
 
 bool SdlAudioBackend::Valid(VoiceId voice, const char* operation) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Audio sources played by SDL_mixer: one mixer channel per voice, clips converted once to the
-// device's format and kept until the backend closes.
+// device's format and kept until the backend closes. A clip made in the background that is not
+// made yet starts once it is (checked each frame); until then its voice counts as playing.
 
 #include <map>
 #include <memory>
@@ -35,6 +36,8 @@ class SdlAudioBackend : public eg::AudioBackend {
   /// Channel volume 0, or back to full; the channel plays on either way.
   void SetMute(VoiceId voice, bool mute) override;
   [[nodiscard]] bool IsPlaying(VoiceId voice) const override;
+  /// Starts the voices whose clips became made.
+  void Update() override;
 
   /// Mixer channels allocated (voices in use and free ones kept for reuse).
   [[nodiscard]] int channelCount() const { return static_cast<int>(inUse_.size()); }
@@ -50,6 +53,8 @@ class SdlAudioBackend : public eg::AudioBackend {
 
   SdlAudioBackend(int frequency, unsigned short format, int channels);
   [[nodiscard]] bool Valid(VoiceId voice, const char* operation) const;
+  /// Plays the clip on the channel now, making it first when it is not made.
+  void Start(VoiceId voice, const std::shared_ptr<const eg::AudioClip>& clip, bool loop);
   /// The chunk of `clip`, converting it on first use; nullptr when it cannot play.
   Mix_Chunk* ChunkOf(const std::shared_ptr<const eg::AudioClip>& clip);
   /// Converts the clip to the device format into `loaded`; returns the reason on failure.
@@ -60,4 +65,10 @@ class SdlAudioBackend : public eg::AudioBackend {
   int channels_;
   std::vector<bool> inUse_;  // by channel
   std::map<const eg::AudioClip*, Loaded> clips_;
+  /// Voices asked to play a clip that is still being made, and whether they loop.
+  struct Waiting {
+    std::shared_ptr<const eg::AudioClip> clip;
+    bool loop = false;
+  };
+  std::map<VoiceId, Waiting> waiting_;
 };
