@@ -1,7 +1,8 @@
 #pragma once
 // Halts an enemy tank's movement and gun while the game-wide freeze holds; each frame of the
-// freeze schedules their return 8 s (scaled) later, so the tank moves again 8 s after the
-// flag drops. Sits on the enemy tank's root.
+// freeze schedules their return 8 s (scaled) later. The first return, 8 s after the first
+// frozen frame, comes as the 8 s flag drops; the later ones only enable the tank again.
+// Sits on the enemy tank's root.
 
 #include "engine/Behaviour.h"
 

@@ -69,9 +69,10 @@ class PlayerController : public eg::Behaviour {
 
   /// Updates the cell bounds from the tank's position.
   void checkPos();
-  /// Snaps x onto a bound of the cell when within 0.25 of it.
+  /// Snaps x onto a bound of the cell when within 0.25 of it, the upper bound first; with
+  /// cells of 0.4 that is always one of them. Nothing on the lower bound itself.
   void roundXPosition();
-  /// Snaps y onto a bound of the cell when within 0.25 of it.
+  /// The same for y.
   void roundYposition();
 
   /// Called by the hit handler; each acts only for the lives it is meant for: the warning

@@ -1,6 +1,7 @@
 #pragma once
-// The player's gun. It sits on each body of the tank and turns with it; the gun that became
-// active most recently is the one the shoot control fires. Projectiles fly without parent
+// The player's gun. It sits on each body of the tank and turns with it; the gun whose first
+// activation came last is the one the shoot control fires (bodies only go up a level within
+// one tank's life, so that is the shown one). Projectiles fly without parent
 // along the gun's up axis; the scene owns them.
 
 #include "engine/Behaviour.h"
@@ -8,7 +9,7 @@
 
 class Shoot : public eg::Behaviour {
  public:
-  /// The gun that became active most recently; cleared when that gun goes.
+  /// The gun whose Start ran last; cleared when that gun goes (not handed back).
   static inline Shoot* instance = nullptr;
 
   /// Projectiles of bullet levels 1, 2 and 3.
