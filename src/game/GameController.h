@@ -2,7 +2,9 @@
 // The hub of a game in progress: state, lives, score and kill counters, the flags that
 // power-ups, enemies and the base consult, and the furniture of a level (side walls,
 // background, base with its ring, the player tank). It also ends a level, winds down a lost
-// game, shows the end screen and restarts the lost level.
+// game, shows the end screen and restarts the lost level. Other code reaches all of it here;
+// each concern's work lives in a class of its own (LevelFurniture, PlayerArrival, LevelEnd,
+// GameOver, GameRestart), which this facade forwards to.
 
 #include <array>
 #include <cstdint>
@@ -11,6 +13,11 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/TemplateRegistry.h"
+#include "game/GameOver.h"
+#include "game/GameRestart.h"
+#include "game/LevelEnd.h"
+#include "game/LevelFurniture.h"
+#include "game/PlayerArrival.h"
 
 namespace eg {
 class Animator;
@@ -126,27 +133,21 @@ class GameController : public eg::Behaviour {
   void ResetTotalPoints();
 
  private:
-  eg::Routine Shield();
-  void CantMove();
-  eg::Routine GameOverEffect();
-  eg::Routine InitFireWork();
-  eg::Routine waitForEnableButtonInEndLevelLow();
+  friend class LevelEnd;
+  friend class GameOver;
 
-  /// Child `index` of the player tank, or nullptr when the tank or the child is missing.
-  [[nodiscard]] eg::GameObject* PlayerChild(int index) const;
-  /// Enables or disables the tank's controller and box collider.
-  void SetPlayerControllable(bool on) const;
+  void CantMove();
   /// Stores `score` when it beats the stored high score and shows the stored one.
   void UpdateHighScore() const;
-  /// A copy of `t` at the anchor's world position, under the anchor.
-  eg::GameObject* PlaceAt(const eg::Template& t, const eg::Ref<eg::GameObject>& anchor,
-                          const char* anchorName);
 
-  eg::Ref<eg::GameObject> cloneWallSide;
-  eg::Ref<eg::GameObject> cloneBG;
-  eg::Ref<eg::GameObject> cloneBase;
   /// How the current round ended. A second end of either kind (a bullet still in flight, a
   /// second contact in the same step) is ignored until a new base is placed.
   enum class RoundEnd : uint8_t { None, Won, Lost };
   RoundEnd roundEnd = RoundEnd::None;
+
+  LevelFurniture furniture{*this};
+  PlayerArrival arrival{*this};
+  LevelEnd levelEnd{*this};
+  GameOver gameOver{*this};
+  GameRestart restart{*this};
 };
