@@ -24,3 +24,5 @@ include(CPack)
 add_test(NAME DebPackage
          COMMAND ${CMAKE_SOURCE_DIR}/packaging/check-installed.sh deb ${CMAKE_BINARY_DIR}
                  ${EG_APP_ID} ${PROJECT_VERSION} ${EG_ICON_SIZES})
+# cpack runs the build tool in the build folder, like the layer probes.
+set_tests_properties(DebPackage PROPERTIES RESOURCE_LOCK eg_build_tree)
