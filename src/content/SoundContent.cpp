@@ -1,7 +1,6 @@
 #include "content/SoundContent.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "content/SoundBank.h"
@@ -10,13 +9,6 @@
 #include "engine/RecordingAudioBackend.h"
 #include "engine/Scene.h"
 #include "services/AudioController.h"
-
-namespace {
-
-// Heard in the first frames: the start jingle and either menu tune.
-constexpr std::array<std::string_view, 3> kLaunchSounds = {"startgame", "menuMusic", "menuMusic2"};
-
-}  // namespace
 
 eg::GameObject& AddAudioController(eg::Scene& scene) {
   eg::GameObject& object = scene.CreateObject("AudioController");

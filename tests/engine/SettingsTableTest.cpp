@@ -106,7 +106,7 @@ TEST_F(SettingsTableTest, ValuesKeepTheirKind) {
     SettingsTable table(folder_);
     for (const auto& [key, value] : cases) {
       std::visit(
-          [&](const auto& v) {
+          [&table, &key = key](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, int>) table.SetInt(key, v);
             if constexpr (std::is_same_v<T, float>) table.SetFloat(key, v);
