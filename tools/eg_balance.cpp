@@ -64,8 +64,8 @@ Run PlayOne(const std::filesystem::path& assets, int level, uint32_t seed, doubl
   std::string folder = (std::filesystem::temp_directory_path() / "eg_balance-XXXXXX").string();
   if (!mkdtemp(folder.data())) return run;
   {
+    eg::SettingsTable settings(folder);  // outlives the scene, whose teardown still reaches it
     eg::Scene scene(seed);
-    eg::SettingsTable settings(folder);
     scene.SetSettings(&settings);
     scene.AddSystem<eg::AudioSystem>(nullptr);
     scene.Build([&](eg::Scene& s) { BuildGameScene(s, assets); });

@@ -136,9 +136,12 @@ int GameApp::RunScene() {
       options_.headless
           ? 1u
           : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  // The table outlives the scene, whose teardown still reaches it; it opens once the trace
+  // listens, so what it logs on opening is traced.
+  std::optional<eg::SettingsTable> table;
   eg::Scene scene(seed);
   if (trace) trace->Attach(scene.trace);
-  eg::SettingsTable settings(DataFolder());
+  eg::SettingsTable& settings = table.emplace(DataFolder());
   if (settings.heldByAnotherCopy()) {
     std::cerr << "eagleguard: another copy of the game is using " << DataFolder().string()
               << "; not starting a second one on it\n";
