@@ -37,8 +37,9 @@ class Behaviour : public Component {
   virtual void Start() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
+  // The defaults mark the behaviour as having no such hook, so the scene stops calling it.
+  virtual void Update() { hasUpdate_ = false; }
+  virtual void FixedUpdate() { hasFixedUpdate_ = false; }
   virtual void OnDestroy() {}
   /// A solid contact began; the collision names the other collider, the points and a normal
   /// that points from the other collider's surface toward this object.
@@ -93,6 +94,8 @@ class Behaviour : public Component {
   bool awake_ = false;
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
+  bool hasUpdate_ = true;
+  bool hasFixedUpdate_ = true;
   size_t sceneIndex_ = 0;
   std::map<std::string, std::function<void()>, std::less<>> methods_;
   std::vector<std::shared_ptr<RoutineRecord>> routines_;

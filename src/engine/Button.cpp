@@ -10,7 +10,7 @@ void Button::Awake() {
 }
 
 bool Button::IsInteractable() const {
-  return interactable && CanvasGroup::StateFor(transform()).interactable;
+  return interactable && groups_.StateFor(transform()).interactable;
 }
 
 bool Button::Click() {

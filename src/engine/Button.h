@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/PointerHandler.h"
 
@@ -45,6 +46,7 @@ class Button : public Behaviour, public PointerHandler {
  private:
   void ShowState();
   bool pressed_ = false;
+  mutable CanvasGroup::Chain groups_;
 };
 
 }  // namespace eg

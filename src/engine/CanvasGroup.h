@@ -3,6 +3,8 @@
 // descendants. Groups nest: alphas multiply, and one non-interactable or non-blocking group
 // above switches its whole branch off.
 
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace eg {
@@ -27,6 +29,22 @@ class CanvasGroup : public Component {
     bool blocksRaycasts = true;
   };
   [[nodiscard]] static State StateFor(const Transform& t);
+
+  /// StateFor with the groups above kept until the scene's structure changes: graphics and
+  /// buttons ask for their state every frame, and finding the groups costs a type test per
+  /// component up the tree.
+  class Chain {
+   public:
+    [[nodiscard]] State StateFor(const Transform& t);
+
+   private:
+    std::vector<const CanvasGroup*> groups_;  // nearest first, up to the root
+    unsigned version_ = ~0u;
+  };
+
+ private:
+  // Applies `g` to `s`; false when the groups above no longer count.
+  static bool Apply(const CanvasGroup& g, State& s);
 };
 
 }  // namespace eg

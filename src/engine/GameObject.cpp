@@ -10,15 +10,20 @@ GameObject::GameObject(Scene& scene, std::string name_)
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject().active_) return false;
-  return true;
+  const unsigned version = scene_->activationVersion_;
+  if (activeVersion_ != version) {
+    const Transform* parent = transform_.parent();
+    activeInHierarchy_ = active_ && (!parent || parent->gameObject().activeInHierarchy());
+    activeVersion_ = version;
+  }
+  return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   bool wasActive = activeInHierarchy();
   active_ = active;
+  ++scene_->activationVersion_;
   scene_->ActivationChanged(*this, wasActive);
 }
 
@@ -26,6 +31,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   components_.push_back(std::move(component));
+  lookups_.clear();
   scene_->ComponentAdded(c);
 }
 

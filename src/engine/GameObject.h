@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -54,9 +55,16 @@ class GameObject : public Object {
   /// The first component of type T (or derived), or nullptr.
   template <class T>
   [[nodiscard]] T* GetComponent() const {
+    // Answers are kept until the components change: a type test per component costs a walk
+    // of the class tree, and hooks and drawing ask the same questions every frame.
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    lookups_.push_back({type, found});
+    return found;
   }
   template <class T>
   [[nodiscard]] std::vector<T*> GetComponents() const {
@@ -96,12 +104,22 @@ class GameObject : public Object {
       child->gameObject().CollectInChildren(out, includeInactive);
   }
 
+  struct Lookup {
+    const std::type_info* type;
+    void* found;  // the T* GetComponent<T> gave
+  };
+
   Scene* scene_;
   Transform transform_;
+  mutable std::vector<Lookup> lookups_;  // emptied whenever components_ changes
   std::vector<std::unique_ptr<Component>> components_;
   bool active_ = true;
   bool destroying_ = false;
   bool surviveLoad_ = false;
+  // activeInHierarchy as of the scene's activation version: the hooks loops ask it of every
+  // behaviour on every step.
+  mutable bool activeInHierarchy_ = false;
+  mutable unsigned activeVersion_ = ~0u;
 };
 
 }  // namespace eg

@@ -7,7 +7,7 @@
 namespace eg {
 
 Color Graphic::DrawColor() const {
-  const float groupAlpha = CanvasGroup::StateFor(transform()).alpha;
+  const float groupAlpha = groups_.StateFor(transform()).alpha;
   return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * groupAlpha};
 }
 

@@ -3,6 +3,7 @@
 // catches the pointer. Needs a RectTransform on the same object for its rectangle; without one
 // it is neither drawn nor hit.
 
+#include "engine/CanvasGroup.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -29,6 +30,9 @@ class Graphic : public Component {
   [[nodiscard]] RectTransform* rectTransform() const;
   /// Enabled, active in the hierarchy and laid out by a RectTransform.
   [[nodiscard]] bool IsDrawn() const;
+
+ private:
+  mutable CanvasGroup::Chain groups_;
 };
 
 }  // namespace eg

@@ -103,8 +103,9 @@ class PhysicsWorld::Filter : public b2ContactFilter {
   const PhysicsWorld& world_;
 };
 
-PhysicsWorld::PhysicsWorld()
-    : listener_(std::make_unique<Listener>(*this)),
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene),
+      listener_(std::make_unique<Listener>(*this)),
       filter_(std::make_unique<Filter>(*this)),
       world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
   world_->SetContactListener(listener_.get());
@@ -130,12 +131,13 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
   if (auto* world = scene.GetSystem<PhysicsWorld>()) return *world;
-  return scene.AddSystem<PhysicsWorld>();
+  return scene.AddSystem<PhysicsWorld>(scene);
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   layers_.SetCollision(a, b, collide);
   refilter_ = true;
+  synced_ = false;
 }
 
 int PhysicsWorld::bodyCount() const {
@@ -146,11 +148,13 @@ int PhysicsWorld::bodyCount() const {
 // Registration
 
 void PhysicsWorld::Register(Rigidbody2D& rb) {
+  synced_ = false;
   rb.world_ = this;
   if (std::find(bodies_.begin(), bodies_.end(), &rb) == bodies_.end()) bodies_.push_back(&rb);
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D& rb) {
+  synced_ = false;
   if (rb.body_) DestroyBody(rb);
   std::erase(bodies_, &rb);
   rb.world_ = nullptr;
@@ -158,12 +162,14 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::Register(Collider2D& c) {
+  synced_ = false;
   c.world_ = this;
   if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end())
     colliders_.push_back(&c);
 }
 
 void PhysicsWorld::Unregister(Collider2D& c) {
+  synced_ = false;
   Detach(c);
   std::erase(colliders_, &c);
   c.world_ = nullptr;
@@ -184,7 +190,18 @@ void PhysicsWorld::ObjectDeleting(GameObject& object) {
 // ---------------------------------------------------------------------------------------------
 // Keeping the world up to date
 
+bool PhysicsWorld::InSync() const {
+  if (!synced_ || scene_.structureVersion() != syncedStructure_ ||
+      scene_.changeVersion() != syncedChange_)
+    return false;
+  // Layers are plain fields of the objects: looked at every time.
+  for (const Collider2D* c : colliders_)
+    if (c->body_ && LayerOf(*c) != c->filterLayer_) return false;
+  return true;
+}
+
 void PhysicsWorld::Sync() {
+  if (InSync()) return;
   if (refilter_) {
     refilter_ = false;
     for (Collider2D* c : colliders_)
@@ -193,6 +210,9 @@ void PhysicsWorld::Sync() {
   }
   for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
   for (Collider2D* c : colliders_) SyncCollider(*c);
+  synced_ = true;
+  syncedStructure_ = scene_.structureVersion();
+  syncedChange_ = scene_.changeVersion();
 }
 
 void PhysicsWorld::SyncBody(Rigidbody2D& rb) {

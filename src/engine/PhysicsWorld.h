@@ -60,7 +60,7 @@ class PhysicsWorld : public SceneSystem {
   /// body moved deep into a wall by code come out within one step.
   static constexpr int kPositionIterations = 20;
 
-  PhysicsWorld();
+  explicit PhysicsWorld(Scene& scene);
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -125,6 +125,8 @@ class PhysicsWorld : public SceneSystem {
 
   // Brings bodies and shapes up to date with their components.
   void Sync();
+  // Whether nothing Sync looks at changed since the last one.
+  [[nodiscard]] bool InSync() const;
   void SyncBody(Rigidbody2D& rb);
   void SyncCollider(Collider2D& c);
   [[nodiscard]] static Rigidbody2D* NearestRigidbody(Collider2D& c);
@@ -148,6 +150,7 @@ class PhysicsWorld : public SceneSystem {
   [[nodiscard]] static bool Live(const Collider2D* c);
   void Send(const Began& began, bool toA);
 
+  Scene& scene_;
   PhysicsLayers layers_;
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Filter> filter_;
@@ -155,6 +158,10 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Rigidbody2D*> bodies_;    // registered, in registration order
   std::vector<Collider2D*> colliders_;  // registered, in registration order
   bool refilter_ = false;
+  // What the last Sync saw; a registration or removal clears `synced_`.
+  bool synced_ = false;
+  unsigned syncedStructure_ = 0;
+  unsigned syncedChange_ = 0;
   std::map<Pair, PairState> pairs_;
   std::unordered_set<const b2Contact*> solidTouching_;  // solid contacts counted in pairs_
   std::vector<Began> began_;

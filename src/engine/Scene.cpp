@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/Log.h"
 #include "engine/SettingsTable.h"
@@ -28,6 +27,25 @@ class CurrentScope {
  private:
   Scene* previous_;
 };
+
+// The object and all its descendants, parents first.
+template <class Visit>
+void ForTree(GameObject& go, const Visit& visit) {
+  visit(go);
+  for (Transform* child : go.transform().children()) ForTree(child->gameObject(), visit);
+}
+
+// Depth first in hierarchy order, skipping inactive subtrees; the first object `match` takes.
+template <class Match>
+GameObject* FindInTree(const std::vector<Transform*>& level, const Match& match) {
+  for (Transform* t : level) {
+    GameObject& go = t->gameObject();
+    if (!go.activeSelf()) continue;
+    if (match(go)) return &go;
+    if (GameObject* found = FindInTree(t->children(), match)) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -123,11 +141,8 @@ void Scene::Destroy(GameObject* object, float delay) {
     return;
   }
   if (object->destroying_) return;
-  std::function<void(GameObject&)> mark = [&mark](GameObject& go) {
-    go.destroying_ = true;
-    for (Transform* c : go.transform().children()) mark(c->gameObject());
-  };
-  mark(*object);
+  ++changeVersion_;
+  ForTree(*object, [](GameObject& go) { go.destroying_ = true; });
   destroyQueue_.emplace_back(object);
 }
 
@@ -140,6 +155,7 @@ void Scene::Destroy(Component* component, float delay) {
   }
   if (component->destroyRequested_) return;
   component->destroyRequested_ = true;
+  ++changeVersion_;
   destroyQueue_.emplace_back(component);
 }
 
@@ -274,18 +290,20 @@ void Scene::DeleteObject(GameObject& object) {
   auto& siblings = object.transform_.Siblings();
   std::erase(siblings, &object.transform_);
 
-  std::unordered_set<GameObject*> doomed;
-  std::function<void(GameObject&)> collect = [&](GameObject& go) {
-    doomed.insert(&go);
+  std::vector<const GameObject*> doomed;
+  ForTree(object, [&](GameObject& go) {
+    doomed.push_back(&go);
     for (auto& c : go.components_)
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
         behaviours_[b->sceneIndex_] = nullptr;
         hasNulls_ = true;
       }
-    for (Transform* child : go.transform_.children_) collect(child->gameObject());
-  };
-  collect(object);
-  std::erase_if(objects_, [&](const auto& o) { return doomed.count(o.get()) > 0; });
+  });
+  const std::less<const GameObject*> before;
+  std::sort(doomed.begin(), doomed.end(), before);
+  std::erase_if(objects_, [&](const auto& o) {
+    return std::binary_search(doomed.begin(), doomed.end(), o.get(), before);
+  });
 }
 
 void Scene::DeleteComponent(Component& component) {
@@ -297,6 +315,7 @@ void Scene::DeleteComponent(Component& component) {
     hasNulls_ = true;
   }
   std::erase_if(go.components_, [&](const auto& c) { return c.get() == &component; });
+  go.lookups_.clear();
 }
 
 void Scene::FlushDestroyQueue() {
@@ -343,32 +362,17 @@ void Scene::DestroyAll(bool keepSurvivors) {
 // ---------------------------------------------------------------------------------------------
 // Finding
 
-GameObject* Scene::FindIn(const std::function<bool(const GameObject&)>& match) const {
-  // Depth first in hierarchy order, skipping inactive subtrees, without recursion.
-  std::vector<Transform*> open(roots_.rbegin(), roots_.rend());
-  while (!open.empty()) {
-    Transform* t = open.back();
-    open.pop_back();
-    GameObject& go = t->gameObject();
-    if (!go.activeSelf()) continue;
-    if (match(go)) return &go;
-    const auto& children = t->children();
-    open.insert(open.end(), children.rbegin(), children.rend());
-  }
-  return nullptr;
-}
-
 GameObject* Scene::Find(std::string_view name) const {
-  return FindIn([name](const GameObject& go) { return go.name == name; });
+  return FindInTree(roots_, [name](const GameObject& go) { return go.name == name; });
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-  return FindIn([tag](const GameObject& go) { return go.tag == tag; });
+  return FindInTree(roots_, [tag](const GameObject& go) { return go.tag == tag; });
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  FindIn([&](const GameObject& go) {
+  FindInTree(roots_, [&](const GameObject& go) {
     if (go.tag == tag) out.push_back(const_cast<GameObject*>(&go));
     return false;
   });
@@ -386,7 +390,7 @@ void Scene::PhysicsStep() {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+    if (b && b->hasFixedUpdate_ && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
   }
   for (auto& s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
   scheduler.RunPhysicsStage();
@@ -426,7 +430,7 @@ void Scene::Frame(double realDelta) {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
+    if (b && b->hasUpdate_ && b->started_ && b->isActiveAndEnabled()) b->Update();
   }
   scheduler.RunFrameStage(frameClock_);
   for (auto& s : systems_) s->FrameEnd(time.deltaTime);

@@ -100,6 +100,9 @@ class Scene {
   /// Grows whenever an object is reparented or deleted, or a component added or removed:
   /// lookups up the tree may be kept until it changes.
   [[nodiscard]] unsigned structureVersion() const { return structureVersion_; }
+  /// Grows whenever any object's pose changes or Destroy is called: the physics world skips
+  /// catching up with the scene when neither this nor the structure changed since it last did.
+  [[nodiscard]] unsigned changeVersion() const { return changeVersion_; }
 
   // Systems.
   template <class T, class... Args>
@@ -129,6 +132,7 @@ class Scene {
   void EnabledChanged(Behaviour& behaviour);
 
  private:
+  friend class GameObject;
   friend class Transform;
   void AwakeTree(GameObject& object);
   void DisableTree(GameObject& object);
@@ -141,7 +145,6 @@ class Scene {
   void RunDestroyHooks(Behaviour& b);
   void RunDestroyHooksTree(GameObject& object);
   void CompactBehaviours();
-  GameObject* FindIn(const std::function<bool(const GameObject&)>& match) const;
   void DestroyAll(bool keepSurvivors);
   /// Records "time.scale" when the scale differs from the last one seen.
   void TraceTimeScale();
@@ -156,6 +159,8 @@ class Scene {
   SettingsTable* settings_ = nullptr;
   int buildDepth_ = 0;
   unsigned structureVersion_ = 0;
+  unsigned changeVersion_ = 0;
+  unsigned activationVersion_ = 0;  // grows with every SetActive and reparenting
   std::vector<Ref<GameObject>> builtObjects_;
   double frameClock_ = 0;
   double fixedClock_ = 0;

@@ -7,6 +7,11 @@
 
 namespace eg {
 
+void Transform::Touch() {
+  ++version_;
+  ++gameObject_->scene().changeVersion_;
+}
+
 void Transform::SetLocalPosition(Vector3 p) {
   localPosition_ = p;
   Touch();
@@ -74,6 +79,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   auto& old = Siblings();
   old.erase(std::remove(old.begin(), old.end(), this), old.end());
   parent_ = parent;
+  ++go.scene().activationVersion_;
   Siblings().push_back(this);
   if (worldPositionStays) {
     SetPosition(pos);

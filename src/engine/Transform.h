@@ -69,7 +69,7 @@ class Transform {
 
  private:
   friend class Scene;
-  void Touch() { ++version_; }
+  void Touch();
   std::vector<Transform*>& Siblings();
 
   GameObject* gameObject_;

@@ -146,6 +146,34 @@ TEST_F(PhysicsWorldTest, LinecastFindsTheNearestColliderInTheMask) {
   EXPECT_TRUE(log.Contains("PhysicsLayers: no layer named \"Lava\""));
 }
 
+// Several casts between two steps, as a bot makes in one frame, each see what code changed
+// since the one before.
+TEST_F(PhysicsWorldTest, LinecastsBetweenStepsSeeEveryChangeMadeByCode) {
+  world.SetLayerName(8, "Wall");
+  GameObject& wall = Wall("Wall", {2, 0}, {0.4f, 1});
+  wall.layer = 8;
+  const LayerMask walls = world.layers().GetMask({"Wall"});
+  auto hitAt = [&] {
+    eg::RaycastHit2D hit = world.Linecast({0, 0}, {3, 0}, walls);
+    return hit ? hit.point.x : -1.0f;
+  };
+  EXPECT_NEAR(hitAt(), 1.8f, 1e-4f);
+  wall.transform().SetPosition({1, 0});
+  EXPECT_NEAR(hitAt(), 0.8f, 1e-4f);
+  wall.transform().SetLocalScale({2, 1, 1});
+  EXPECT_NEAR(hitAt(), 0.6f, 1e-4f);
+  wall.layer = 0;
+  EXPECT_EQ(hitAt(), -1.0f);
+  wall.layer = 8;
+  EXPECT_NEAR(hitAt(), 0.6f, 1e-4f);
+  wall.GetComponent<eg::Collider2D>()->SetEnabled(false);
+  EXPECT_EQ(hitAt(), -1.0f);
+  wall.GetComponent<eg::Collider2D>()->SetEnabled(true);
+  EXPECT_NEAR(hitAt(), 0.6f, 1e-4f);
+  scene.Destroy(&wall);  // out at once, though the object lasts to the end of the step
+  EXPECT_EQ(hitAt(), -1.0f);
+}
+
 TEST_F(PhysicsWorldTest, LayerMatrixLetsBulletsFlyOverWater) {
   world.SetLayerName(4, "Water");
   world.SetLayerName(10, "Bullet");

@@ -176,6 +176,34 @@ TEST(Scene, HandlesToComponentsFollowTheirRemoval) {
   EXPECT_EQ(scene.Find("O")->GetComponent<HookRecorder>(), nullptr);
 }
 
+// Activity and component lookups are kept between changes; every change shows at once.
+TEST(Scene, KeptLookupsFollowEveryChange) {
+  std::vector<std::string> journal;
+  Scene scene;
+  GameObject& panel = scene.CreateObject("Panel");
+  GameObject& hidden = scene.CreateObject("Hidden");
+  hidden.SetActive(false);
+  GameObject& item = scene.CreateObject("Item", &panel.transform());
+  EXPECT_TRUE(item.activeInHierarchy());
+  item.transform().SetParent(&hidden.transform());
+  EXPECT_FALSE(item.activeInHierarchy());
+  hidden.SetActive(true);
+  EXPECT_TRUE(item.activeInHierarchy());
+  panel.SetActive(false);
+  item.transform().SetParent(&panel.transform());
+  EXPECT_FALSE(item.activeInHierarchy());
+
+  EXPECT_EQ(item.GetComponent<HookRecorder>(), nullptr);
+  auto& rec = item.AddComponent<HookRecorder>(journal);
+  EXPECT_EQ(item.GetComponent<HookRecorder>(), &rec);
+  EXPECT_EQ(item.GetComponent<eg::Behaviour>(), &rec);
+  scene.Destroy(&rec);
+  EXPECT_EQ(item.GetComponent<HookRecorder>(), &rec);  // until the end of the step
+  scene.Frame(Scene::kHeadlessFrame);
+  EXPECT_EQ(item.GetComponent<HookRecorder>(), nullptr);
+  EXPECT_EQ(item.GetComponent<eg::Behaviour>(), nullptr);
+}
+
 namespace {
 
 struct Service : eg::Behaviour {
