@@ -33,7 +33,7 @@ SdlArt GameArt() {
   SdlArt art;
   art.width = atlas.width();
   art.height = atlas.height();
-  art.pixels = atlas.pixels().data();
+  art.paint = [] { return eg::ArtAtlas::TakePixels(); };
   art.find = [&atlas](std::string_view name) -> std::optional<SdlArt::Sprite> {
     const eg::SpriteRect* r = atlas.Find(name);
     if (!r) return std::nullopt;
@@ -60,10 +60,8 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
     eg::Log("Window: " + window.error());
     return WindowedEnd::NoWindow;
   }
-  // Gamepads are optional: without the subsystem the keys and the pointer still work.
-  const bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  bool pads = false;
   WindowedEnd end = WindowedEnd::Done;
-  if (!pads) eg::Log(std::string("Gamepads: ") + SDL_GetError());
   {
     SdlRenderer renderer(window.renderer(), GameArt());
     SdlInput input;
@@ -85,6 +83,12 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
       renderer.Draw(scene);
       DrawFocusOutline(window.renderer(), scene);
       window.Present(scene.time.targetFrameRate);
+      // Gamepads are optional: without the subsystem the keys and the pointer still work.
+      // Opened once the first frame is out; pads already plugged in arrive as events.
+      if (frame == 0) {
+        pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!pads) eg::Log(std::string("Gamepads: ") + SDL_GetError());
+      }
     }
     // The presented frame is gone from the back buffer: draw the last state once more.
     if (!options.screenshot.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "content/AtlasPacker.h"
 #include "content/EffectPainter.h"
@@ -28,9 +29,23 @@ int NextPowerOfTwo(int v) {
 
 }  // namespace
 
-const ArtAtlas& ArtAtlas::Get() {
-  static const ArtAtlas atlas = Build();
+namespace {
+
+ArtAtlas& Shared() {
+  static ArtAtlas atlas = ArtAtlas::Build();
   return atlas;
+}
+
+}  // namespace
+
+const ArtAtlas& ArtAtlas::Get() {
+  return Shared();
+}
+
+std::vector<uint32_t> ArtAtlas::TakePixels() {
+  ArtAtlas& atlas = Shared();
+  if (!atlas.pixels_.empty()) return std::exchange(atlas.pixels_, {});
+  return Build().pixels_;
 }
 
 ArtAtlas ArtAtlas::Build() {

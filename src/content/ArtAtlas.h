@@ -57,8 +57,12 @@ class ArtAtlas {
   /// Canvas units (of the 1280 x 720 reference canvas) one pixel of screen art is drawn for.
   static constexpr int kUiUnitsPerPixel = 4;
 
-  /// The game's atlas, painted on the first call; later calls return the same one.
+  /// The game's atlas, painted on the first call; later calls return the same one. Its
+  /// pixels() are empty once TakePixels took them.
   [[nodiscard]] static const ArtAtlas& Get();
+  /// The pixels of Get(), moved out of it on the first call so a renderer that uploads them
+  /// holds the only copy; later calls paint them again.
+  [[nodiscard]] static std::vector<uint32_t> TakePixels();
   /// Paints and packs a fresh atlas. Same result on every call.
   [[nodiscard]] static ArtAtlas Build();
 

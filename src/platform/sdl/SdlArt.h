@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 struct SdlArt {
   /// One sprite's place on the picture, in pixels from the top-left corner.
@@ -20,10 +21,10 @@ struct SdlArt {
 
   int width = 0;
   int height = 0;
-  /// width × height pixels packed 0xRRGGBBAA, row-major, top row first. Owned by the
-  /// caller and read again whenever the renderer must rebuild its textures, so it must
-  /// outlive the renderer.
-  const uint32_t* pixels = nullptr;
+  /// Gives the width × height pixels packed 0xRRGGBBAA, row-major, top row first. Called
+  /// whenever the renderer makes its textures (at start and after a device reset); the
+  /// renderer keeps no copy once they are uploaded.
+  std::function<std::vector<uint32_t>()> paint;
   /// The sprite of a name, or nullopt.
   std::function<std::optional<Sprite>(std::string_view)> find;
 };

@@ -128,7 +128,10 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::CreateAtlas() {
   if (atlas_) SDL_DestroyTexture(atlas_);
   atlas_ = nullptr;
-  if (!art_.pixels || art_.width <= 0 || art_.height <= 0) {
+  opaque_.clear();
+  const size_t count = static_cast<size_t>(std::max(art_.width, 0)) * std::max(art_.height, 0);
+  std::vector<uint32_t> pixels = art_.paint ? art_.paint() : std::vector<uint32_t>{};
+  if (count == 0 || pixels.size() != count) {
     eg::Log("Renderer: no art to draw");
     return;
   }
@@ -139,10 +142,14 @@ void SdlRenderer::CreateAtlas() {
     eg::Log(std::string("Renderer: no atlas texture: ") + SDL_GetError());
     return;
   }
-  std::vector<uint32_t> argb(static_cast<size_t>(art_.width) * art_.height);
-  for (size_t i = 0; i < argb.size(); ++i)
-    argb[i] = (art_.pixels[i] >> 8) | (art_.pixels[i] << 24);  // RRGGBBAA -> AARRGGBB
-  SDL_UpdateTexture(atlas_, nullptr, argb.data(), art_.width * 4);
+  // The pixels go once uploaded; which of them are opaque is all the drawing asks later.
+  opaque_.assign((count + 63) / 64, 0);
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t p = pixels[i];
+    opaque_[i / 64] |= static_cast<uint64_t>((p & 0xFF) == 0xFF) << (i % 64);
+    pixels[i] = (p >> 8) | (p << 24);  // RRGGBBAA -> AARRGGBB
+  }
+  SDL_UpdateTexture(atlas_, nullptr, pixels.data(), art_.width * 4);
   SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeNearest);
 }
@@ -348,7 +355,7 @@ SDL_Texture* SdlRenderer::Source(SDL_Texture* texture, const SDL_Rect& src, int 
 }
 
 bool SdlRenderer::OpaqueArt(const SDL_Rect& part) {
-  if (!art_.pixels || part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 ||
+  if (opaque_.empty() || part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 ||
       part.x + part.w > art_.width || part.y + part.h > art_.height)
     return false;
   const uint64_t key = (static_cast<uint64_t>(part.x) << 48) |
@@ -358,7 +365,8 @@ bool SdlRenderer::OpaqueArt(const SDL_Rect& part) {
   if (added)
     for (int y = part.y; y < part.y + part.h && it->second; ++y)
       for (int x = part.x; x < part.x + part.w; ++x)
-        if ((art_.pixels[static_cast<size_t>(y) * art_.width + x] & 0xFF) != 0xFF) {
+        if (const size_t i = static_cast<size_t>(y) * art_.width + x;
+            !(opaque_[i / 64] >> (i % 64) & 1)) {
           it->second = false;
           break;
         }

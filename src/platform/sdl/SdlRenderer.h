@@ -221,4 +221,5 @@ class SdlRenderer {
   std::vector<eg::Vector2> polygon_;
   std::unordered_set<std::string> reportedMissing_;
   std::unordered_map<uint64_t, bool> opaqueArt_;
+  std::vector<uint64_t> opaque_;  // a bit per atlas pixel, row-major: whether it is opaque
 };

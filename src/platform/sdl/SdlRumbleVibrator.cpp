@@ -7,20 +7,19 @@
 
 #include "engine/Log.h"
 
-SdlRumbleVibrator::SdlRumbleVibrator() {
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    eg::Log(std::string("Vibration: no gamepad support (") + SDL_GetError() + ")");
-    return;
-  }
-  initialised_ = true;
-}
-
 SdlRumbleVibrator::~SdlRumbleVibrator() {
   if (pad_) SDL_GameControllerClose(pad_);
   if (initialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 SDL_GameController* SdlRumbleVibrator::Gamepad() {
+  // Started on first use rather than at launch: opening the pads costs the first frame.
+  if (!triedInit_) {
+    triedInit_ = true;
+    initialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!initialised_)
+      eg::Log(std::string("Vibration: no gamepad support (") + SDL_GetError() + ")");
+  }
   if (!initialised_) return nullptr;
   if (pad_ && SDL_GameControllerGetAttached(pad_)) return pad_;
   if (pad_) {

@@ -14,8 +14,9 @@ class SdlRumbleVibrator : public eg::Vibrator {
   static constexpr uint16_t kLowFrequencyStrength = 0xC000;
   static constexpr uint16_t kHighFrequencyStrength = 0xC000;
 
-  /// Starts SDL's gamepad support; if it cannot start, logs one line and never rumbles.
-  SdlRumbleVibrator();
+  /// Starts SDL's gamepad support on the first pulse or query; if it cannot start, logs one
+  /// line and never rumbles.
+  SdlRumbleVibrator() = default;
   /// Closes the gamepad it opened.
   ~SdlRumbleVibrator() override;
   SdlRumbleVibrator(const SdlRumbleVibrator&) = delete;
@@ -33,5 +34,6 @@ class SdlRumbleVibrator : public eg::Vibrator {
   _SDL_GameController* Gamepad();
 
   _SDL_GameController* pad_ = nullptr;
+  bool triedInit_ = false;
   bool initialised_ = false;
 };
