@@ -15,7 +15,6 @@
 #include "engine/Tween.h"
 #include "engine/UIElementManager.h"
 #include "game/GameController.h"
-#include "game/GameData.h"
 #include "screens/LevelPanelLayout.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/UIController.h"
@@ -198,17 +197,5 @@ eg::Routine LevelSelect::LoadLevel() {
   eg::UIElementManager::Of(ui_.scene()).HideUIElement("Start");
   for (eg::Image* cover : {ui_.blackScreenLeftControll.Get(), ui_.blackScreenRightControll.Get()})
     if (cover) eg::Tween::Fade(*cover, 0, 1.0f);
-  GameController* gc = GameController::instance;
-  LevelController* lc = LevelController::instance;
-  if (!gc || !lc) {
-    eg::Log("UIController: a level needs the game and level controllers");
-    co_return;
-  }
-  gc->InitWallSide();
-  gc->InitBaseProtector();
-  lc->InitEnemyWave();
-  gc->InitBackGround();
-  GameData::ResetLevelBullet();
-  gc->InitPlayerEffect();
-  gc->WaitForInitPlayer();
+  ui_.build.Run(LevelBuild::kLevelStart, "a level");
 }

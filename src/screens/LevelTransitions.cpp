@@ -10,7 +10,6 @@
 #include "engine/Tween.h"
 #include "engine/UIElementManager.h"
 #include "game/GameController.h"
-#include "game/GameData.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/UIController.h"
 #include "services/AudioController.h"
@@ -119,38 +118,10 @@ void LevelTransitions::ChangingScreenAnm() {
   ui_.Run(waitForDisableChangingScreen());
 }
 
-void LevelTransitions::RecordReachedLevel(int level) {
-  // A level started without the level select has no record in memory yet: take the stored
-  // one, so appending never drops the player's progress.
-  LevelPassed& record = ui_.listLevel;
-  if (record.listLevelPassed.empty()) record = LevelPassed::LoadStored();
-  if (record.listLevelPassed.empty()) record.listLevelPassed.push_back(1);
-  // Reaching a level again must not grow the record without bound.
-  if (!record.Contains(level)) record.listLevelPassed.push_back(level);
-  record.Store();
-}
-
 eg::Routine LevelTransitions::waitForInitNewBackGround() {
   co_await eg::Wait(1.3f);
   ui_.scene().input.multiTouchEnabled = true;
-  GameController* gc = GameController::instance;
-  LevelController* lc = LevelController::instance;
-  if (!gc || !lc) {
-    eg::Log("UIController: the next level needs the game and level controllers");
-    co_return;
-  }
-  gc->DestroyOldBG();
-  gc->countLevel += 1;
-  RecordReachedLevel(lc->level);
-  gc->orderBG += 1;
-  if (gc->countLevel > 3) gc->countLevel = gc->orderBG = 0;
-  gc->InitBackGround();
-  gc->DestroyBaseProtector();
-  lc->DestroyOldLevel();
-  lc->InitEnemyWave();
-  gc->InitBaseProtector();
-  CheckItemsLeft();
-  gc->ResetTotalPoints();
+  ui_.build.Run(LevelBuild::kNextLevel, "the next level");
 }
 
 eg::Routine LevelTransitions::waitForDisableChangingScreen() {
@@ -176,20 +147,7 @@ void LevelTransitions::ChangingScreenAnmRestart() {
 
 eg::Routine LevelTransitions::waitForDestroyOldBackGroundRestart() {
   co_await eg::Wait(1.3f);
-  GameController* gc = GameController::instance;
-  LevelController* lc = LevelController::instance;
-  if (!gc || !lc) {
-    eg::Log("UIController: the restart needs the game and level controllers");
-    co_return;
-  }
-  gc->DestroyOldBG();
-  lc->DestroyOldLevel();
-  gc->DestroyBaseProtector();
-  lc->InitEnemyWave();
-  gc->InitPlayerEffect();
-  gc->WaitForInitPlayer();
-  gc->InitBaseProtector();
-  GameData::ResetLevelBullet();
+  ui_.build.Run(LevelBuild::kRestart, "the restart");
 }
 
 eg::Routine LevelTransitions::waitForDisableChangingScreenRestart() {

@@ -42,8 +42,6 @@ class LevelTransitions {
   void CloseCurtain();
   /// Fades the caption and the number out and opens the curtains.
   void OpenCurtain();
-  /// Adds the level just reached to the passed-levels record and stores it.
-  void RecordReachedLevel(int level);
 
   UIController& ui_;
 };

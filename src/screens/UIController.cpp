@@ -12,6 +12,7 @@ UIController::UIController()
       levelSelect(*this),
       hud(*this),
       transitions(*this),
+      build(*this),
       tally(*this),
       pause(*this),
       tutorial(*this),

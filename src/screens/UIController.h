@@ -13,6 +13,7 @@
 #include "game/LevelPassed.h"
 #include "screens/HomeReturn.h"
 #include "screens/HudControls.h"
+#include "screens/LevelBuild.h"
 #include "screens/LevelSelect.h"
 #include "screens/LevelTransitions.h"
 #include "screens/PauseSettings.h"
@@ -236,6 +237,7 @@ class UIController : public eg::Behaviour {
  private:
   friend class TitleScreen;
   friend class LevelSelect;
+  friend class LevelBuild;
   friend class HudControls;
   friend class LevelTransitions;
   friend class ScoreTally;
@@ -257,6 +259,7 @@ class UIController : public eg::Behaviour {
   LevelSelect levelSelect;
   HudControls hud;
   LevelTransitions transitions;
+  LevelBuild build;
   ScoreTally tally;
   PauseSettings pause;
   TutorialPages tutorial;
