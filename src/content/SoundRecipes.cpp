@@ -74,8 +74,8 @@ constexpr Instrument Hit(Wave wave, float decay, float duty = 0.5f) {
 // ---- Building helpers ------------------------------------------------------------------------
 
 // A part of a single note.
-void Solo(Score& score, const Instrument& instrument, const Note& note) {
-  score.AddNote(score.AddPart(instrument), note);
+void Solo(Tune& tune, const Instrument& instrument, const Note& note) {
+  tune.AddNote(tune.AddPart(instrument), note);
 }
 
 struct Track {
@@ -85,34 +85,34 @@ struct Track {
   std::span<const DrumHit> kit = {};
 };
 
-// A score of tracker rows on one step grid. A tune must have all rows of equal length and
+// A tune of tracker rows on one step grid. A tune must have all rows of equal length and
 // lasts exactly its steps, so it loops on the beat.
-Score Tracks(float stepSeconds, std::initializer_list<Track> tracks, bool wholeBars = false) {
-  Score score;
+Tune Tracks(float stepSeconds, std::initializer_list<Track> tracks, bool wholeBars = false) {
+  Tune tune;
   int steps = -1;
   for (const Track& track : tracks) {
-    const int n = score.AddTrack(track.instrument, track.row, stepSeconds, track.volume, track.kit);
+    const int n = tune.AddTrack(track.instrument, track.row, stepSeconds, track.volume, track.kit);
     if (wholeBars && steps >= 0 && n != steps) {
       Log("SoundRecipes: tune rows differ in length: " + std::to_string(n) + " steps against " +
           std::to_string(steps));
     }
     if (steps < 0) steps = n;
   }
-  if (wholeBars) score.SetLength(static_cast<float>(steps) * stepSeconds);
-  return score;
+  if (wholeBars) tune.SetLength(static_cast<float>(steps) * stepSeconds);
+  return tune;
 }
 
 // ---- Interface sounds ------------------------------------------------------------------------
 
-Score Click() {
-  Score s;
+Tune Click() {
+  Tune s;
   Solo(s, Hit(Wave::Square, 0.04f), {.length = 0.045f, .hz = 1800.0f, .endHz = 1300.0f});
   return s;
 }
 
 // A bright upward call with a rising breath of noise behind it.
-Score ButtonStart() {
-  Score s = Tracks(0.055f, {{kLead, "C5 G5 C6 - - -", 0.8f}, {kBass, "C4 G4 C5 - - -", 0.6f}});
+Tune ButtonStart() {
+  Tune s = Tracks(0.055f, {{kLead, "C5 G5 C6 - - -", 0.8f}, {kBass, "C4 G4 C5 - - -", 0.6f}});
   Instrument whoosh{.wave = Wave::Noise,
                     .attack = 0.15f,
                     .decay = 0.15f,
@@ -125,7 +125,7 @@ Score ButtonStart() {
 }
 
 // At launch, over the first bar of a menu tune: a fast minor run up into an arpeggiated chord.
-Score StartGame() {
+Tune StartGame() {
   return Tracks(0.06f, {{kLead, "E4 G4 B4 E5 G5 B5 E6 - - - - - . .", 0.7f},
                         {kThin, ". . . . . . E5m - - - - - . .", 0.3f},
                         {kBass, ". . . . . . E2 - - - - - . .", 0.8f},
@@ -133,7 +133,7 @@ Score StartGame() {
 }
 
 // Three short calls and a long high one: get ready.
-Score Ready() {
+Tune Ready() {
   return Tracks(0.06f, {{kBeep, "G5 . G5 . D6 - - . G6 - - - - - - -", 0.8f},
                         {kBass, "G3 . G3 . D4 - - . G4 - - - - - - -", 0.6f},
                         {kDrums, "s . s . s s s . k . . . . . . .", 0.5f, kKit}});
@@ -142,8 +142,8 @@ Score Ready() {
 // ---- Battle sounds ---------------------------------------------------------------------------
 
 // A noise burst whose clock and cutoff fall together, on a short low thump.
-Score Explode() {
-  Score s;
+Tune Explode() {
+  Tune s;
   Instrument blast{.wave = Wave::Noise,
                    .attack = 0.001f,
                    .decay = 0.8f,
@@ -158,8 +158,8 @@ Score Explode() {
 
 // A bullet striking: a dull crunch of filtered noise with a faint bright ping on top, so it
 // reads on brick and on steel alike.
-Score Impact() {
-  Score s;
+Tune Impact() {
+  Tune s;
   Instrument crunch = Hit(Wave::Noise, 0.1f);
   crunch.lowpassHz = 4000.0f;
   crunch.lowpassEndHz = 900.0f;
@@ -170,8 +170,8 @@ Score Impact() {
 }
 
 // The base falls: a long sinking tone with a wobble, and a rumble under it.
-Score GameOver() {
-  Score s;
+Tune GameOver() {
+  Tune s;
   Instrument sink{.wave = Wave::Square,
                   .attack = 0.005f,
                   .decay = 0.2f,
@@ -194,13 +194,13 @@ Score GameOver() {
 }
 
 // A life lost: a two-tone alarm.
-Score Warning() {
+Tune Warning() {
   return Tracks(0.12f, {{kBeep, "A5 E5 A5 E5 A5 E5", 0.8f}, {kBass, "A4 E4 A4 E4 A4 E4", 0.6f}});
 }
 
 // The last life: four rising siren sweeps over a low pulse, more urgent than the warning.
-Score FinalWarning() {
-  Score s;
+Tune FinalWarning() {
+  Tune s;
   const Instrument siren{.wave = Wave::Square,
                          .duty = 0.25f,
                          .attack = 0.01f,
@@ -219,8 +219,8 @@ Score FinalWarning() {
 
 // The plane crosses: a rough engine drone that swells and fades, its pitch dropping as it
 // passes, and the chop of the propeller in noise.
-Score Airplane() {
-  Score s;
+Tune Airplane() {
+  Tune s;
   const Instrument engine{.wave = Wave::Square,
                           .duty = 0.125f,
                           .attack = 0.5f,
@@ -247,8 +247,8 @@ Score Airplane() {
 }
 
 // Two soft puffs of low-passed noise, the second a little later and quieter.
-Score Smoke() {
-  Score s;
+Tune Smoke() {
+  Tune s;
   const Instrument puff{.wave = Wave::Noise,
                         .attack = 0.05f,
                         .decay = 0.35f,
@@ -264,13 +264,13 @@ Score Smoke() {
 // ---- Power-ups -------------------------------------------------------------------------------
 
 // A rising major arpeggio with a quieter echo one step behind.
-Score Collect() {
+Tune Collect() {
   return Tracks(0.045f, {{kLead, "C6 E6 G6 C7 - - -", 0.8f}, {kThin, ". C6 E6 G6 C7 - -", 0.3f}});
 }
 
 // The bomb clears the field: a wide wash of falling noise, a sub drop and a tumbling arpeggio.
-Score BombEffect() {
-  Score s = Tracks(0.04f, {{Hit(Wave::Square, 0.05f), "C6 G5 E5 C5 G4 E4 C4", 0.35f}});
+Tune BombEffect() {
+  Tune s = Tracks(0.04f, {{Hit(Wave::Square, 0.05f), "C6 G5 E5 C5 G4 E4 C4", 0.35f}});
   const Instrument wash{.wave = Wave::Noise,
                         .attack = 0.02f,
                         .decay = 1.1f,
@@ -285,9 +285,9 @@ Score BombEffect() {
 }
 
 // Ice: glittering high notes falling through a B major chord, a shimmering chord and a hiss.
-Score Freeze() {
-  Score s = Tracks(0.045f, {{Hit(Wave::Square, 0.04f, 0.125f),
-                             "B6 F#6 D#6 B5 F#6 D#6 B5 F#5 D#6 B5 F#5 D#5", 0.6f}});
+Tune Freeze() {
+  Tune s = Tracks(0.045f, {{Hit(Wave::Square, 0.04f, 0.125f),
+                            "B6 F#6 D#6 B5 F#6 D#6 B5 F#5 D#6 B5 F#5 D#5", 0.6f}});
   const Instrument shimmer{.wave = Wave::Square,
                            .attack = 0.05f,
                            .decay = 0.1f,
@@ -304,8 +304,8 @@ Score Freeze() {
 }
 
 // The shield comes up: a wobbling sweep two octaves up, doubled an octave below.
-Score ShieldEffect() {
-  Score s;
+Tune ShieldEffect() {
+  Tune s;
   Instrument field{.wave = Wave::Square,
                    .attack = 0.02f,
                    .decay = 0.1f,
@@ -320,7 +320,7 @@ Score ShieldEffect() {
 }
 
 // The walls turn to steel: three metallic clanks, each with a rising ping.
-Score ShovelEffect() {
+Tune ShovelEffect() {
   static constexpr std::array<DrumHit, 1> kClank{
       {{'m', {.length = 0.1f, .hz = 90000.0f, .endHz = 60000.0f, .volume = 0.7f}}}};
   return Tracks(0.06f, {{Hit(Wave::MetalNoise, 0.12f), "m . . m . . m . . .", 1.0f, kClank},
@@ -329,8 +329,8 @@ Score ShovelEffect() {
 
 // The gun grows: a charging sweep under a climbing call; the top level starts a fourth
 // higher, runs one note further and doubles the call an octave up.
-Score PowerUp(bool top) {
-  Score s =
+Tune PowerUp(bool top) {
+  Tune s =
       top ? Tracks(0.05f, {{kLead, "G5 C6 E6 G6 C7 - - -", 0.8f},
                            {kThin, ". . G6 C7 E7 G7 - -", 0.35f},
                            {kBass, "G3 C4 E4 G4 C5 - - -", 0.6f}})
@@ -349,17 +349,17 @@ Score PowerUp(bool top) {
   return s;
 }
 
-Score Upgrade2() {
+Tune Upgrade2() {
   return PowerUp(false);
 }
 
-Score Upgrade3() {
+Tune Upgrade3() {
   return PowerUp(true);
 }
 
 // A bonus tank gave up a crate: a quick rising trill over two clock-like ticks.
-Score TimeEffect() {
-  Score s;
+Tune TimeEffect() {
+  Tune s;
   const Instrument trill{.wave = Wave::Square,
                          .duty = 0.25f,
                          .attack = 0.003f,
@@ -383,7 +383,7 @@ Score TimeEffect() {
 // ---- Jingles ---------------------------------------------------------------------------------
 
 // Level won: up through C major, a turn through F and G, home on C.
-Score Victory() {
+Tune Victory() {
   return Tracks(0.1f, {{kLead, "G4 C5 E5 G5 - E5 F5 A5 | C6 - - B5 C6 - - -", 0.8f},
                        {kThin, "E4 G4 C5 E5 - C5 C5 F5 | A5 - - G5 E5 - - -", 0.35f},
                        {kBass, "C3 . C3 . C3 . F2 F2 | F2 - - G2 C3 - - -", 0.8f},
@@ -391,7 +391,7 @@ Score Victory() {
 }
 
 // Game over total: a slow fall through A minor, F and E, back to A.
-Score Lose() {
+Tune Lose() {
   constexpr Instrument kMourn{.wave = Wave::Square,
                               .attack = 0.01f,
                               .decay = 0.15f,
@@ -409,7 +409,7 @@ Score Lose() {
 
 // First menu tune: A minor, 150 beats a minute in eighths (0.2 s), 16 bars (25.6 s).
 // Am F C G | Am F G E | Dm Am F E | Am F G Am. Lead, triangle bass, noise drums.
-Score MenuMusic() {
+Tune MenuMusic() {
   constexpr std::string_view kLeadRow =
       "A4 . C5 E5 A5 - G5 E5 | F5 - E5 D5 C5 - A4 . | G4 . C5 E5 G5 - F5 E5 | D5 - - . B4 - D5 . | "
       "A4 . C5 E5 A5 - B5 C6 | A5 - F5 - C5 - F5 A5 | G5 - D5 B4 G5 - F5 D5 | E5 - - - G#5 - B5 . "
@@ -435,7 +435,7 @@ Score MenuMusic() {
 
 // Second menu tune: D major, brisker (0.17 s eighths), 12 bars (16.32 s).
 // D Bm G A | D Bm Em A | G A Bm D. Lead, off-beat chord arpeggios, triangle bass, noise drums.
-Score MenuMusic2() {
+Tune MenuMusic2() {
   constexpr std::string_view kLeadRow =
       "F#5 - A5 - D6 - A5 F#5 | B5 - - A5 F#5 - D5 . | E5 F#5 G5 - B5 - A5 G5 | "
       "A5 - - - E5 - C#5 . | D5 . F#5 A5 D6 - E6 F#6 | E6 - D6 B5 - F#5 B5 D6 | "

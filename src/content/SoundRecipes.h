@@ -4,14 +4,14 @@
 #include <span>
 #include <string_view>
 
-#include "content/Score.h"
+#include "content/Tune.h"
 
 namespace eg {
 
 /// One sound of the game.
 struct SoundRecipe {
   std::string_view name;  ///< the name the game plays it by
-  Score (*build)();       ///< writes its score
+  Tune (*build)();        ///< writes its tune
   bool loop;              ///< repeats until stopped
 };
 

@@ -21,11 +21,11 @@ constexpr double kPeakLevel = 0.70794578 * 32767.0;
 // the drift that noise clocked low and short bursts leave behind.
 constexpr double kDcBlockHz = 10.0;
 
-// Mixes the score's voices and centres the mix on zero; empty when `stop` is asked for.
-std::vector<float> MixScore(const Score& score, int sampleRate, size_t frames,
-                            const std::stop_token& stop) {
-  std::array<Voice, Score::kMaxParts> voices;
-  const auto parts = score.Parts();
+// Mixes the tune's voices and centres the mix on zero; empty when `stop` is asked for.
+std::vector<float> MixTune(const Tune& tune, int sampleRate, size_t frames,
+                           const std::stop_token& stop) {
+  std::array<Voice, Tune::kMaxParts> voices;
+  const auto parts = tune.Parts();
   for (size_t i = 0; i < parts.size(); ++i) {
     voices[i] = Voice(parts[i].instrument, parts[i].Notes(), sampleRate);
   }
@@ -67,11 +67,11 @@ SoundClip SynthesizeSound(std::string_view name, int sampleRate, std::stop_token
   }
   clip.loop = recipe->loop;
 
-  const Score score = recipe->build();
-  const size_t frames = static_cast<size_t>(std::llround(score.Length() * sampleRate));
+  const Tune tune = recipe->build();
+  const size_t frames = static_cast<size_t>(std::llround(tune.Length() * sampleRate));
 
   // Mixed once into floats: the level is set from the peak before the samples are rounded.
-  const std::vector<float> mix = MixScore(score, sampleRate, frames, stop);
+  const std::vector<float> mix = MixTune(tune, sampleRate, frames, stop);
   if (stop.stop_requested()) return clip;
   float peak = 0.0f;
   for (const float v : mix) peak = std::max(peak, std::fabs(v));

@@ -1,4 +1,4 @@
-#include "content/Score.h"
+#include "content/Tune.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ bool Logged(const LogCapture& log, std::string_view text) {
 
 constexpr std::array<DrumHit, 1> kKick{{{'k', {.length = 0.05f, .hz = 1000.0f, .volume = 0.5f}}}};
 
-TEST(Score, TrackerRowsBecomeNotes) {
+TEST(Tune, TrackerRowsBecomeNotes) {
   struct Expected {
     float start, length, midi;
     int arp1 = 0, arp2 = 0;
@@ -50,12 +50,12 @@ TEST(Score, TrackerRowsBecomeNotes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    Score score;
+    Tune tune;
     LogCapture log;
-    ASSERT_EQ(score.AddTrack(kPlain, c.row, kStep, 0.5f), c.steps);
+    ASSERT_EQ(tune.AddTrack(kPlain, c.row, kStep, 0.5f), c.steps);
     EXPECT_TRUE(log.lines().empty());
-    ASSERT_EQ(score.Parts().size(), 1u);
-    const auto notes = score.Parts()[0].Notes();
+    ASSERT_EQ(tune.Parts().size(), 1u);
+    const auto notes = tune.Parts()[0].Notes();
     ASSERT_EQ(notes.size(), c.notes.size());
     for (size_t i = 0; i < notes.size(); ++i) {
       EXPECT_FLOAT_EQ(notes[i].start, c.notes[i].start);
@@ -68,10 +68,10 @@ TEST(Score, TrackerRowsBecomeNotes) {
   }
 }
 
-TEST(Score, DrumSymbolsPlayTheKitNote) {
-  Score score;
-  ASSERT_EQ(score.AddTrack(kPlain, "k . k", kStep, 0.5f, kKick), 3);
-  const auto notes = score.Parts()[0].Notes();
+TEST(Tune, DrumSymbolsPlayTheKitNote) {
+  Tune tune;
+  ASSERT_EQ(tune.AddTrack(kPlain, "k . k", kStep, 0.5f, kKick), 3);
+  const auto notes = tune.Parts()[0].Notes();
   ASSERT_EQ(notes.size(), 2u);
   EXPECT_FLOAT_EQ(notes[1].start, 0.2f);
   EXPECT_FLOAT_EQ(notes[1].length, 0.05f);  // the kit's own length, not the step's
@@ -79,7 +79,7 @@ TEST(Score, DrumSymbolsPlayTheKitNote) {
   EXPECT_FLOAT_EQ(notes[1].volume, 0.25f);
 }
 
-TEST(Score, BadRowsAreRefusedWithALogLine) {
+TEST(Tune, BadRowsAreRefusedWithALogLine) {
   struct Case {
     std::string_view row;
     std::string_view logged;
@@ -98,49 +98,49 @@ TEST(Score, BadRowsAreRefusedWithALogLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    Score score;
+    Tune tune;
     LogCapture log;
-    EXPECT_EQ(score.AddTrack(kPlain, c.row, kStep, 1.0f, kKick), -1);
-    EXPECT_TRUE(score.Parts().empty()) << "no part from a row that does not read";
+    EXPECT_EQ(tune.AddTrack(kPlain, c.row, kStep, 1.0f, kKick), -1);
+    EXPECT_TRUE(tune.Parts().empty()) << "no part from a row that does not read";
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find(c.logged), std::string::npos) << log.lines()[0];
   }
 }
 
-TEST(Score, CapacityAndOrderAreGuarded) {
+TEST(Tune, CapacityAndOrderAreGuarded) {
   LogCapture log;
-  Score score;
-  for (int i = 0; i < Score::kMaxParts; ++i) EXPECT_EQ(score.AddPart(kPlain), i);
-  EXPECT_EQ(score.AddPart(kPlain), -1);
-  EXPECT_TRUE(Logged(log, "Score: more than 6 parts"));
+  Tune tune;
+  for (int i = 0; i < Tune::kMaxParts; ++i) EXPECT_EQ(tune.AddPart(kPlain), i);
+  EXPECT_EQ(tune.AddPart(kPlain), -1);
+  EXPECT_TRUE(Logged(log, "Tune: more than 6 parts"));
 
-  EXPECT_TRUE(score.AddNote(0, {.start = 0.5f}));
-  EXPECT_FALSE(score.AddNote(0, {.start = 0.4f}));
+  EXPECT_TRUE(tune.AddNote(0, {.start = 0.5f}));
+  EXPECT_FALSE(tune.AddNote(0, {.start = 0.4f}));
   EXPECT_TRUE(Logged(log, "comes before"));
-  EXPECT_FALSE(score.AddNote(Score::kMaxParts, {}));
-  EXPECT_TRUE(Logged(log, "Score: no part 6"));
-  for (int i = 1; i < Score::kMaxNotes; ++i) EXPECT_TRUE(score.AddNote(1, {.start = 0.01f * i}));
-  EXPECT_TRUE(score.AddNote(1, {.start = 9.0f}));
-  EXPECT_FALSE(score.AddNote(1, {.start = 9.5f}));
+  EXPECT_FALSE(tune.AddNote(Tune::kMaxParts, {}));
+  EXPECT_TRUE(Logged(log, "Tune: no part 6"));
+  for (int i = 1; i < Tune::kMaxNotes; ++i) EXPECT_TRUE(tune.AddNote(1, {.start = 0.01f * i}));
+  EXPECT_TRUE(tune.AddNote(1, {.start = 9.0f}));
+  EXPECT_FALSE(tune.AddNote(1, {.start = 9.5f}));
   EXPECT_TRUE(Logged(log, "more than 256 notes in part 1"));
 
   std::string longRow;
-  for (int i = 0; i <= Score::kMaxNotes; ++i) longRow += "C4 ";
-  Score other;
+  for (int i = 0; i <= Tune::kMaxNotes; ++i) longRow += "C4 ";
+  Tune other;
   EXPECT_EQ(other.AddTrack(kPlain, longRow, kStep, 1.0f), -1);
   EXPECT_TRUE(Logged(log, "too many notes at step 256"));
 }
 
-TEST(Score, LengthIsTheLastReleaseUnlessFixed) {
-  Score score;
-  const int a = score.AddPart({.release = 0.2f});
-  const int b = score.AddPart({.release = 0.05f});
-  score.AddNote(a, {.start = 0.0f, .length = 1.0f});
-  score.AddNote(b, {.start = 1.0f, .length = 0.1f});
-  EXPECT_FLOAT_EQ(score.Length(), 1.2f);
-  score.SetLength(4.0f);
-  EXPECT_FLOAT_EQ(score.Length(), 4.0f);
-  EXPECT_FLOAT_EQ(Score().Length(), 0.0f);
+TEST(Tune, LengthIsTheLastReleaseUnlessFixed) {
+  Tune tune;
+  const int a = tune.AddPart({.release = 0.2f});
+  const int b = tune.AddPart({.release = 0.05f});
+  tune.AddNote(a, {.start = 0.0f, .length = 1.0f});
+  tune.AddNote(b, {.start = 1.0f, .length = 0.1f});
+  EXPECT_FLOAT_EQ(tune.Length(), 1.2f);
+  tune.SetLength(4.0f);
+  EXPECT_FLOAT_EQ(tune.Length(), 4.0f);
+  EXPECT_FLOAT_EQ(Tune().Length(), 0.0f);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The notes of one sound: up to kMaxParts voices, each an instrument with its notes. Parts are
 // written note by note or as tracker rows, the way the jingles and menu tunes are composed.
-// Fixed capacity, so building a score never allocates.
+// Fixed capacity, so building a tune never allocates.
 
 #include <array>
 #include <span>
@@ -18,12 +18,12 @@ struct DrumHit {
   Note note;
 };
 
-class Score {
+class Tune {
  public:
   static constexpr int kMaxParts = 6;
   static constexpr int kMaxNotes = 256;
 
-  /// One voice of the score.
+  /// One voice of the tune.
   struct Part {
     Instrument instrument;
     std::array<Note, kMaxNotes> notes;
@@ -31,7 +31,7 @@ class Score {
     [[nodiscard]] std::span<const Note> Notes() const { return {notes.data(), size_t(count)}; }
   };
 
-  /// Adds an empty part; returns its index, or -1 (with a log line) when the score is full.
+  /// Adds an empty part; returns its index, or -1 (with a log line) when the tune is full.
   int AddPart(const Instrument& instrument);
 
   /// Appends a note to `part`. Notes of a part come in order of start; a note out of order, an
@@ -45,7 +45,7 @@ class Score {
   /// same number of steps) and takes no time; a symbol
   /// of `kit` plays that drum hit. Each note's gate ends its release before the next step, so
   /// notes never cut each other off. Returns the number of steps, or -1 (with a log line) on a
-  /// bad token or a full score; a part is added only when the whole row reads.
+  /// bad token or a full tune; a part is added only when the whole row reads.
   int AddTrack(const Instrument& instrument, std::string_view row, float stepSeconds, float volume,
                std::span<const DrumHit> kit = {});
 

@@ -1,4 +1,4 @@
-#include "content/Score.h"
+#include "content/Tune.h"
 
 #include <algorithm>
 #include <string>
@@ -51,9 +51,9 @@ bool ReadPitch(std::string_view token, Pitch& pitch) {
 
 }  // namespace
 
-int Score::AddPart(const Instrument& instrument) {
+int Tune::AddPart(const Instrument& instrument) {
   if (partCount_ >= kMaxParts) {
-    Log("Score: more than " + std::to_string(kMaxParts) + " parts");
+    Log("Tune: more than " + std::to_string(kMaxParts) + " parts");
     return -1;
   }
   Part& part = parts_[partCount_];
@@ -62,18 +62,18 @@ int Score::AddPart(const Instrument& instrument) {
   return partCount_++;
 }
 
-bool Score::AddNote(int part, const Note& note) {
+bool Tune::AddNote(int part, const Note& note) {
   if (part < 0 || part >= partCount_) {
-    Log("Score: no part " + std::to_string(part));
+    Log("Tune: no part " + std::to_string(part));
     return false;
   }
   Part& p = parts_[part];
   if (p.count >= kMaxNotes) {
-    Log("Score: more than " + std::to_string(kMaxNotes) + " notes in part " + std::to_string(part));
+    Log("Tune: more than " + std::to_string(kMaxNotes) + " notes in part " + std::to_string(part));
     return false;
   }
   if (p.count > 0 && note.start < p.notes[p.count - 1].start) {
-    Log("Score: note at " + std::to_string(note.start) + " s comes before the one at " +
+    Log("Tune: note at " + std::to_string(note.start) + " s comes before the one at " +
         std::to_string(p.notes[p.count - 1].start) + " s");
     return false;
   }
@@ -81,8 +81,8 @@ bool Score::AddNote(int part, const Note& note) {
   return true;
 }
 
-int Score::AddTrack(const Instrument& instrument, std::string_view row, float stepSeconds,
-                    float volume, std::span<const DrumHit> kit) {
+int Tune::AddTrack(const Instrument& instrument, std::string_view row, float stepSeconds,
+                   float volume, std::span<const DrumHit> kit) {
   Part part;
   part.instrument = instrument;
   int steps = 0;
@@ -95,7 +95,7 @@ int Score::AddTrack(const Instrument& instrument, std::string_view row, float st
     heldSteps = 0;
   };
   const auto fail = [&](std::string_view why, std::string_view token) {
-    Log("Score: " + std::string(why) + " at step " + std::to_string(steps) + ": \"" +
+    Log("Tune: " + std::string(why) + " at step " + std::to_string(steps) + ": \"" +
         std::string(token) + "\"");
     return -1;
   };
@@ -107,7 +107,7 @@ int Score::AddTrack(const Instrument& instrument, std::string_view row, float st
     barStart = steps;
     if (barSteps < 0) barSteps = n;
     if (n == barSteps) return true;
-    Log("Score: the bar ending at step " + std::to_string(steps) + " has " + std::to_string(n) +
+    Log("Tune: the bar ending at step " + std::to_string(steps) + " has " + std::to_string(n) +
         " steps, the first has " + std::to_string(barSteps));
     return false;
   };
@@ -164,7 +164,7 @@ int Score::AddTrack(const Instrument& instrument, std::string_view row, float st
   return steps;
 }
 
-float Score::Length() const {
+float Tune::Length() const {
   if (length_ >= 0.0f) return length_;
   float end = 0.0f;
   for (const Part& part : Parts()) {
