@@ -65,7 +65,7 @@ float FacingOf(int heading) {
 
 void PlayerController::Awake() {
   instance = this;
-  body = gameObject().GetComponent<eg::Rigidbody2D>();
+  rigidbody = gameObject().GetComponent<eg::Rigidbody2D>();
   ToWorldLines(xGrid, gridWidth);
   ToWorldLines(yGrid, gridWidth);
 }
@@ -122,7 +122,7 @@ void PlayerController::Step(Heading heading) {
 }
 
 void PlayerController::FixedUpdate() {
-  if (body) body->SetVelocity({});
+  if (rigidbody) rigidbody->SetVelocity({});
   const eg::Input& input = scene().input;
   const bool keys[] = {input.GetKey(upKey), input.GetKey(downKey), input.GetKey(leftKey),
                        input.GetKey(rightKey)};

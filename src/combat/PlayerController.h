@@ -53,7 +53,7 @@ class PlayerController : public eg::Behaviour {
   float nextYgrid = 0;
   float curYgrid = 0;
 
-  /// Becomes the instance, takes the tank's body and turns the grid offsets into world lines.
+  /// Becomes the instance, takes the tank's rigid body and turns the grid offsets into world lines.
   void Awake() override;
   /// The first activation of a tank takes away the warnings of the previous loss.
   void Start() override;
@@ -93,5 +93,5 @@ class PlayerController : public eg::Behaviour {
   bool CurrentBody(eg::GameObject*& body, eg::Animator*& tread) const;
   void SetTread(bool on) const;
 
-  eg::Ref<eg::Rigidbody2D> body;
+  eg::Ref<eg::Rigidbody2D> rigidbody;
 };
