@@ -129,7 +129,7 @@ void LevelController::WaitForInitEnemyTank(int kind) {
   eg::GameObject* spawn = initEnemyPos[point].Get();
   if (!spawn) return;
   eg::Vector3 at = spawn->transform().position();
-  eg::Quaternion rotation = transform().rotation();
+  eg::Rotation rotation = transform().rotation();
   eg::GameObject* tank = scene().Instantiate(enemyTank[static_cast<size_t>(kind - 1)], at, rotation,
                                              &spawn->transform());
   LastReleased(kind) = tank;

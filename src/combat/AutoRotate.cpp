@@ -11,5 +11,5 @@ constexpr float kDegreesPerSecond = -90;
 void AutoRotate::Update() {
   eg::Transform& t = transform();
   t.SetLocalRotation(t.localRotation() *
-                     eg::Quaternion::Euler(0, 0, kDegreesPerSecond * scene().time.deltaTime));
+                     eg::Rotation::Euler(0, 0, kDegreesPerSecond * scene().time.deltaTime));
 }

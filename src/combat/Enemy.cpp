@@ -184,7 +184,7 @@ void Enemy::OnCollisionEnter2D(const eg::Collision2D& collision) {
     if (gc && gc->camShake) gc->camShake->SetTrigger("Shake");
     CheckForPoints();
     CheckForBonus();
-    const eg::Quaternion rotation = transform().rotation();
+    const eg::Rotation rotation = transform().rotation();
     scene().Instantiate(enemyExplode[scene().random.Range(0, 3)], position, rotation);
     if (gc) scene().Instantiate(gc->explodeHole, position, rotation);
     scene().Destroy(&gameObject());

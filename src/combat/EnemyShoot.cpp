@@ -11,7 +11,7 @@ eg::Routine EnemyShoot::WaitForShot() {
   shot = true;
   co_await eg::Wait(scene().random.Range(0.8f, 2.0f));
   const eg::Vector3 position = transform().position();
-  const eg::Quaternion rotation = transform().rotation();
+  const eg::Rotation rotation = transform().rotation();
   clone = scene().Instantiate(bullet, position, rotation);
   cloneEffect = scene().Instantiate(fireEffect, position, rotation);
   shot = false;

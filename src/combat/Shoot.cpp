@@ -32,7 +32,7 @@ void Shoot::Fire(const eg::Template& projectile, long vibrateMs) {
   GameController* gc = GameController::instance;
   GameController::VibrateIfOn(vibrateMs);
   const eg::Vector3 position = transform().position();
-  const eg::Quaternion rotation = transform().rotation();
+  const eg::Rotation rotation = transform().rotation();
   clone = scene().Instantiate(projectile, position, rotation);
   cloneEffect = scene().Instantiate(fireEffect, position, rotation);
   if (cloneEffect && gc && gc->clonePlayer)

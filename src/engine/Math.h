@@ -61,11 +61,11 @@ inline float Distance(Vector2 a, Vector2 b) {
 
 /// A rotation kept as Euler angles in degrees. The world is flat, so only `z` turns anything;
 /// x and y are carried for code that keeps them.
-struct Quaternion {
+struct Rotation {
   Vector3 euler;
 
-  static constexpr Quaternion Euler(float x, float y, float z) { return {{x, y, z}}; }
-  static constexpr Quaternion identity() { return {}; }
+  static constexpr Rotation Euler(float x, float y, float z) { return {{x, y, z}}; }
+  static constexpr Rotation identity() { return {}; }
   [[nodiscard]] constexpr Vector3 eulerAngles() const { return euler; }
   /// `v` turned by the z angle.
   [[nodiscard]] Vector2 Rotate(Vector2 v) const {
@@ -73,8 +73,8 @@ struct Quaternion {
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
   }
-  constexpr Quaternion operator*(const Quaternion& o) const { return {euler + o.euler}; }
-  constexpr bool operator==(const Quaternion&) const = default;
+  constexpr Rotation operator*(const Rotation& o) const { return {euler + o.euler}; }
+  constexpr bool operator==(const Rotation&) const = default;
 };
 
 /// Linear RGBA, each channel 0 to 1.

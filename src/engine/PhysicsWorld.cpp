@@ -459,7 +459,7 @@ void PhysicsWorld::WriteTransforms() {
     const Vector2 p = FromB2(body->GetPosition());
     if (p != rb->stepStartPosition_) t.SetPosition({p.x, p.y, t.position().z});
     if (body->GetAngle() != rb->stepStartAngle_) {
-      Quaternion r = t.rotation();
+      Rotation r = t.rotation();
       r.euler.z = body->GetAngle() * kRadToDeg;
       t.SetRotation(r);
     }

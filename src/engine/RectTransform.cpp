@@ -29,7 +29,7 @@ Vector2 ToParent(const Transform& t, Vector2 p) {
 Vector2 FromParent(const Transform& t, Vector2 p) {
   const Vector3 s = t.localScale();
   const Vector2 d =
-      Quaternion::Euler(0, 0, -t.localRotation().euler.z).Rotate(p - t.localPosition().xy());
+      Rotation::Euler(0, 0, -t.localRotation().euler.z).Rotate(p - t.localPosition().xy());
   return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0};
 }
 

@@ -105,7 +105,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   return go;
 }
 
-GameObject* Scene::Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
+GameObject* Scene::Instantiate(std::string_view templateName, Vector3 position, Rotation rotation,
                                Transform* parent) {
   const TemplateRegistry::Builder* builder = templates.Find(templateName);
   if (!builder) {

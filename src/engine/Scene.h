@@ -66,8 +66,8 @@ class Scene {
   /// when given. All its creation hooks have run when it returns. An unknown template is logged
   /// and gives nullptr.
   GameObject* Instantiate(std::string_view templateName, Vector3 position = {},
-                          Quaternion rotation = {}, Transform* parent = nullptr);
-  GameObject* Instantiate(const Template& t, Vector3 position = {}, Quaternion rotation = {},
+                          Rotation rotation = {}, Transform* parent = nullptr);
+  GameObject* Instantiate(const Template& t, Vector3 position = {}, Rotation rotation = {},
                           Transform* parent = nullptr) {
     return Instantiate(std::string_view(t.name), position, rotation, parent);
   }

@@ -92,7 +92,7 @@ bool TileLayer::SlotBox(int index, Box& box) const {
 
 bool TileLayer::IsInnerFace(int index, Vector2 worldNormal) const {
   if (!solid_) return false;
-  const Vector2 n = Quaternion::Euler(0, 0, -transform().rotation().euler.z).Rotate(worldNormal);
+  const Vector2 n = Rotation::Euler(0, 0, -transform().rotation().euler.z).Rotate(worldNormal);
   const TileCell cell = CellOfShape(index);
   const bool alongX = std::fabs(n.x) >= std::fabs(n.y);
   const int dx = alongX ? (n.x > 0 ? 1 : -1) : 0;

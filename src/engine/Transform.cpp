@@ -17,7 +17,7 @@ void Transform::SetLocalPosition(Vector3 p) {
   Touch();
 }
 
-void Transform::SetLocalRotation(Quaternion r) {
+void Transform::SetLocalRotation(Rotation r) {
   localRotation_ = r;
   Touch();
 }
@@ -35,11 +35,11 @@ void Transform::SetPosition(Vector3 p) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
-Quaternion Transform::rotation() const {
+Rotation Transform::rotation() const {
   return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
-void Transform::SetRotation(Quaternion r) {
+void Transform::SetRotation(Rotation r) {
   if (parent_) r.euler = r.euler - parent_->rotation().euler;
   SetLocalRotation(r);
 }
@@ -60,7 +60,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 p = position();
   Vector3 s = lossyScale();
-  Quaternion back = Quaternion::Euler(0, 0, -rotation().euler.z);
+  Rotation back = Rotation::Euler(0, 0, -rotation().euler.z);
   Vector2 d = back.Rotate({world.x - p.x, world.y - p.y});
   auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
   return {div(d.x, s.x), div(d.y, s.y), div(world.z - p.z, s.z)};
@@ -75,7 +75,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   GameObject& go = *gameObject_;
   bool wasActive = go.activeInHierarchy();
   Vector3 pos = position();
-  Quaternion rot = rotation();
+  Rotation rot = rotation();
   auto& old = Siblings();
   old.erase(std::remove(old.begin(), old.end(), this), old.end());
   parent_ = parent;

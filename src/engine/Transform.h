@@ -22,8 +22,8 @@ class Transform {
   // Local pose, relative to the parent.
   [[nodiscard]] Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p);
-  [[nodiscard]] Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion r);
+  [[nodiscard]] Rotation localRotation() const { return localRotation_; }
+  void SetLocalRotation(Rotation r);
   [[nodiscard]] Vector3 localEulerAngles() const { return localRotation_.euler; }
   void SetLocalEulerAngles(Vector3 e) { SetLocalRotation({e}); }
   [[nodiscard]] Vector3 localScale() const { return localScale_; }
@@ -32,8 +32,8 @@ class Transform {
   // World pose. Rotation about z only: the world is flat.
   [[nodiscard]] Vector3 position() const;
   void SetPosition(Vector3 p);
-  [[nodiscard]] Quaternion rotation() const;
-  void SetRotation(Quaternion r);
+  [[nodiscard]] Rotation rotation() const;
+  void SetRotation(Rotation r);
   [[nodiscard]] Vector3 eulerAngles() const { return rotation().euler; }
   void SetEulerAngles(Vector3 e) { SetRotation({e}); }
   /// Product of the local scales from the root down.
@@ -76,7 +76,7 @@ class Transform {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;
-  Quaternion localRotation_;
+  Rotation localRotation_;
   Vector3 localScale_ = Vector3::one();
   unsigned version_ = 0;
 };

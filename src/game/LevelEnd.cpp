@@ -53,7 +53,7 @@ void LevelEnd::CheckEndLevel() {
   screens::WriteInt(ui->score, gc_.score);
   gc_.UpdateHighScore();
   if (eg::GameObject* effect =
-          scene.Instantiate(ui->totalEffect, {0, 2, 0}, eg::Quaternion::identity()))
+          scene.Instantiate(ui->totalEffect, {0, 2, 0}, eg::Rotation::identity()))
     effect->transform().SetLocalScale({2, 2, 2});
   gc_.StartCoroutine(InitFireWork());
   screens::SetActive(ui->btnHome.Get(), false);
@@ -79,7 +79,7 @@ eg::Routine LevelEnd::InitFireWork() {
   }
   eg::Scene& scene = gc_.scene();
   auto burst = [&scene, ui](int which, eg::Vector3 at) {
-    scene.Instantiate(ui->listFireWorks[which], at, eg::Quaternion::identity());
+    scene.Instantiate(ui->listFireWorks[which], at, eg::Rotation::identity());
   };
   const LevelController* lc = LevelController::instance;
   if (!lc || lc->level < kLastLevel) {

@@ -15,7 +15,7 @@ eg::GameObject* LevelFurniture::PlaceAt(const eg::Template& t,
     return nullptr;
   }
   eg::Transform& at = anchor->transform();
-  return gc_.scene().Instantiate(t, at.position(), eg::Quaternion::identity(), &at);
+  return gc_.scene().Instantiate(t, at.position(), eg::Rotation::identity(), &at);
 }
 
 void LevelFurniture::InitWallSide() {
@@ -44,8 +44,8 @@ void LevelFurniture::InitBaseProtector() {
   eg::Transform* parent = gc_.basePos ? &gc_.basePos->transform() : nullptr;
   if (!parent) eg::Log("GameController: no basePos; the base stands at the root");
   gc_.cloneBaseProtector = scene.Instantiate(gc_.baseProtector, gc_.transform().position(),
-                                             eg::Quaternion::identity(), parent);
-  cloneBase = scene.Instantiate(gc_.myBase, gc_.myBasePosition, eg::Quaternion::identity(), parent);
+                                             eg::Rotation::identity(), parent);
+  cloneBase = scene.Instantiate(gc_.myBase, gc_.myBasePosition, eg::Rotation::identity(), parent);
 }
 
 void LevelFurniture::DestroyBaseProtector() {

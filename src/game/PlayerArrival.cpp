@@ -35,7 +35,7 @@ void PlayerArrival::InitPlayerEffect() {
   }
   eg::Scene& scene = gc_.scene();
   const eg::Vector3 at = gc_.initPlayerPos->transform().position();
-  gc_.clonePlayer = scene.Instantiate(gc_.listPlayer[0], at, eg::Quaternion::identity());
+  gc_.clonePlayer = scene.Instantiate(gc_.listPlayer[0], at, eg::Rotation::identity());
   if (UIController::instance)
     screens::WriteInt(UIController::instance->playerLifeText, gc_.playerLifeCount);
   scene.Instantiate(gc_.initPlayerEffect, at, gc_.transform().rotation());

@@ -51,7 +51,7 @@ void BombItem::BlowUpTanks(const GameController& gc) {
     const eg::Vector3 at = tank->transform().position();
     if (source)
       scene().Instantiate(source->enemyExplode[static_cast<size_t>(r)], at,
-                          eg::Quaternion::identity());
+                          eg::Rotation::identity());
     scene().Instantiate(gc.explodeHole, at, transform().rotation());
     scene().Destroy(tank);
   }

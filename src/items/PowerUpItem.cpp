@@ -41,7 +41,7 @@ void PowerUpItem::AddPickUpPoints(GameController& gc) {
   gc.score += kPickUpPoints;
   if (eg::GameObject* tank = gc.clonePlayer.Get())
     scene().Instantiate(gc.points[3], tank->transform().position() + kPopupOffset,
-                        eg::Quaternion::identity());
+                        eg::Rotation::identity());
 }
 
 eg::GameObject* PowerUpItem::CreateFlash(const GameController& gc, const eg::Template& effect) {

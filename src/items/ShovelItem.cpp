@@ -33,14 +33,14 @@ eg::Routine ShovelItem::waitForFadeOutEffect() {
   }
   if (UIController::instance)
     if (eg::GameObject* burst = scene().Instantiate(UIController::instance->totalEffect,
-                                                    kBurstPoint, eg::Quaternion::identity()))
+                                                    kBurstPoint, eg::Rotation::identity()))
       burst->transform().SetLocalScale({1.2f, 1.2f, 1.2f});
   AudioController::Play("shoveleffect");
   scene().Destroy(gc->cloneBaseProtector.Get());
   // The fresh ring goes where every level places it, around the base.
   eg::Transform* parent = gc->basePos ? &gc->basePos->transform() : nullptr;
   gc->cloneBaseProtector = scene().Instantiate(gc->baseProtector, gc->transform().position(),
-                                               eg::Quaternion::identity(), parent);
+                                               eg::Rotation::identity(), parent);
   // The old ring's pieces must be gone before the search.
   co_await eg::Wait(0.02f);
   listBaseProtector.clear();

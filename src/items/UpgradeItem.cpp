@@ -41,7 +41,7 @@ void UpgradeItem::PickUp(GameController& gc) {
   if (eg::GameObject* tank = gc.clonePlayer.Get()) {
     eg::Transform& at = tank->transform();
     scene().Instantiate(upgradeEffect2, at.position(), transform().rotation(), &at);
-    scene().Instantiate(upgradeEffect3, at.position(), eg::Quaternion::Euler(-90, 0, 0));
+    scene().Instantiate(upgradeEffect3, at.position(), eg::Rotation::Euler(-90, 0, 0));
   }
   if (GameData::GetLevelBullet() <= kMaxLevel - 1) GameData::PlusLevelBullet(1);
   ShowBody(gc, GameData::GetLevelBullet());

@@ -132,7 +132,7 @@ void LevelSelect::InitLevelsPanel() {
   for (int i = begin; i < end; ++i) {
     const LevelButtonTemplate& look = lc->listLevelButton[static_cast<size_t>(i)];
     eg::GameObject* copy = ui_.scene().Instantiate(look.recipe, panel->transform().position(),
-                                                   eg::Quaternion::identity(), &panel->transform());
+                                                   eg::Rotation::identity(), &panel->transform());
     if (!copy) continue;
     copy->transform().SetLocalScale({1, 1, 1});
     ApplyLook(*copy, look);

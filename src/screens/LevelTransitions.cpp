@@ -79,7 +79,7 @@ eg::Routine LevelTransitions::InitPlane() {
   co_await eg::Wait(2.8f);
   AudioController::Play("airplane");
   if (eg::GameObject* plane = ui_.scene().Instantiate(ui_.clonePlaneEff, {6.7f, -6.7f, 0},
-                                                      eg::Quaternion::Euler(0, 0, 45)))
+                                                      eg::Rotation::Euler(0, 0, 45)))
     eg::Tween::Move(plane->transform(), {-8.7f, 8.7f, 0}, 5.0f);
 }
 

@@ -169,7 +169,7 @@ eg::Vector2 CalculateVector(float angle) {
   return {std::cos(angle * kDeg2Rad), std::sin(angle * kDeg2Rad)};
 }
 
-eg::Vector2 CalculateVector(eg::Quaternion rotation) {
+eg::Vector2 CalculateVector(eg::Rotation rotation) {
   return CalculateVector(rotation.euler.z);
 }
 
@@ -177,20 +177,20 @@ float CalculateAngle(eg::Vector2 v) {
   return std::atan2(v.y, v.x) * kRad2Deg;
 }
 
-float CalculateAngle(eg::Quaternion rotation) {
+float CalculateAngle(eg::Rotation rotation) {
   return rotation.euler.z;
 }
 
-eg::Quaternion CalculateQuaternion(eg::Vector2 v) {
-  return CalculateQuaternion(CalculateAngle(v));
+eg::Rotation CalculateRotation(eg::Vector2 v) {
+  return CalculateRotation(CalculateAngle(v));
 }
 
-eg::Quaternion CalculateQuaternion(float degreeAngle) {
-  return eg::Quaternion::Euler(0, 0, degreeAngle);
+eg::Rotation CalculateRotation(float degreeAngle) {
+  return eg::Rotation::Euler(0, 0, degreeAngle);
 }
 
-eg::Quaternion CalculateQuaternion(eg::Quaternion rotation, float degreeAngle) {
-  return eg::Quaternion::Euler(rotation.euler.x, rotation.euler.y, degreeAngle);
+eg::Rotation CalculateRotation(eg::Rotation rotation, float degreeAngle) {
+  return eg::Rotation::Euler(rotation.euler.x, rotation.euler.y, degreeAngle);
 }
 
 bool IsInMiddle(const eg::Transform* transform) {

@@ -80,17 +80,17 @@ eg::Vector2 CalculateVector(eg::Vector2 target, eg::Vector2 current);
 /// The unit vector at `angle` degrees.
 eg::Vector2 CalculateVector(float angle);
 /// The unit vector at the rotation's z angle.
-eg::Vector2 CalculateVector(eg::Quaternion rotation);
+eg::Vector2 CalculateVector(eg::Rotation rotation);
 /// The direction of `v` in degrees, -180 to 180.
 float CalculateAngle(eg::Vector2 v);
 /// The rotation's z angle in degrees.
-float CalculateAngle(eg::Quaternion rotation);
+float CalculateAngle(eg::Rotation rotation);
 /// The rotation about z that points +x along `v`.
-eg::Quaternion CalculateQuaternion(eg::Vector2 v);
+eg::Rotation CalculateRotation(eg::Vector2 v);
 /// The rotation about z by `degreeAngle`.
-eg::Quaternion CalculateQuaternion(float degreeAngle);
+eg::Rotation CalculateRotation(float degreeAngle);
 /// `rotation` with its z angle replaced by `degreeAngle`.
-eg::Quaternion CalculateQuaternion(eg::Quaternion rotation, float degreeAngle);
+eg::Rotation CalculateRotation(eg::Rotation rotation, float degreeAngle);
 
 // Scene objects.
 

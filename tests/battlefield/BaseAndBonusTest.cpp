@@ -58,7 +58,7 @@ TEST(Base, TheExplosionOfTheFallenBasePlaysThroughTheGameOver) {
       rig.scene.Destroy(piece);
   rig.Frames(1);
   rig.scene.Instantiate("EnemyBullet", at + eg::Vector3{0, 0.6f, 0},
-                        eg::Quaternion::Euler(0, 0, 180));
+                        eg::Rotation::Euler(0, 0, 180));
   eg::Ref<eg::GameObject> blast;
   for (int step = 0; step < 30 && !blast; ++step) {
     rig.Step();

@@ -69,7 +69,7 @@ class CombatRig : public GameRig {
   /// A projectile of its template ("Bullet", "Bullet2", "Bullet3", "EnemyBullet") facing
   /// `angle` degrees (0 up, 90 left, 180 down, -90 right).
   eg::GameObject* Fire(const std::string& projectile, eg::Vector2 at, float angle) {
-    return scene.Instantiate(projectile, at, eg::Quaternion::Euler(0, 0, angle));
+    return scene.Instantiate(projectile, at, eg::Rotation::Euler(0, 0, angle));
   }
   /// A solid static box on the wall layer.
   eg::GameObject& Wall(eg::Vector2 center, eg::Vector2 size) {

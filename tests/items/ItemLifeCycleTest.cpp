@@ -125,7 +125,7 @@ TEST(ItemLifeCycle, OnlyAnObjectTaggedPlayerPicksUp) {
   eg::Ref<eg::GameObject> item = rig.Drop("LifeItem", {2.0f, 0.0f});
   eg::Ref<eg::GameObject> crossed = rig.Drop("ShieldItem", {0.0f, 2.0f});
   rig.SpawnEnemy(1, {2.0f, 0.0f}).SetEnabled(false);
-  rig.scene.Instantiate("EnemyBullet", eg::Vector3{0, 3.0f, 0}, eg::Quaternion::Euler(0, 0, 180));
+  rig.scene.Instantiate("EnemyBullet", eg::Vector3{0, 3.0f, 0}, eg::Rotation::Euler(0, 0, 180));
   rig.RunFor(0.5);
   for (const auto& crate : {item, crossed}) {
     ASSERT_TRUE(crate);

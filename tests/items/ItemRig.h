@@ -34,7 +34,7 @@ class ItemRig : public GameRig {
   }
   [[nodiscard]] eg::GameObject* tank() const { return gc->clonePlayer.Get(); }
   eg::GameObject* Drop(const std::string& crate, eg::Vector2 at) {
-    return scene.Instantiate(crate, at, eg::Quaternion::identity());
+    return scene.Instantiate(crate, at, eg::Rotation::identity());
   }
   /// Drops the crate under the player tank and steps until the overlap has been delivered.
   eg::Ref<eg::GameObject> PickUp(const std::string& crate) {

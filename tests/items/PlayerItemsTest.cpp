@@ -87,7 +87,7 @@ TEST(ShieldItem, ProtectsForShieldTimeAndASecondOneKeepsTheFirstEnd) {
   // An enemy shot straight at the tank takes no life.
   const eg::Vector3 at = tank.transform().position();
   eg::Ref<eg::GameObject> shot = rig.scene.Instantiate("EnemyBullet", at + eg::Vector3{0, 1.2f, 0},
-                                                       eg::Quaternion::Euler(0, 0, 180));
+                                                       eg::Rotation::Euler(0, 0, 180));
   rig.RunFor(shieldTime / 2);
   EXPECT_FALSE(shot);
   EXPECT_EQ(rig.gc->playerLifeCount, 3);

@@ -80,7 +80,7 @@ TEST(FText, MisuseIsLoggedAndRecovered) {
 }
 
 TEST(FVectors, DirectionsAndAngles) {
-  using eg::Quaternion;
+  using eg::Rotation;
   using eg::Vector2;
   EXPECT_EQ(_F::ReverseVectorX({2, 3}), Vector2(-2, 3));
   EXPECT_EQ(_F::CalculatePerpendicularVector({1, 0}, true), Vector2(0, -1));
@@ -90,17 +90,16 @@ TEST(FVectors, DirectionsAndAngles) {
   const Vector2 up = _F::CalculateVector(90.0f);
   EXPECT_NEAR(up.x, 0, 1e-6f);
   EXPECT_NEAR(up.y, 1, 1e-6f);
-  const Vector2 left = _F::CalculateVector(Quaternion::Euler(0, 0, 180));
+  const Vector2 left = _F::CalculateVector(Rotation::Euler(0, 0, 180));
   EXPECT_NEAR(left.x, -1, 1e-6f);
   EXPECT_NEAR(left.y, 0, 1e-6f);
 
   EXPECT_FLOAT_EQ(_F::CalculateAngle(Vector2{0, 1}), 90);
   EXPECT_FLOAT_EQ(_F::CalculateAngle(Vector2{-1, -1}), -135);
-  EXPECT_FLOAT_EQ(_F::CalculateAngle(Quaternion::Euler(0, 0, 30)), 30);
-  EXPECT_FLOAT_EQ(_F::CalculateQuaternion(Vector2{0, -2}).euler.z, -90);
-  EXPECT_EQ(_F::CalculateQuaternion(45.0f), Quaternion::Euler(0, 0, 45));
-  EXPECT_EQ(_F::CalculateQuaternion(Quaternion::Euler(10, 20, 30), 45),
-            Quaternion::Euler(10, 20, 45));
+  EXPECT_FLOAT_EQ(_F::CalculateAngle(Rotation::Euler(0, 0, 30)), 30);
+  EXPECT_FLOAT_EQ(_F::CalculateRotation(Vector2{0, -2}).euler.z, -90);
+  EXPECT_EQ(_F::CalculateRotation(45.0f), Rotation::Euler(0, 0, 45));
+  EXPECT_EQ(_F::CalculateRotation(Rotation::Euler(10, 20, 30), 45), Rotation::Euler(10, 20, 45));
 }
 
 TEST(FIndex, Stepping) {
