@@ -3,9 +3,10 @@
 // are read, or before that by a background thread. Either way each sound is made once. With a
 // real device the background thread starts on the second frame, once the first is out, and
 // makes first what a device waits for: the first frame makes only the short launch jingle it
-// plays, and the menu tune it asks for starts a few frames later. The rest follow, so no later
-// first play waits for one. Headless runs, which only record what would be heard, never make a
-// sound they do not read.
+// plays, and the menu tune it asks for starts a few frames later. The other short sounds
+// follow, so no later first play waits for one; a tune waits until it is asked for (it plays
+// once made), so the one not picked takes no memory. Headless runs, which only record what
+// would be heard, never make a sound they do not read.
 
 #include <memory>
 #include <string_view>
@@ -26,8 +27,8 @@ class SoundBank : public eg::Behaviour {
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
 
-  /// Makes every sound not made yet on a background thread, wanted ones (AudioClip::Want)
-  /// first. A second call does nothing.
+  /// Makes the sounds on a background thread: wanted ones (AudioClip::Want) first as they
+  /// are asked for, the short ones not made yet meanwhile. A second call does nothing.
   void MakeInBackground();
   /// MakeInBackground from the second frame on, once the first is out.
   void MakeInBackgroundAfterLaunch() { afterLaunch_ = true; }
@@ -42,6 +43,8 @@ class SoundBank : public eg::Behaviour {
   [[nodiscard]] const std::vector<Sound>& sounds() const { return sounds_; }
 
  private:
+  struct Wake;
+  std::shared_ptr<Wake> wake_;
   std::vector<Sound> sounds_;
   bool afterLaunch_ = false;
   int frames_ = 0;

@@ -47,8 +47,14 @@ struct AudioClip {
   }
   /// Whether Samples() would give them at once: the clip is not made on demand, or is made.
   [[nodiscard]] bool Made() const { return !make || made_.load(std::memory_order_acquire); }
+  /// Set by an owner that makes clips in the background: wakes its thread.
+  std::function<void()> onWanted;
+
   /// Asks the owner's background thread to make this clip before the others.
-  void Want() const { wanted_.store(true, std::memory_order_relaxed); }
+  void Want() const {
+    wanted_.store(true, std::memory_order_relaxed);
+    if (onWanted) onWanted();
+  }
   [[nodiscard]] bool wanted() const { return wanted_.load(std::memory_order_relaxed); }
   /// Length in seconds.
   [[nodiscard]] double Seconds() const {

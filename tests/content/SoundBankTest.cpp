@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 #include <thread>
@@ -47,6 +48,26 @@ TEST(SoundBank, BackgroundAndOnDemandMakeEachSoundOnce) {
   player.join();
   EXPECT_EQ(seen, here);
   EXPECT_EQ(here, eg::SynthesizeSound("victory", kSoundSampleRate).samples);
+}
+
+// The background thread makes the short sounds unasked, but a tune only once it is wanted,
+// however long after: the tune not picked never takes memory.
+TEST(SoundBank, BackgroundMakesATuneOnlyOnceItIsWanted) {
+  SoundBank bank(kSoundSampleRate);
+  bank.MakeInBackground();
+  const std::shared_ptr<eg::AudioClip> last = bank.sounds().back().clip;
+  const std::shared_ptr<eg::AudioClip> tune = ClipOf(bank, "menuMusic2");
+  auto waitFor = [](const eg::AudioClip& clip) {
+    for (int i = 0; i < 2000 && !clip.Made(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return clip.Made();
+  };
+  ASSERT_TRUE(waitFor(*last));
+  for (const SoundBank::Sound& s : bank.sounds()) EXPECT_EQ(s.clip->Made(), !s.loop) << s.name;
+  tune->Want();
+  ASSERT_TRUE(waitFor(*tune));
+  EXPECT_EQ(tune->samples, eg::SynthesizeSound("menuMusic2", kSoundSampleRate).samples);
+  EXPECT_FALSE(ClipOf(bank, "menuMusic")->Made());
 }
 
 // Making given up part way (the bank closing) leaves the clip unmade, to be made whole later.
