@@ -119,13 +119,34 @@ eg::Vector2 AutoPilot::Ahead(eg::Vector2 me, Dir dir) const {
   return me + step * reach;
 }
 
+bool AutoPilot::ShellNear(eg::Vector2 at, float radius) const {
+  for (const eg::GameObject* shell : shells_) {
+    const eg::Vector2 heading = shell->transform().up();
+    const eg::Vector2 rel = at - Pos(*shell);
+    const float along = rel.x * heading.x + rel.y * heading.y;
+    const float across = rel.x * heading.y - rel.y * heading.x;
+    // Danger's own bounds, widened by the radius.
+    if (along >= -0.3f - radius && along < 0.9f * kEnemyShellSpeed + radius &&
+        std::fabs(across) <= 0.55f + radius)
+      return true;
+  }
+  return false;
+}
+
 AutoPilot::Dir AutoPilot::Safest(eg::Vector2 me, Dir wanted) const {
+  // Every move ends within half a cell; with no shell near enough to touch any of them, all
+  // are safe and the casts ahead would change nothing. The world still catches up here, as
+  // the first cast would have made it, so that runs of one seed stay the same.
+  if (!ShellNear(me, 0.6f)) {
+    if (wanted != Dir::None) eg::PhysicsWorld::Of(scene()).Sync();
+    return wanted;
+  }
   const float wantedDanger = Danger(Ahead(me, wanted));
   if (wantedDanger < 1.0f) return wanted;
   Dir best = wanted;
   float bestDanger = wantedDanger;
   for (Dir d : {Dir::None, Dir::Up, Dir::Down, Dir::Left, Dir::Right}) {
-    const float danger = Danger(Ahead(me, d));
+    const float danger = d == wanted ? wantedDanger : Danger(Ahead(me, d));
     if (danger + 0.5f < bestDanger) {
       best = d;
       bestDanger = danger;

@@ -39,6 +39,8 @@ class AutoPilot : public eg::Behaviour {
   /// Where a move of about half a cell in `dir` would take the tank (no farther than what
   /// stands in the way).
   [[nodiscard]] eg::Vector2 Ahead(eg::Vector2 me, Dir dir) const;
+  /// Whether an enemy projectile could make some point within `radius` of `at` dangerous.
+  [[nodiscard]] bool ShellNear(eg::Vector2 at, float radius) const;
   /// The safest of the moves when `wanted` is dangerous; `wanted` otherwise.
   [[nodiscard]] Dir Safest(eg::Vector2 me, Dir wanted) const;
   /// Whether a shot that way could hit the eagle; not when `target` stands in between.

@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Tag.h"
 #include "engine/Transform.h"
 
 namespace eg {
@@ -24,7 +25,7 @@ class GameObject : public Object {
   ~GameObject() override;
 
   std::string name;
-  std::string tag = "Untagged";
+  Tag tag;
   /// Physics layer index (see the physics world's layer names).
   int layer = 0;
 

@@ -81,6 +81,10 @@ class PhysicsWorld : public SceneSystem {
                                       LayerMask mask = LayerMask::Everything(),
                                       bool hitTriggers = false);
 
+  /// Brings bodies and shapes up to date with their components and transforms now, as every
+  /// line cast and step does first. Cheap when nothing changed since the last time.
+  void Sync();
+
   /// Bodies in the Box2D world, own static bodies of colliders included.
   [[nodiscard]] int bodyCount() const;
 
@@ -123,8 +127,6 @@ class PhysicsWorld : public SceneSystem {
   void Register(Collider2D& collider);
   void Unregister(Collider2D& collider);
 
-  // Brings bodies and shapes up to date with their components.
-  void Sync();
   // Whether nothing Sync looks at changed since the last one.
   [[nodiscard]] bool InSync() const;
   void SyncBody(Rigidbody2D& rb);

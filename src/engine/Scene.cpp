@@ -93,6 +93,7 @@ SettingsTable& Scene::settings() const {
 // Objects
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+  ++structureVersion_;
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& go = *objects_.back();
   if (parent) {
@@ -371,12 +372,26 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
-  std::vector<GameObject*> out;
-  FindInTree(roots_, [&](const GameObject& go) {
-    if (go.tag == tag) out.push_back(const_cast<GameObject*>(&go));
-    return false;
-  });
-  return out;
+  // The bot asks every frame; the tree seldom changes between two frames.
+  auto find = std::find_if(tagFinds_.begin(), tagFinds_.end(),
+                           [&](const TagFind& f) { return f.tag == tag; });
+  if (find == tagFinds_.end()) {
+    find = tagFinds_.emplace(tagFinds_.end());
+    find->tag = tag;
+  }
+  if (!find->valid || find->structure != structureVersion_ ||
+      find->activation != activationVersion_ || find->tags != Tag::changes()) {
+    find->found.clear();
+    FindInTree(roots_, [&](const GameObject& go) {
+      if (go.tag == tag) find->found.push_back(const_cast<GameObject*>(&go));
+      return false;
+    });
+    find->valid = true;
+    find->structure = structureVersion_;
+    find->activation = activationVersion_;
+    find->tags = Tag::changes();
+  }
+  return find->found;
 }
 
 // ---------------------------------------------------------------------------------------------

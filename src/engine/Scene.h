@@ -97,8 +97,9 @@ class Scene {
   }
   [[nodiscard]] const std::vector<Transform*>& roots() const { return roots_; }
   [[nodiscard]] size_t objectCount() const { return objects_.size(); }
-  /// Grows whenever an object is reparented or deleted, or a component added or removed:
-  /// lookups up the tree may be kept until it changes.
+  /// Grows whenever an object is created, reparented, reordered among its siblings or
+  /// deleted, or a component added or removed: lookups up the tree may be kept until it
+  /// changes.
   [[nodiscard]] unsigned structureVersion() const { return structureVersion_; }
   /// Grows whenever any object's pose changes or Destroy is called: the physics world skips
   /// catching up with the scene when neither this nor the structure changed since it last did.
@@ -162,6 +163,14 @@ class Scene {
   unsigned changeVersion_ = 0;
   unsigned activationVersion_ = 0;  // grows with every SetActive and reparenting
   std::vector<Ref<GameObject>> builtObjects_;
+  // FindGameObjectsWithTag answers, kept while the tree, the activity and every tag stay.
+  struct TagFind {
+    std::string tag;
+    std::vector<GameObject*> found;
+    bool valid = false;
+    unsigned structure = 0, activation = 0, tags = 0;
+  };
+  mutable std::vector<TagFind> tagFinds_;
   double frameClock_ = 0;
   double fixedClock_ = 0;
   double fixedOwed_ = 0;

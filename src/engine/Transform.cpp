@@ -125,6 +125,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+  ++gameObject_->scene().structureVersion_;
   auto& sib = Siblings();
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(sib.size())));

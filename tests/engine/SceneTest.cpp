@@ -176,6 +176,35 @@ TEST(Scene, HandlesToComponentsFollowTheirRemoval) {
   EXPECT_EQ(scene.Find("O")->GetComponent<HookRecorder>(), nullptr);
 }
 
+// Answers of finding by tag are kept between frames; every change of what they depend on
+// shows at once, in hierarchy order.
+TEST(Scene, FindingByTagFollowsEveryChange) {
+  Scene scene;
+  GameObject& a = scene.CreateObject("A");
+  GameObject& b = scene.CreateObject("B");
+  a.tag = "Enemy";
+  using List = std::vector<GameObject*>;
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Enemy"), List{&a});
+  b.tag = "Enemy";
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Enemy"), (List{&a, &b}));
+  b.transform().SetAsFirstSibling();
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Enemy"), (List{&b, &a}));
+  GameObject& c = scene.CreateObject("C", &a.transform());
+  c.tag = "Enemy";
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Enemy"), (List{&b, &a, &c}));
+  GameObject& d = scene.CreateObject("D");  // untagged: found under its default tag
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Untagged"), List{&d});
+  a.SetActive(false);
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Enemy"), List{&b});
+  a.SetActive(true);
+  scene.Destroy(&b);
+  scene.Frame(Scene::kHeadlessFrame);
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Enemy"), (List{&a, &c}));
+  c.tag = "Untagged";
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Enemy"), List{&a});
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Untagged"), (List{&c, &d}));
+}
+
 // Activity and component lookups are kept between changes; every change shows at once.
 TEST(Scene, KeptLookupsFollowEveryChange) {
   std::vector<std::string> journal;
