@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/ArtAtlas.h"
+#include "assets/ArtAtlas.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-#include "combat/AutoPilot.h"
+#include "bot/AutoPilot.h"
 #include "content/GameScene.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/WindowedLoop.h"
-#include "content/LevelMap.h"
+#include "assets/LevelMap.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"

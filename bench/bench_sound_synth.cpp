@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/SoundSynth.h"
+#include "assets/SoundSynth.h"
 
 namespace {
 

@@ -29,8 +29,12 @@ eg_layer_probe(eg_platform_sdl  platform/sdl/SdlWindow.h   game/GameController.h
 eg_layer_probe(eg_toolkit       toolkit/Easing.h           game/GameController.h)
 eg_layer_probe(eg_toolkit       toolkit/Easing.h           services/SqliteStore.h)
 eg_layer_probe(eg_services      services/SqliteStore.h     screens/UIController.h)
+eg_layer_probe(eg_assets        assets/SpriteSet.h         content/GameScene.h)
+eg_layer_probe(eg_assets        assets/SpriteSet.h         game/GameController.h)
 eg_layer_probe(eg_battle        game/GameController.h      items/BombItem.h)
+eg_layer_probe(eg_battle        game/GameController.h      bot/AutoPilot.h)
 eg_layer_probe(eg_items         items/BombItem.h           content/GameScene.h)
+eg_layer_probe(eg_bot           bot/AutoPilot.h            content/GameScene.h)
 eg_layer_probe(eg_content       content/GameScene.h        app/GameApp.h)
 
 # A quoted include is looked up next to the including file first, so "../game/X.h" would step

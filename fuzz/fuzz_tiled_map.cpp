@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "content/LevelMap.h"
-#include "content/LevelMapCheck.h"
+#include "assets/LevelMap.h"
+#include "assets/LevelMapCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

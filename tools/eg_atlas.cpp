@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "content/ArtAtlas.h"
-#include "content/PngWriter.h"
+#include "assets/ArtAtlas.h"
+#include "assets/PngWriter.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Writes the sprite atlas as a PNG file"};

@@ -23,7 +23,7 @@
 
 #include "app/LevelLauncher.h"
 #include "battlefield/LevelController.h"
-#include "combat/AutoPilot.h"
+#include "bot/AutoPilot.h"
 #include "content/GameScene.h"
 #include "engine/AudioSystem.h"
 #include "engine/Log.h"

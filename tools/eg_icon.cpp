@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "content/ArtAtlas.h"
-#include "content/PixelCanvas.h"
-#include "content/PngWriter.h"
+#include "assets/ArtAtlas.h"
+#include "assets/PixelCanvas.h"
+#include "assets/PngWriter.h"
 
 namespace {
 

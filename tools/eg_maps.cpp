@@ -7,8 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "content/LevelMap.h"
-#include "content/LevelMapCheck.h"
+#include "assets/LevelMap.h"
+#include "assets/LevelMapCheck.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "content/SoundSynth.h"
+#include "assets/SoundSynth.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "content/LevelMap.h"
+#include "assets/LevelMap.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "content/ArtAtlas.h"
+#include "assets/ArtAtlas.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "platform/sdl/SdlFocusOutline.h"

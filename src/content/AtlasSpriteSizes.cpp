@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "content/ArtAtlas.h"
+#include "assets/ArtAtlas.h"
 #include "toolkit/_FScreen.h"
 
 void InstallAtlasSpriteSizes() {

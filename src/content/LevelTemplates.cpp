@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "assets/LevelMap.h"
 #include "content/ContentKit.h"
-#include "content/LevelMap.h"
 #include "content/PhysicsSetup.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/SoundBank.h"
+#include "assets/SoundBank.h"
 #include "engine/AudioSystem.h"
 #include "engine/GameObject.h"
 #include "engine/RecordingAudioBackend.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/TutorialPainter.h"
+#include "assets/TutorialPainter.h"
 #include "content/UiBuilder.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"

@@ -15,7 +15,7 @@
 #include "app/ScriptPlayer.h"
 #include "app/WidgetNames.h"
 #include "app/WindowedLoop.h"
-#include "combat/AutoPilot.h"
+#include "bot/AutoPilot.h"
 #include "content/GameScene.h"
 #include "content/GameStateDump.h"
 #include "engine/Graphic.h"

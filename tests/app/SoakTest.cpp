@@ -6,7 +6,7 @@
 
 #include "battlefield/EnemyWaveTable.h"
 #include "battlefield/LevelController.h"
-#include "combat/AutoPilot.h"
+#include "bot/AutoPilot.h"
 #include "content/GameScene.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Button.h"

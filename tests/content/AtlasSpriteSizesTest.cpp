@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/ArtAtlas.h"
+#include "assets/ArtAtlas.h"
 #include "engine/Image.h"
 #include "support/GameRig.h"
 #include "toolkit/_FScreen.h"

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "content/SoundBank.h"
+#include "assets/SoundBank.h"
+#include "assets/SoundSynth.h"
 #include "content/SoundContent.h"
-#include "content/SoundSynth.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/SoundSynth.h"
 #include "content/SoundContent.h"
 #include "content/SoundNamesInCode.h"
-#include "content/SoundSynth.h"
 #include "engine/Scene.h"
 #include "services/AudioController.h"
 

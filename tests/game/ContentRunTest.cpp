@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/AutoPilot.h"
+#include "assets/SoundSynth.h"
+#include "bot/AutoPilot.h"
 #include "content/CrateTemplates.h"
-#include "content/SoundSynth.h"
 #include "support/GameRig.h"
 
 namespace {

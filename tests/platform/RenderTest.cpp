@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/WindowedLoop.h"
-#include "content/ArtAtlas.h"
+#include "assets/ArtAtlas.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"

@@ -9,7 +9,7 @@
 
 #include "ServicesRig.h"
 #include "app/WindowedLoop.h"
-#include "content/ArtAtlas.h"
+#include "assets/ArtAtlas.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "services/AdsManager.h"

@@ -1,0 +1,242 @@
+#include "bot/AutoPilot.h"
+
+#include <cmath>
+#include <limits>
+
+#include "combat/PlayerController.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Scene.h"
+#include "screens/UIController.h"
+
+namespace {
+
+constexpr eg::Vector2 kBase{0, -4.4f};
+// The player's tank travels on grid lines 0.4 apart, from -4.4 to 4.4.
+constexpr float kGrid = 0.4f;
+constexpr float kFirstLine = -4.4f;
+// On a line: within one move step of it.
+constexpr float kOnLine = 0.06f;
+// Units per second of the enemy's shells, for telling how soon one arrives.
+constexpr float kEnemyShellSpeed = 6.0f;
+
+eg::Vector2 Pos(const eg::GameObject& go) {
+  return go.transform().position().xy();
+}
+
+float NearestLine(float v) {
+  float line = kFirstLine + std::round((v - kFirstLine) / kGrid) * kGrid;
+  return std::fmin(std::fmax(line, kFirstLine), -kFirstLine);
+}
+
+}  // namespace
+
+const eg::GameObject* AutoPilot::PickTarget(eg::Vector2 me) const {
+  const eg::GameObject* best = nullptr;
+  float bestScore = std::numeric_limits<float>::max();
+  for (const eg::GameObject* enemy : enemies_) {
+    eg::Vector2 p = Pos(*enemy);
+    if (std::fabs(p.x) > 4.8f || std::fabs(p.y) > 4.8f) continue;
+    // A tank closing on the eagle counts as much nearer than it is.
+    float score = eg::Distance(me, p) - (eg::Distance(p, kBase) < 4.5f ? 8.0f : 0.0f);
+    if (score < bestScore) {
+      bestScore = score;
+      best = enemy;
+    }
+  }
+  return best;
+}
+
+bool AutoPilot::SteelBetween(eg::Vector2 from, eg::Vector2 to) const {
+  eg::PhysicsWorld& world = eg::PhysicsWorld::Of(scene());
+  eg::LayerMask steel = world.layers().GetMask({"Steel"});
+  return static_cast<bool>(world.Linecast(from, to, steel).collider);
+}
+
+AutoPilot::Dir AutoPilot::Steer(eg::Vector2 me, eg::Vector2 target, bool& lined) const {
+  const float lineX = NearestLine(target.x), lineY = NearestLine(target.y);
+  const float offX = lineX - me.x, offY = lineY - me.y;
+  const eg::Vector2 d = target - me;
+  lined = false;
+  if (std::fabs(offX) < kOnLine && !SteelBetween(me, target)) {
+    lined = true;
+    return d.y > 0 ? Dir::Up : Dir::Down;
+  }
+  if (std::fabs(offY) < kOnLine && !SteelBetween(me, target)) {
+    lined = true;
+    return d.x > 0 ? Dir::Right : Dir::Left;
+  }
+  // Make for the nearer of the two lines through the target.
+  if (std::fabs(offX) >= kOnLine &&
+      (std::fabs(offX) <= std::fabs(offY) || std::fabs(offY) < kOnLine))
+    return offX > 0 ? Dir::Right : Dir::Left;
+  return offY > 0 ? Dir::Up : Dir::Down;
+}
+
+void AutoPilot::MeetIncoming(eg::Vector2 me) {
+  for (const eg::GameObject* shell : shells_) {
+    const eg::Vector2 heading = shell->transform().up();
+    const eg::Vector2 to = me - Pos(*shell);
+    const bool alongX = std::fabs(heading.x) > 0.5f;
+    const bool coming = alongX ? std::fabs(to.y) < 0.55f && to.x * heading.x > 0
+                               : std::fabs(to.x) < 0.55f && to.y * heading.y > 0;
+    const Dir toward =
+        alongX ? (heading.x > 0 ? Dir::Left : Dir::Right) : (heading.y > 0 ? Dir::Down : Dir::Up);
+    if (coming && to.magnitude() < 4.0f && facing_ == toward) Fire();
+  }
+}
+
+float AutoPilot::Danger(eg::Vector2 at) const {
+  float danger = 0;
+  auto cross = [](eg::Vector2 a, eg::Vector2 b) { return a.x * b.y - a.y * b.x; };
+  auto dot = [](eg::Vector2 a, eg::Vector2 b) { return a.x * b.x + a.y * b.y; };
+  for (const eg::GameObject* shell : shells_) {
+    const eg::Vector2 heading = shell->transform().up();
+    const eg::Vector2 rel = at - Pos(*shell);
+    const float along = dot(rel, heading);
+    if (along < -0.3f || std::fabs(cross(rel, heading)) > 0.55f) continue;
+    const float seconds = std::fmax(along, 0.0f) / kEnemyShellSpeed;
+    if (seconds < 0.9f) danger += 10 * (1 - seconds / 0.9f) + 1;
+  }
+  return danger;
+}
+
+eg::Vector2 AutoPilot::Ahead(eg::Vector2 me, Dir dir) const {
+  const eg::Vector2 step = dir == Dir::Up      ? eg::Vector2{0, 1}
+                           : dir == Dir::Down  ? eg::Vector2{0, -1}
+                           : dir == Dir::Left  ? eg::Vector2{-1, 0}
+                           : dir == Dir::Right ? eg::Vector2{1, 0}
+                                               : eg::Vector2{};
+  if (dir == Dir::None) return me;
+  eg::PhysicsWorld& world = eg::PhysicsWorld::Of(scene());
+  const eg::LayerMask solid = world.layers().GetMask({"Brick", "Steel", "Water", "Wall", "Base"});
+  const eg::Vector2 side{step.y * 0.3f, step.x * 0.3f};
+  float reach = 0.5f;
+  for (eg::Vector2 offset : {eg::Vector2{}, side, -side}) {
+    const eg::Vector2 from = me + offset + step * 0.36f;
+    const eg::RaycastHit2D hit = world.Linecast(from, from + step * 0.5f, solid);
+    if (hit.collider) reach = std::fmin(reach, hit.fraction * 0.5f);
+  }
+  return me + step * reach;
+}
+
+bool AutoPilot::ShellNear(eg::Vector2 at, float radius) const {
+  for (const eg::GameObject* shell : shells_) {
+    const eg::Vector2 heading = shell->transform().up();
+    const eg::Vector2 rel = at - Pos(*shell);
+    const float along = rel.x * heading.x + rel.y * heading.y;
+    const float across = rel.x * heading.y - rel.y * heading.x;
+    // Danger's own bounds, widened by the radius.
+    if (along >= -0.3f - radius && along < 0.9f * kEnemyShellSpeed + radius &&
+        std::fabs(across) <= 0.55f + radius)
+      return true;
+  }
+  return false;
+}
+
+AutoPilot::Dir AutoPilot::Safest(eg::Vector2 me, Dir wanted) const {
+  // Every move ends within half a cell; with no shell near enough to touch any of them, all
+  // are safe and the casts ahead would change nothing. The world still catches up here, as
+  // the first cast would have made it, so that runs of one seed stay the same.
+  if (!ShellNear(me, 0.6f)) {
+    if (wanted != Dir::None) eg::PhysicsWorld::Of(scene()).Sync();
+    return wanted;
+  }
+  const float wantedDanger = Danger(Ahead(me, wanted));
+  if (wantedDanger < 1.0f) return wanted;
+  Dir best = wanted;
+  float bestDanger = wantedDanger;
+  for (Dir d : {Dir::None, Dir::Up, Dir::Down, Dir::Left, Dir::Right}) {
+    const float danger = d == wanted ? wantedDanger : Danger(Ahead(me, d));
+    if (danger + 0.5f < bestDanger) {
+      best = d;
+      bestDanger = danger;
+    }
+  }
+  return best;
+}
+
+bool AutoPilot::ThreatensBase(eg::Vector2 me, Dir facing, const eg::Vector2* target) {
+  bool threat = false;
+  float toBase = 0, toTarget = 0;
+  if (facing == Dir::Down) {
+    threat = std::fabs(me.x - kBase.x) < 0.9f;
+    toBase = me.y - kBase.y;
+    if (target) toTarget = std::fabs(target->x - me.x) < 0.45f ? me.y - target->y : -1;
+  } else if (facing == Dir::Left || facing == Dir::Right) {
+    const float sign = facing == Dir::Left ? -1.0f : 1.0f;
+    threat = (kBase.x - me.x) * sign > 0 && std::fabs(me.y - kBase.y) < 0.9f;
+    toBase = (kBase.x - me.x) * sign;
+    if (target) toTarget = std::fabs(target->y - me.y) < 0.45f ? (target->x - me.x) * sign : -1;
+  }
+  // A tank standing between us and the eagle takes the shot.
+  if (threat && target && toTarget > 0 && toTarget < toBase - 0.6f) return false;
+  return threat;
+}
+
+void AutoPilot::Apply(PlayerController& tank, Dir dir) {
+  tank.isTouchUp = dir == Dir::Up;
+  tank.isTouchDown = dir == Dir::Down;
+  tank.isTouchLeft = dir == Dir::Left;
+  tank.isTouchRight = dir == Dir::Right;
+  if (dir != Dir::None) facing_ = dir;
+  lastMove_ = dir;
+}
+
+void AutoPilot::Fire(const eg::Vector2* target) {
+  if (sinceShot_ < fireInterval || !UIController::instance ||
+      ThreatensBase(lastPosition_, facing_, target))
+    return;
+  sinceShot_ = 0;
+  UIController::instance->ButtonShoot();
+}
+
+void AutoPilot::Update() {
+  PlayerController* tank = PlayerController::instance;
+  if (!tank || !tank->enabled()) return;
+  const float dt = scene().time.deltaTime;
+  sinceShot_ += dt;
+  const eg::Vector2 me = Pos(tank->gameObject());
+  // One look at the field a frame; every judgement below reads these.
+  enemies_ = scene().FindGameObjectsWithTag("Enemy");
+  shells_ = scene().FindGameObjectsWithTag("EnemyBullet");
+
+  // Pressing on without getting anywhere: something is in the way.
+  if (lastMove_ != Dir::None && eg::Distance(me, lastPosition_) < 0.01f)
+    stuckFor_ += dt;
+  else
+    stuckFor_ = 0;
+  lastPosition_ = me;
+
+  MeetIncoming(me);
+  Dir dir = Dir::None;
+  if (detourFor_ > 0) {
+    detourFor_ -= dt;
+    dir = detour_;
+  } else {
+    if (const eg::GameObject* target = PickTarget(me)) {
+      bool lined = false;
+      Dir want = Steer(me, Pos(*target), lined);
+      if (lined) {
+        // On its line: face it, fire, and close in while it is far.
+        const eg::Vector2 at = Pos(*target);
+        if (facing_ == want) Fire(&at);
+        dir = facing_ != want || eg::Distance(me, Pos(*target)) > closeIn ? want : Dir::None;
+      } else {
+        dir = want;
+      }
+    }
+    if (stuckFor_ > 0.25f) {
+      // The way ahead is shut: shoot it; if it does not give, go round.
+      Fire();
+      if (stuckFor_ > 0.9f) {
+        const bool vertical = lastMove_ == Dir::Up || lastMove_ == Dir::Down;
+        const bool flip = scene().random.Range(0, 2) == 1;
+        detour_ = vertical ? (flip ? Dir::Left : Dir::Right) : (flip ? Dir::Up : Dir::Down);
+        detourFor_ = 0.5f;
+        stuckFor_ = 0;
+        dir = detour_;
+      }
+    }
+  }
+  Apply(*tank, Safest(me, dir));
+}

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/LevelMap.h"
+#include "assets/LevelMapCheck.h"
+
+namespace eg {
+namespace {
+
+using nlohmann::json;
+
+bool Mentions(const std::vector<std::string>& faults, std::string_view text) {
+  for (const std::string& fault : faults) {
+    if (fault.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(LevelMapsTest, EveryShippedMapLoadsAndPassesTheChecks) {
+  for (int number = 1; number <= LevelMap::kMapCount; ++number) {
+    SCOPED_TRACE("map " + std::to_string(number));
+    const Result<LevelMap> map = LevelMap::Load(EG_ASSET_DIR, number);
+    ASSERT_TRUE(map.ok()) << map.error();
+    for (const std::string& fault : LevelMapCheck::ClearAreaFaults(map.value()))
+      ADD_FAILURE() << fault;
+    for (const std::string& fault : LevelMapCheck::PathFaults(map.value())) ADD_FAILURE() << fault;
+  }
+}
+
+TEST(LevelMapsTest, NumbersOutsideTheMapsAreErrors) {
+  for (const int number : {0, 51}) {
+    const Result<LevelMap> map = LevelMap::Load(EG_ASSET_DIR, number);
+    ASSERT_FALSE(map.ok());
+    EXPECT_NE(
+        map.error().find(std::to_string(number) + ".tmj: no such level map (maps are 1 to 50)"),
+        std::string::npos)
+        << map.error();
+  }
+}
+
+// Edits of a shipped map file, read back through the same path the game uses.
+class LevelMapFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ifstream in(LevelMap::PathOf(EG_ASSET_DIR, 1));
+    std::stringstream text;
+    text << in.rdbuf();
+    doc_ = json::parse(text.str());
+    for (json& layer : doc_["layers"]) {
+      for (json& gid : layer["data"]) gid = 0;
+    }
+  }
+  json& Cells(std::string_view layer) {
+    for (json& entry : doc_["layers"]) {
+      if (entry["name"] == layer) return entry["data"];
+    }
+    throw std::logic_error("no layer " + std::string(layer));
+  }
+  [[nodiscard]] Result<LevelMap> Read() const { return LevelMap::Parse(doc_.dump(), "edited.tmj"); }
+  json doc_;
+};
+
+TEST_F(LevelMapFileTest, FileRowsCountFromTheTopAndGridRowsFromTheBottom) {
+  Cells("Brick")[0] = 1;             // Tiled x 0, y 0: top-left
+  Cells("Steel")[23 * 24 + 23] = 2;  // bottom-right
+  Cells("Water")[1 * 24 + 5] = 3;
+  Cells("Forest")[22 * 24 + 3] = 4;
+  const Result<LevelMap> map = Read();
+  ASSERT_TRUE(map.ok()) << map.error();
+  EXPECT_EQ(map.value().At(0, 23), CellKind::Brick);
+  EXPECT_EQ(map.value().At(23, 0), CellKind::Steel);
+  EXPECT_EQ(map.value().At(5, 22), CellKind::Water);
+  EXPECT_EQ(map.value().At(3, 1), CellKind::Forest);
+  EXPECT_EQ(map.value().At(0, 0), CellKind::Empty);
+}
+
+TEST_F(LevelMapFileTest, RejectsAForeignTileInALayerAndTwoLayersOnOneCell) {
+  Cells("Brick")[30] = 2;  // the steel tile on the brick layer
+  Result<LevelMap> map = Read();
+  ASSERT_FALSE(map.ok());
+  EXPECT_EQ(map.error(),
+            "edited.tmj: layer \"Brick\" cell 30 (x 6, y 1) holds a \"steel\" tile (gid 2); only "
+            "\"brick\" tiles belong on it");
+
+  Cells("Brick")[30] = 1;
+  Cells("Forest")[30] = 4;
+  map = Read();
+  ASSERT_FALSE(map.ok());
+  EXPECT_EQ(map.error(),
+            "edited.tmj: cell 30 (x 6, y 1) is filled on both \"Brick\" and \"Forest\"");
+}
+
+TEST_F(LevelMapFileTest, PassesOnLoaderErrors) {
+  Cells("Water").erase(0);
+  const Result<LevelMap> map = Read();
+  ASSERT_FALSE(map.ok());
+  EXPECT_EQ(map.error(), "edited.tmj: layer \"Water\" has 575 cells, expected 576");
+}
+
+TEST(LevelMapCheckTest, AnOpenFieldPasses) {
+  const LevelMap open;
+  EXPECT_TRUE(LevelMapCheck::ClearAreaFaults(open).empty());
+  EXPECT_TRUE(LevelMapCheck::PathFaults(open).empty());
+}
+
+TEST(LevelMapCheckTest, EveryReservedCellMustBeEmptyEvenOfForest) {
+  struct Case {
+    int column, row;
+    CellKind kind;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {12, 23, CellKind::Brick,
+       "spawn point 2: cell column 12, row 23 (Tiled x 12, y 0) holds brick"},
+      {0, 22, CellKind::Forest, "spawn point 1: cell column 0, row 22"},
+      {23, 23, CellKind::Water, "spawn point 3: cell column 23, row 23"},
+      {8, 1, CellKind::Steel,
+       "player placement: cell column 8, row 1 (Tiled x 8, y 22) holds steel"},
+      {11, 0, CellKind::Brick, "base: cell column 11, row 0"},
+      {13, 2, CellKind::Forest, "base ring: cell column 13, row 2 (Tiled x 13, y 21) holds forest"},
+  };
+  for (const Case& c : cases) {
+    LevelMap map;
+    map.Set(c.column, c.row, c.kind);
+    const auto faults = LevelMapCheck::ClearAreaFaults(map);
+    ASSERT_EQ(faults.size(), 1u) << c.fault;
+    EXPECT_EQ(faults[0].find(c.fault), 0u) << faults[0];
+  }
+  LevelMap nextToSpawn;
+  nextToSpawn.Set(2, 22, CellKind::Steel);
+  nextToSpawn.Set(9, 0, CellKind::Steel);
+  EXPECT_TRUE(LevelMapCheck::ClearAreaFaults(nextToSpawn).empty());
+}
+
+// A wall across row 12 from side to side, with a gap of `gap` cells at columns 4 onwards.
+LevelMap WallAcross(CellKind wall, int gap) {
+  LevelMap map;
+  for (int column = 0; column < LevelMap::kColumns; ++column) {
+    if (column < 4 || column >= 4 + gap) map.Set(column, 12, wall);
+  }
+  return map;
+}
+
+TEST(LevelMapCheckTest, SteelAndWaterBlockBrickAndForestDoNot) {
+  for (const CellKind passable : {CellKind::Brick, CellKind::Forest}) {
+    EXPECT_TRUE(LevelMapCheck::PathFaults(WallAcross(passable, 0)).empty());
+  }
+  for (const CellKind blocking : {CellKind::Steel, CellKind::Water}) {
+    const auto faults = LevelMapCheck::PathFaults(WallAcross(blocking, 0));
+    ASSERT_EQ(faults.size(), 3u);  // the player placement is below the wall
+    EXPECT_TRUE(Mentions(faults, "spawn point 1 (lower-left cell column 0, row 22"));
+    EXPECT_TRUE(Mentions(faults, "spawn point 3"));
+    EXPECT_FALSE(Mentions(faults, "player placement"));
+  }
+}
+
+TEST(LevelMapCheckTest, ATankNeedsAGapTwoCellsWide) {
+  EXPECT_EQ(LevelMapCheck::PathFaults(WallAcross(CellKind::Steel, 1)).size(), 3u);
+  EXPECT_TRUE(LevelMapCheck::PathFaults(WallAcross(CellKind::Steel, 2)).empty());
+}
+
+TEST(LevelMapCheckTest, ABlockedSpawnAloneIsReported) {
+  // Steel boxes spawn point 3 in: a ring around columns 22-23 of rows 22-23.
+  LevelMap map;
+  for (int row = 21; row < 24; ++row) map.Set(21, row, CellKind::Steel);
+  for (int column = 21; column < 24; ++column) map.Set(column, 21, CellKind::Steel);
+  const auto faults = LevelMapCheck::PathFaults(map);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].find("spawn point 3"), std::string::npos) << faults[0];
+}
+
+TEST(LevelMapCheckTest, ATankReachesTheBaseByTouchingTheRing) {
+  // A steel frame hugging the ring, with `opening` cells of its top side open from column 10.
+  const auto framed = [](int opening) {
+    LevelMap map;
+    for (int row = 0; row <= 3; ++row) {
+      map.Set(9, row, CellKind::Steel);
+      map.Set(14, row, CellKind::Steel);
+    }
+    for (int column = 10 + opening; column <= 13; ++column) map.Set(column, 3, CellKind::Steel);
+    return map;
+  };
+  EXPECT_EQ(LevelMapCheck::PathFaults(framed(0)).size(), 4u);
+  EXPECT_EQ(LevelMapCheck::PathFaults(framed(1)).size(), 4u);
+  EXPECT_TRUE(LevelMapCheck::PathFaults(framed(2)).empty());
+}
+
+}  // namespace
+}  // namespace eg
