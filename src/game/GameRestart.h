@@ -1,6 +1,7 @@
 #pragma once
 // The lost level played again from its start: three lives, a score of 0, the background
 // rotation and the tally counters back at the start, then the restart curtain rebuilds it.
+// The level number stays. Part of GameController.
 
 class GameController;
 

@@ -10,6 +10,7 @@
 
 class LevelPassed {
  public:
+  /// Levels in the order they were reached; 1 comes first in a record the game made.
   std::vector<int32_t> listLevelPassed;
 
   static inline const std::string KEY = "ADD_LEVEL";
@@ -31,7 +32,8 @@ class LevelPassed {
   /// record is kept under a damaged copy's key (never over an earlier copy), logged, and
   /// replaced by the levels it still names, led by level 1, so play carries on.
   [[nodiscard]] static LevelPassed LoadStored();
-  /// Writes the whole record's text under KEY.
+  /// Writes the whole record's text under KEY. LoadStored and Store use the settings table of
+  /// the current scene, which must have one.
   void Store() const;
 
   [[nodiscard]] bool Contains(int level) const;

@@ -10,11 +10,12 @@ class Text;
 
 class ScoreView : public eg::Behaviour {
  public:
-  /// The label it writes; usually on the same object.
+  /// The label it writes; usually on the same object. Nothing is written once it is gone.
   eg::Ref<eg::Text> label;
 
   void Update() override;
 
  private:
+  /// The score last written; -1 so the first frame writes.
   int shown = -1;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The ways out of a battle and back through the menus: restart after a lost game, home to the
-// level select (from the pause panel and from either tally), and back to the title.
+// level select (from the pause panel and from either tally), and back to the title. Part of
+// UIController, which documents the handlers; its routines run on the controller.
 
 #include "engine/Routine.h"
 
@@ -18,7 +19,9 @@ class HomeReturn {
   void ButtonBackToMainMenu();
 
  private:
+  /// The blocking layer off 1 s after home.
   eg::Routine waitForUnblockingLayerButtonHome();
+  /// 0.4 s after the back button: the title buttons return and input is free.
   eg::Routine waitForBackToMainMenuAnm();
 
   UIController& ui_;

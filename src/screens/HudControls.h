@@ -2,6 +2,7 @@
 // The battle screen's side panels and controls: the panel areas fitted between the field and
 // the screen edges, the panels sliding in with their smoke, the joystick turned into the
 // tank's four direction flags, the fire button, the sensitivity buttons and the enemy counters.
+// Part of UIController, which documents the handlers; its routines run on the controller.
 
 #include "engine/Routine.h"
 #include "engine/Screen.h"
@@ -34,18 +35,21 @@ class HudControls {
   void ConnectRightControll();
   /// The side panels in their areas at once.
   void PlaceControlls();
-  /// The side panels slide out of the screen (back to the title).
+  /// The side panels slide out of the screen over 0.5 s (back to the title).
   void DisconnectControlls();
+  /// "smoke" 1.3 s from now, as the panels land.
   eg::Routine waitForSmokeSound();
 
  private:
   void Connect(bool left);
   /// The curtain width that covers the field on this screen shape.
   void FitCurtains();
+  /// The smoke puffs 0.8 s from now.
   eg::Routine waitForInitSmokeEffect();
   /// Shows the sensitivity after a change.
   void ShowSensitivity();
 
   UIController& ui_;
+  /// The screen size, in pixels, the panels were last fitted for.
   eg::Screen fittedFor_{0, 0};
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The level a level-select button starts.
+// The level a level-select button starts. A component on each level button; the button's click
+// calls ClickThisLevel.
 
 #include <cstdint>
 
@@ -7,8 +8,10 @@
 
 class IdLevel : public eg::Component {
  public:
+  /// 1 to 99; also the number matched against the passed-levels record.
   int32_t id_Level = 0;
 
-  /// The button's click: chooses this level and plays it.
+  /// The button's click: chooses this level and plays it. Does nothing without a screen
+  /// controller.
   void ClickThisLevel() const;
 };

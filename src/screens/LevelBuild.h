@@ -2,7 +2,8 @@
 // The battlefield built behind the closed curtain. The level start, the next level and the
 // restart run this one sequence, each with its own steps in its own order: the order of
 // creation is the order in which the physics world meets the new objects, so a step moved is
-// a different game for the same seed.
+// a different game for the same seed. Part of UIController; the steps act on the live game and
+// level controllers.
 
 #include <cstdint>
 #include <span>

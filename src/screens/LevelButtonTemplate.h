@@ -13,6 +13,8 @@ struct LevelButtonTemplate {
   eg::Template recipe;
   /// The level the button starts; matched against the passed-levels record.
   int32_t id_Level = 0;
+  // The look, as authored: locked. Unlocking makes it usable, the label white and the lock
+  // hidden; nothing locks it again while the game runs.
   bool interactable = false;
   eg::Color labelColor{0.45f, 0.45f, 0.5f, 1};
   bool lockActive = true;

@@ -7,6 +7,8 @@
 
 class LevelPanelLayout : public eg::Behaviour {
  public:
+  /// Buttons per row; rows run down from the top, centred on the panel. Below 1 nothing is
+  /// arranged.
   int columns = 3;
   /// From one button's centre to the next, in canvas units.
   eg::Vector2 spacing{110, 110};

@@ -1,6 +1,7 @@
 #pragma once
 // The level select: its entrance from the title, the unlocks read from the passed-levels
-// record, pages of nine level buttons, and the start of the chosen level.
+// record, pages of nine level buttons, and the start of the chosen level. Part of
+// UIController, which documents the handlers; its routines run on the controller.
 
 #include "engine/Routine.h"
 
@@ -8,6 +9,7 @@ class UIController;
 
 class LevelSelect {
  public:
+  /// Level buttons on one page.
   static constexpr int kPageSize = 9;
 
   explicit LevelSelect(UIController& ui) : ui_(ui) {}
@@ -26,15 +28,21 @@ class LevelSelect {
   void CheckButtonInitLevel();
   /// Destroys the built level buttons.
   void DestroyOldLevelsPanel();
-  /// Starts the chosen level; a choice that is no level starts nothing.
+  /// Starts the chosen level behind the level-start curtain: built at 1 s, the tank in
+  /// control at 2 s, input free at 2.5 s. A choice outside 1 to 99 starts nothing, with a
+  /// log line.
   void PlayLevel();
   /// The level select as start leaves it, at once, on the page that holds `level`: for a level
   /// started from the command line, so the way home finds the screen it expects.
   void ArriveAtOnce(int level);
 
  private:
+  /// 0.8 s after start: the page buttons and the side panels come in.
   eg::Routine waitForAddingController();
+  /// The blocking layer off 2.5 s from now.
   eg::Routine waitForUnblockingLayer();
+  /// 1 s after the level is chosen, behind the closed curtain: the battle screen's gates open,
+  /// the menus go and the level is built.
   eg::Routine LoadLevel();
   /// The number of level-button templates.
   [[nodiscard]] int TemplateCount() const;

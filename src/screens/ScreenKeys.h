@@ -14,7 +14,7 @@ class ScreenKeys {
  public:
   explicit ScreenKeys(UIController& ui) : ui_(ui) {}
 
-  /// Reads this frame's keys.
+  /// Reads this frame's keys; a key acts on the frame it goes down.
   void Update();
   /// A tap at the centre of `button` when it is on screen in an active branch. Returns whether
   /// the tap was made (whether it reached the button is up to the gates).

@@ -1,5 +1,6 @@
 #pragma once
 // Small widget chores the screens share. Every one skips a widget the scene left unset.
+// Durations are seconds of scaled time; positions are local canvas units.
 
 #include <initializer_list>
 
@@ -37,7 +38,7 @@ void SetImageAlpha(eg::GameObject* go, float alpha);
 void TintImage(eg::GameObject* go, eg::Color color, float seconds);
 /// The object of a widget, or nullptr.
 eg::GameObject* ObjectOf(eg::Component* widget);
-/// Destroys every active object carrying one of `tags`.
+/// Destroys, at the end of the step, every active object carrying one of `tags`.
 void DestroyTagged(eg::Scene& scene, std::initializer_list<const char*> tags);
 
 /// A button's usual feedback: "click", then a 20 ms pulse when vibration is on.

@@ -1,6 +1,7 @@
 #pragma once
 // The title: the buttons' entrance after launch, their exit when start is pressed, and the two
-// buttons that leave the game for a platform service.
+// buttons that leave the game for a platform service. Part of UIController; its routines run on
+// the controller. Times are seconds of scaled time from start-up.
 
 #include "engine/Routine.h"
 
@@ -13,9 +14,12 @@ class TitleScreen {
   /// 1.2 s after start-up: start comes in, then settings (1.8 s), tutorial (2.3 s), rating and
   /// leaderboard (2.7 s); the intro objects go at 3.25 s.
   eg::Routine waitForButtonsInStartAnm();
+  /// Start moves to local Y -74 over 0.5 s and grows to full size over 0.8 s.
   void ButtonStartAnm();
+  /// 0.6 s on, settings to -190; 1.1 s on, tutorial to -290.
   eg::Routine ButtonSettingAnm();
   eg::Routine ButtonTuTorialAnm();
+  /// 1.5 s on, rating and leaderboard fade in; 0.55 s later the intro objects go.
   eg::Routine ButtonRateAndLeaderBoardAnm();
   /// 0.27 s after start is pressed the title moves out of the way of the level select.
   eg::Routine watiForAnmAfterClickStart();
@@ -30,8 +34,10 @@ class TitleScreen {
   void ButtonLeaderBoard();
 
  private:
+  /// Destroys "Black_Background" and "Explode_Anm" when they are still active.
   void DestroyIntro();
 
   UIController& ui_;
+  /// The entrance was skipped; its routines still waiting move nothing.
   bool skipped_ = false;
 };

@@ -1,11 +1,13 @@
 #pragma once
 // The tutorial over the title: six pages of two pictures, each naming one power-up with its
-// picture.
+// picture. Part of UIController, which documents the handlers; the page state is the
+// controller's.
 
 class UIController;
 
 class TutorialPages {
  public:
+  /// One page per power-up.
   static constexpr int kPages = 6;
 
   explicit TutorialPages(UIController& ui) : ui_(ui) {}
