@@ -1,11 +1,36 @@
 #include "platform/sdl/SdlScreenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <string>
 
 #include "engine/Log.h"
+
+namespace {
+
+// SDL_image is opened when the first picture is saved rather than linked: linked, it and its
+// image codecs would load at every start, for a feature most runs never use.
+#if defined(_WIN32)
+constexpr const char* kSdlImage = "SDL2_image.dll";
+#elif defined(__APPLE__)
+constexpr const char* kSdlImage = "libSDL2_image-2.0.0.dylib";
+#else
+constexpr const char* kSdlImage = "libSDL2_image-2.0.so.0";
+#endif
+
+using SavePng = int(SDLCALL*)(SDL_Surface* surface, SDL_RWops* out, int closeOut);
+
+// IMG_SavePNG_RW, or null (with SDL's error set) when SDL_image is not there.
+SavePng LoadSavePng() {
+  static const SavePng save = []() -> SavePng {
+    void* library = SDL_LoadObject(kSdlImage);
+    return library ? reinterpret_cast<SavePng>(SDL_LoadFunction(library, "IMG_SavePNG_RW"))
+                   : nullptr;
+  }();
+  return save;
+}
+
+}  // namespace
 
 bool TakeScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file) {
   auto fail = [&](const std::string& what) {
@@ -21,14 +46,17 @@ bool TakeScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file) {
   if (!surface) return fail("no memory for the pixels");
   bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
                                  surface->pitch) == 0;
+  const SavePng savePng = ok ? LoadSavePng() : nullptr;
   if (!ok) {
     fail("cannot read the pixels");
+  } else if (!savePng) {
+    ok = fail("no PNG writer");
   } else if (SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb"); !out) {
     ok = fail("cannot open the file");
   } else {
     // The last bytes reach the file only when it closes, so closing tells whether it was
     // written (a full disk, a file of /proc).
-    const bool saved = IMG_SavePNG_RW(surface, out, 0) == 0;
+    const bool saved = savePng(surface, out, 0) == 0;
     if (SDL_RWclose(out) != 0 || !saved) ok = fail("cannot write the file");
   }
   SDL_FreeSurface(surface);
