@@ -110,7 +110,8 @@ void GameApp::BuildScene(eg::Scene& scene, eg::SettingsTable& settings) {
   scene.screen = options_.size;
   scene.SetSettings(&settings);
   // Headless runs record what would be heard; a window plays it.
-  scene.AddSystem<eg::AudioSystem>(options_.headless ? nullptr : SdlAudioBackend::Open());
+  scene.AddSystem<eg::AudioSystem>(options_.headless ? nullptr
+                                                     : SdlAudioBackend::OpenAfterFirstFrame());
   if (!options_.headless) scene.AddSystem<SdlRumbleVibrator>();
   if (!options_.headless) scene.AddSystem<SdlUrlOpener>();
   scene.Build([this](eg::Scene& s) { BuildGameScene(s, assets_); });

@@ -131,6 +131,37 @@ TEST(SdlAudioBackend, ClipsMadeInTheBackgroundStartOnceMade) {
   backend->Stop(music);
 }
 
+// A device that waits for the first frame opens on the second update; what voices were asked
+// before (a play, a mute, a stop) holds once it is open.
+TEST(SdlAudioBackend, ADeviceOpenedAfterTheFirstFrameKeepsWhatWasAskedBefore) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto backend = SdlAudioBackend::OpenAfterFirstFrame();
+  ASSERT_NE(backend, nullptr);
+  EXPECT_EQ(SdlAudioBackend::OpenAfterFirstFrame(), nullptr);  // it holds the device already
+  const auto music = backend->CreateVoice();
+  const auto muted = backend->CreateVoice();
+  const auto stopped = backend->CreateVoice();
+  auto tone = Tone(0.2);
+  backend->Play(music, tone, true);
+  backend->Play(muted, tone, true);
+  backend->SetMute(muted, true);
+  backend->Play(stopped, tone, true);
+  backend->Stop(stopped);
+  EXPECT_TRUE(backend->IsPlaying(music));
+  EXPECT_FALSE(backend->IsPlaying(stopped));
+
+  backend->Update();  // the first frame's
+  EXPECT_FALSE(backend->deviceOpen());
+  backend->Update();
+  if (!backend->deviceOpen()) GTEST_SKIP() << "SDL audio does not open on this machine";
+  EXPECT_GE(Mix_AllocateChannels(-1), 3);
+  EXPECT_NE(Mix_Playing(music), 0);
+  EXPECT_NE(Mix_Playing(muted), 0);
+  EXPECT_EQ(Mix_Volume(muted, -1), 0);
+  EXPECT_EQ(Mix_Volume(music, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_Playing(stopped), 0);
+}
+
 TEST(SdlAudioBackend, GameSoundsPlayThroughTheSceneAtLaunch) {
   auto backend = OpenDummy();
   if (!backend) GTEST_SKIP() << "SDL audio does not open on this machine";

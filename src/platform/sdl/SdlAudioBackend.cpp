@@ -4,10 +4,35 @@
 #include <SDL_mixer.h>
 
 #include <cstring>
+#include <optional>
+#include <type_traits>
 
 #include "engine/Log.h"
 
+// SDL_mixer's functions, opened with the device rather than linked: linked, the mixer and the
+// codec libraries it brings would all load before the first frame.
+struct SdlAudioBackend::Mixer {
+  decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
+  decltype(&Mix_QuerySpec) querySpec = nullptr;
+  decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+  decltype(&Mix_CloseAudio) closeAudio = nullptr;
+  decltype(&Mix_HaltChannel) haltChannel = nullptr;
+  decltype(&Mix_FreeChunk) freeChunk = nullptr;
+  decltype(&Mix_Volume) volume = nullptr;
+  decltype(&Mix_PlayChannelTimed) playChannelTimed = nullptr;
+  decltype(&Mix_Playing) playing = nullptr;
+  decltype(&Mix_QuickLoad_RAW) quickLoadRaw = nullptr;
+};
+
 namespace {
+
+#if defined(_WIN32)
+constexpr const char* kSdlMixer = "SDL2_mixer.dll";
+#elif defined(__APPLE__)
+constexpr const char* kSdlMixer = "libSDL2_mixer-2.0.0.dylib";
+#else
+constexpr const char* kSdlMixer = "libSDL2_mixer-2.0.so.0";
+#endif
 
 // SDL_mixer has one device per process.
 bool gDeviceOpen = false;
@@ -18,41 +43,91 @@ std::string SdlError() {
 
 }  // namespace
 
+const SdlAudioBackend::Mixer* SdlAudioBackend::LoadMixer() {
+  static const std::optional<Mixer> mixer = []() -> std::optional<Mixer> {
+    void* library = SDL_LoadObject(kSdlMixer);
+    if (!library) return std::nullopt;
+    Mixer m;
+    bool all = true;
+    auto load = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+          SDL_LoadFunction(library, name));
+      all = all && function;
+    };
+    load(m.openAudioDevice, "Mix_OpenAudioDevice");
+    load(m.querySpec, "Mix_QuerySpec");
+    load(m.allocateChannels, "Mix_AllocateChannels");
+    load(m.closeAudio, "Mix_CloseAudio");
+    load(m.haltChannel, "Mix_HaltChannel");
+    load(m.freeChunk, "Mix_FreeChunk");
+    load(m.volume, "Mix_Volume");
+    load(m.playChannelTimed, "Mix_PlayChannelTimed");
+    load(m.playing, "Mix_Playing");
+    load(m.quickLoadRaw, "Mix_QuickLoad_RAW");
+    if (!all) return std::nullopt;
+    return m;
+  }();
+  return mixer ? &*mixer : nullptr;
+}
+
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
   if (gDeviceOpen) {
     eg::Log("Audio: the device is already open; no second SDL audio backend");
     return nullptr;
   }
+  std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+  if (!backend->OpenDevice()) return nullptr;
+  return backend;
+}
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OpenAfterFirstFrame() {
+  if (gDeviceOpen) {
+    eg::Log("Audio: the device is already open; no second SDL audio backend");
+    return nullptr;
+  }
+  std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+  backend->deferred_ = true;
+  return backend;
+}
+
+SdlAudioBackend::SdlAudioBackend() {
+  gDeviceOpen = true;
+}
+
+bool SdlAudioBackend::OpenDevice() {
+  mix_ = LoadMixer();
+  if (!mix_) {
+    eg::Log("Audio: no SDL_mixer (" + SdlError() + "); playing silently");
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     eg::Log("Audio: SDL audio does not start (" + SdlError() + "); playing silently");
-    return nullptr;
+    return false;
   }
   // Every sound is mono at kFrequency: a mixer in that format plays the clips' own samples,
   // and SDL converts the mix for the hardware a buffer at a time.
-  if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
-    eg::Log("Audio: no audio device (" + std::string(Mix_GetError()) + "); playing silently");
+  if (mix_->openAudioDevice(kFrequency, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
+    eg::Log("Audio: no audio device (" + SdlError() + "); playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return false;
   }
-  int frequency = 0;
-  Uint16 format = 0;
-  int channels = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
+  mix_->querySpec(&frequency_, &format_, &channels_);
   // Channels are handed out by CreateVoice; none are reserved for anyone else.
-  Mix_AllocateChannels(0);
-  gDeviceOpen = true;
-  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(frequency, format, channels));
+  mix_->allocateChannels(channelCount());
+  for (VoiceId voice = 0; voice < channelCount(); ++voice)
+    mix_->volume(voice, muted_[voice] ? 0 : MIX_MAX_VOLUME);
+  open_ = true;
+  return true;
 }
 
-SdlAudioBackend::SdlAudioBackend(int frequency, unsigned short format, int channels)
-    : frequency_(frequency), format_(format), channels_(channels) {}
-
 SdlAudioBackend::~SdlAudioBackend() {
-  Mix_HaltChannel(-1);
-  for (auto& [key, loaded] : clips_)
-    if (loaded.chunk) Mix_FreeChunk(loaded.chunk);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (open_) {
+    mix_->haltChannel(-1);
+    for (auto& [key, loaded] : clips_)
+      if (loaded.chunk) mix_->freeChunk(loaded.chunk);
+    mix_->closeAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   gDeviceOpen = false;
 }
 
@@ -61,27 +136,31 @@ eg::AudioBackend::VoiceId SdlAudioBackend::CreateVoice() {
   while (voice < channelCount() && inUse_[voice]) ++voice;
   if (voice == channelCount()) {
     inUse_.push_back(false);
-    Mix_AllocateChannels(channelCount());
+    muted_.push_back(false);
+    if (open_) mix_->allocateChannels(channelCount());
   }
   inUse_[voice] = true;
-  Mix_Volume(voice, MIX_MAX_VOLUME);
+  muted_[voice] = false;
+  if (open_) mix_->volume(voice, MIX_MAX_VOLUME);
   return voice;
 }
 
 void SdlAudioBackend::ReleaseVoice(VoiceId voice) {
   if (!Valid(voice, "release")) return;
   waiting_.erase(voice);
-  Mix_HaltChannel(voice);
+  if (open_) mix_->haltChannel(voice);
   inUse_[voice] = false;
 }
 
 void SdlAudioBackend::Play(VoiceId voice, const std::shared_ptr<const eg::AudioClip>& clip,
                            bool loop) {
   if (!Valid(voice, "play on")) return;
-  Mix_HaltChannel(voice);
+  if (open_) mix_->haltChannel(voice);
   waiting_.erase(voice);
-  if (clip && clip->madeInBackground && !clip->Made()) {
-    clip->Want();
+  if (!clip || failed_) return;
+  const bool notMade = clip->madeInBackground && !clip->Made();
+  if (notMade) clip->Want();
+  if (notMade || !open_) {
     waiting_[voice] = {clip, loop};
     return;
   }
@@ -90,15 +169,25 @@ void SdlAudioBackend::Play(VoiceId voice, const std::shared_ptr<const eg::AudioC
 
 void SdlAudioBackend::Start(VoiceId voice, const std::shared_ptr<const eg::AudioClip>& clip,
                             bool loop) {
-  Mix_Chunk* chunk = clip ? ChunkOf(clip) : nullptr;
+  Mix_Chunk* chunk = ChunkOf(clip);
   if (!chunk) return;
-  if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0)
-    eg::Log("Audio: cannot play \"" + clip->name + "\" (" + Mix_GetError() + ")");
+  if (mix_->playChannelTimed(voice, chunk, loop ? -1 : 0, -1) < 0)
+    eg::Log("Audio: cannot play \"" + clip->name + "\" (" + SdlError() + ")");
 }
 
 void SdlAudioBackend::Update() {
+  if (!open_) {
+    // The second call comes after the first frame was shown.
+    if (!deferred_ || failed_ || ++updates_ < 2) return;
+    if (!OpenDevice()) {
+      failed_ = true;
+      waiting_.clear();
+      return;
+    }
+  }
   for (auto it = waiting_.begin(); it != waiting_.end();) {
-    if (!it->second.clip->Made()) {
+    const std::shared_ptr<const eg::AudioClip>& clip = it->second.clip;
+    if (clip->madeInBackground && !clip->Made()) {
       ++it;
       continue;
     }
@@ -112,16 +201,18 @@ void SdlAudioBackend::Update() {
 void SdlAudioBackend::Stop(VoiceId voice) {
   if (!Valid(voice, "stop")) return;
   waiting_.erase(voice);
-  Mix_HaltChannel(voice);
+  if (open_) mix_->haltChannel(voice);
 }
 
 void SdlAudioBackend::SetMute(VoiceId voice, bool mute) {
-  if (Valid(voice, "mute")) Mix_Volume(voice, mute ? 0 : MIX_MAX_VOLUME);
+  if (!Valid(voice, "mute")) return;
+  muted_[voice] = mute;
+  if (open_) mix_->volume(voice, mute ? 0 : MIX_MAX_VOLUME);
 }
 
 bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
   return voice >= 0 && voice < channelCount() && inUse_[voice] &&
-         (waiting_.contains(voice) || Mix_Playing(voice) != 0);
+         (waiting_.contains(voice) || (open_ && mix_->playing(voice) != 0));
 }
 
 bool SdlAudioBackend::Valid(VoiceId voice, const char* operation) const {
@@ -168,7 +259,7 @@ std::string SdlAudioBackend::Load(Loaded& loaded) const {
     data = loaded.pcm.data();
     length = static_cast<Uint32>(cvt.len_cvt);
   }
-  loaded.chunk = Mix_QuickLoad_RAW(data, length);
+  loaded.chunk = mix_->quickLoadRaw(data, length);
   if (!loaded.chunk) return Mix_GetError();
   return {};
 }

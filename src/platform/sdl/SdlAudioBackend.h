@@ -19,9 +19,15 @@ class SdlAudioBackend : public eg::AudioBackend {
   static constexpr int kBufferFrames = 512;
 
   /// Opens the audio device (16-bit mono mixer at kFrequency, whatever the hardware takes). Gives
-  /// nullptr with one log line when SDL audio cannot start, no device opens, or another backend
-  /// holds the device.
+  /// nullptr with one log line when SDL_mixer or SDL audio cannot start, no device opens, or
+  /// another backend holds the device.
   [[nodiscard]] static std::unique_ptr<SdlAudioBackend> Open();
+  /// A backend that opens the device on its second Update, once the first frame is out:
+  /// loading the mixer and opening a device would cost that frame more than its drawing.
+  /// Until then voices are handed out and what they are asked to play starts when the device
+  /// opens; a device that does not open leaves them silent, with one log line. nullptr when
+  /// another backend holds the device.
+  [[nodiscard]] static std::unique_ptr<SdlAudioBackend> OpenAfterFirstFrame();
   /// Halts every channel, frees the clips and closes the device.
   ~SdlAudioBackend() override;
   SdlAudioBackend(const SdlAudioBackend&) = delete;
@@ -36,8 +42,12 @@ class SdlAudioBackend : public eg::AudioBackend {
   /// Channel volume 0, or back to full; the channel plays on either way.
   void SetMute(VoiceId voice, bool mute) override;
   [[nodiscard]] bool IsPlaying(VoiceId voice) const override;
-  /// Starts the voices whose clips became made.
+  /// Opens a device that waited for the first frame, then starts the voices whose clips
+  /// became made.
   void Update() override;
+
+  /// Whether the device is open (a backend made by OpenAfterFirstFrame waits for it).
+  [[nodiscard]] bool deviceOpen() const { return open_; }
 
   /// Mixer channels allocated (voices in use and free ones kept for reuse).
   [[nodiscard]] int channelCount() const { return static_cast<int>(inUse_.size()); }
@@ -51,7 +61,14 @@ class SdlAudioBackend : public eg::AudioBackend {
     Mix_Chunk* chunk = nullptr;  // null: the clip could not be loaded
   };
 
-  SdlAudioBackend(int frequency, unsigned short format, int channels);
+  struct Mixer;
+  /// SDL_mixer's functions, loaded on the first call; null when it is not there.
+  static const Mixer* LoadMixer();
+
+  SdlAudioBackend();
+  /// Loads the mixer, opens the device and gives it the voices made so far; false with a
+  /// log line when that fails.
+  bool OpenDevice();
   [[nodiscard]] bool Valid(VoiceId voice, const char* operation) const;
   /// Plays the clip on the channel now, making it first when it is not made.
   void Start(VoiceId voice, const std::shared_ptr<const eg::AudioClip>& clip, bool loop);
@@ -60,10 +77,16 @@ class SdlAudioBackend : public eg::AudioBackend {
   /// Converts the clip to the device format into `loaded`; returns the reason on failure.
   [[nodiscard]] std::string Load(Loaded& loaded) const;
 
-  int frequency_;
-  unsigned short format_;
-  int channels_;
+  const Mixer* mix_ = nullptr;
+  bool open_ = false;
+  bool deferred_ = false;  // opens on the second Update
+  bool failed_ = false;    // the deferred device did not open
+  int updates_ = 0;
+  int frequency_ = 0;
+  unsigned short format_ = 0;
+  int channels_ = 0;
   std::vector<bool> inUse_;  // by channel
+  std::vector<bool> muted_;  // by channel, for a device that opens later
   std::map<const eg::AudioClip*, Loaded> clips_;
   /// Voices asked to play a clip that is still being made, and whether they loop.
   struct Waiting {
