@@ -7,7 +7,7 @@
 namespace {
 
 void BM_BuildArtAtlas(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(eg::ArtAtlas::Build());
+  for (auto _ : state) benchmark::DoNotOptimize(content::ArtAtlas::Build());
 }
 BENCHMARK(BM_BuildArtAtlas)->Unit(benchmark::kMillisecond);
 

@@ -28,7 +28,7 @@ void BM_Level99WithBot(benchmark::State& state) {
     auto table = std::make_unique<eg::SettingsTable>(folder);
     auto scene = std::make_unique<eg::Scene>(99);
     scene->SetSettings(table.get());
-    scene->Build([](eg::Scene& s) { BuildGameScene(s, EG_ASSET_DIR); });
+    scene->Build([](eg::Scene& s) { content::BuildGameScene(s, EG_ASSET_DIR); });
     scene->CreateObject("AutoPilot").AddComponent<AutoPilot>();
     UIController::instance->SetLevelIndex(99);
     UIController::instance->PlayLevel();

@@ -29,16 +29,16 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 
 /// The level map with the most tiles.
-eg::LevelMap DensestMap(int& tiles) {
-  eg::LevelMap best;
+content::LevelMap DensestMap(int& tiles) {
+  content::LevelMap best;
   tiles = -1;
-  for (int n = 1; n <= eg::LevelMap::kMapCount; ++n) {
-    auto map = eg::LevelMap::Load(EG_ASSET_DIR, n);
+  for (int n = 1; n <= content::LevelMap::kMapCount; ++n) {
+    auto map = content::LevelMap::Load(EG_ASSET_DIR, n);
     if (!map) continue;
     int count = 0;
-    for (int row = 0; row < eg::LevelMap::kRows; ++row)
-      for (int col = 0; col < eg::LevelMap::kColumns; ++col)
-        count += map.value().At(col, row) != eg::CellKind::Empty;
+    for (int row = 0; row < content::LevelMap::kRows; ++row)
+      for (int col = 0; col < content::LevelMap::kColumns; ++col)
+        count += map.value().At(col, row) != content::CellKind::Empty;
     if (count > tiles) {
       tiles = count;
       best = map.value();
@@ -62,7 +62,7 @@ struct Battle {
     if (!window.Open("bench", kWidth, kHeight, {.hidden = true, .softwareRenderer = true})) return;
     renderer = std::make_unique<SdlRenderer>(window.renderer(), GameArt());
     scene.screen = {kWidth, kHeight};
-    const eg::LevelMap map = DensestMap(tiles);
+    const content::LevelMap map = DensestMap(tiles);
     scene.Build([&](eg::Scene& s) {
       s.CreateObject("Main Camera").AddComponent<eg::Camera>();
       s.CreateObject("Ground").AddComponent<eg::SpriteRenderer>("background_0", -10);
@@ -71,17 +71,17 @@ struct Battle {
         wall.transform().SetPosition({x, 0, 0});
         wall.AddComponent<eg::SpriteRenderer>("wall_side", -5);
       }
-      const eg::CellKind kinds[] = {eg::CellKind::Brick, eg::CellKind::Steel, eg::CellKind::Water,
-                                    eg::CellKind::Forest};
-      for (eg::CellKind kind : kinds) {
+      const content::CellKind kinds[] = {content::CellKind::Brick, content::CellKind::Steel,
+                                         content::CellKind::Water, content::CellKind::Forest};
+      for (content::CellKind kind : kinds) {
         auto& layer = s.CreateObject("Layer").AddComponent<eg::TileLayer>();
         layer.SetSolid(false);
         layer.tileSprites = {"", "tile_brick", "tile_steel", "tile_water", "tile_forest"};
-        layer.sortingOrder = kind == eg::CellKind::Forest ? 10 : 0;
-        for (int row = 0; row < eg::LevelMap::kRows; ++row)
-          for (int col = 0; col < eg::LevelMap::kColumns; ++col)
+        layer.sortingOrder = kind == content::CellKind::Forest ? 10 : 0;
+        for (int row = 0; row < content::LevelMap::kRows; ++row)
+          for (int col = 0; col < content::LevelMap::kColumns; ++col)
             if (map.At(col, row) == kind) layer.SetTile(col, row, static_cast<uint32_t>(kind));
-        if (kind == eg::CellKind::Brick) bricks = &layer;
+        if (kind == content::CellKind::Brick) bricks = &layer;
       }
       const char* tanks[] = {"player_lv2_0", "enemy_1_0", "enemy_2_1", "enemy_3_0", "enemy_4_1"};
       for (int i = 0; i < 5; ++i) {

@@ -9,21 +9,21 @@
 namespace {
 
 void BM_SynthesizeAll(benchmark::State& state) {
-  const auto names = eg::SoundNames();
+  const auto names = content::SoundNames();
   for (auto _ : state) {
     for (const std::string_view name : names) {
-      benchmark::DoNotOptimize(eg::SynthesizeSound(name, 44100));
+      benchmark::DoNotOptimize(content::SynthesizeSound(name, 44100));
     }
   }
 }
 BENCHMARK(BM_SynthesizeAll)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesizeOne(benchmark::State& state) {
-  const std::string_view name = eg::SoundNames()[static_cast<size_t>(state.range(0))];
+  const std::string_view name = content::SoundNames()[static_cast<size_t>(state.range(0))];
   state.SetLabel(std::string(name));
   size_t samples = 0;
   for (auto _ : state) {
-    const eg::SoundClip clip = eg::SynthesizeSound(name, 44100);
+    const content::SoundClip clip = content::SynthesizeSound(name, 44100);
     samples += clip.samples.size();
     benchmark::DoNotOptimize(clip);
   }

@@ -10,10 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const eg::Result<eg::LevelMap> map = eg::LevelMap::Parse(text, "fuzz.tmj");
+  const eg::Result<content::LevelMap> map = content::LevelMap::Parse(text, "fuzz.tmj");
   if (map) {
-    (void)eg::LevelMapCheck::ClearAreaFaults(map.value());
-    (void)eg::LevelMapCheck::PathFaults(map.value());
+    (void)content::LevelMapCheck::ClearAreaFaults(map.value());
+    (void)content::LevelMapCheck::PathFaults(map.value());
   } else if (map.error().empty()) {
     __builtin_trap();  // an error must say what went wrong
   }

@@ -18,17 +18,17 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   auto start = std::chrono::steady_clock::now();
-  const eg::ArtAtlas& atlas = eg::ArtAtlas::Get();
+  const content::ArtAtlas& atlas = content::ArtAtlas::Get();
   double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (list) {
     for (std::string_view name : atlas.Names()) {
-      const eg::SpriteRect* r = atlas.Find(name);
+      const content::SpriteRect* r = atlas.Find(name);
       std::printf("%-28.*s %4d %4d %3d x %3d\n", static_cast<int>(name.size()), name.data(), r->x,
                   r->y, r->w, r->h);
     }
   }
-  if (!eg::PngWriter::Write(out, atlas.width(), atlas.height(), atlas.pixels())) return 1;
+  if (!content::PngWriter::Write(out, atlas.width(), atlas.height(), atlas.pixels())) return 1;
   std::printf("%s: %d x %d pixels, %zu sprites, painted in %.1f ms\n", out.c_str(), atlas.width(),
               atlas.height(), atlas.Names().size(), ms);
   return 0;

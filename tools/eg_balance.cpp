@@ -68,7 +68,7 @@ Run PlayOne(const std::filesystem::path& assets, int level, uint32_t seed, doubl
     eg::Scene scene(seed);
     scene.SetSettings(&settings);
     scene.AddSystem<eg::AudioSystem>(nullptr);
-    scene.Build([&](eg::Scene& s) { BuildGameScene(s, assets); });
+    scene.Build([&](eg::Scene& s) { content::BuildGameScene(s, assets); });
     scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
     scene.CreateObject("LevelLauncher").AddComponent<LevelLauncher>(level);
 

@@ -15,11 +15,11 @@
 
 namespace {
 
-eg::PixelCanvas Sprite(std::string_view name) {
-  const eg::ArtAtlas& atlas = eg::ArtAtlas::Get();
-  const eg::SpriteRect* r = atlas.Find(name);
+content::PixelCanvas Sprite(std::string_view name) {
+  const content::ArtAtlas& atlas = content::ArtAtlas::Get();
+  const content::SpriteRect* r = atlas.Find(name);
   if (!r) return {};
-  eg::PixelCanvas out(r->w, r->h);
+  content::PixelCanvas out(r->w, r->h);
   for (int y = 0; y < r->h; ++y)
     for (int x = 0; x < r->w; ++x)
       out.Set(x, y, atlas.pixels()[static_cast<size_t>(r->y + y) * atlas.width() + r->x + x]);
@@ -28,13 +28,13 @@ eg::PixelCanvas Sprite(std::string_view name) {
 
 // Pixel art only scales by whole factors, so small sizes use the 16-pixel HUD tank, which was
 // drawn to read at that size, and large ones the 32-pixel world tank.
-eg::PixelCanvas Icon(int size) {
-  const eg::PixelCanvas tank = Sprite(size < 32 ? "icon_tank" : "player_lv3_0");
+content::PixelCanvas Icon(int size) {
+  const content::PixelCanvas tank = Sprite(size < 32 ? "icon_tank" : "player_lv3_0");
   const int factor = std::max(1, size / std::max(1, tank.width()));
   const int groundSide = size / factor + 1;
-  eg::PixelCanvas icon(size, size);
+  content::PixelCanvas icon(size, size);
   icon.Blit(Sprite("background_0").Crop(0, 0, groundSide, groundSide).Scaled(factor), 0, 0);
-  const eg::PixelCanvas big = tank.Scaled(factor);
+  const content::PixelCanvas big = tank.Scaled(factor);
   icon.Blit(big, (size - big.width()) / 2, (size - big.height()) / 2);
   return icon;
 }
@@ -58,9 +58,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = std::filesystem::path(outDir) / dims / "apps";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const eg::PixelCanvas icon = Icon(size);
-    if (ec ||
-        !eg::PngWriter::Write((folder / (name + ".png")).string(), size, size, icon.pixels())) {
+    const content::PixelCanvas icon = Icon(size);
+    if (ec || !content::PngWriter::Write((folder / (name + ".png")).string(), size, size,
+                                         icon.pixels())) {
       std::fprintf(stderr, "eg_icon: cannot write the %s icon in %s\n", dims.c_str(),
                    folder.c_str());
       return 1;

@@ -14,9 +14,9 @@ namespace {
 
 // Reserved cells show what the game puts there; a filled reserved cell shows its tile, so the
 // fault stands out in the picture.
-char Symbol(const eg::LevelMap& map, int column, int row) {
-  using eg::CellKind;
-  using eg::LevelMap;
+char Symbol(const content::LevelMap& map, int column, int row) {
+  using content::CellKind;
+  using content::LevelMap;
   switch (map.At(column, row)) {
     case CellKind::Brick:
       return '#';
@@ -32,7 +32,7 @@ char Symbol(const eg::LevelMap& map, int column, int row) {
   if (LevelMap::kBase.Contains(column, row)) return 'E';
   if (LevelMap::IsRingCell(column, row)) return '+';
   if (LevelMap::kPlayer.Contains(column, row)) return 'P';
-  for (const eg::CellRect& spawn : LevelMap::kSpawns) {
+  for (const content::CellRect& spawn : LevelMap::kSpawns) {
     if (spawn.Contains(column, row)) return 'S';
   }
   return '.';
@@ -45,23 +45,24 @@ void PrintFaults(std::string_view check, const std::vector<std::string>& faults)
 
 // Prints one map and its checks; true when it loads and passes them.
 bool Report(const std::string& assets, int number) {
-  std::cout << "map " << number << " (" << eg::LevelMap::PathOf(assets, number).string() << ")\n";
-  const eg::Result<eg::LevelMap> loaded = eg::LevelMap::Load(assets, number);
+  std::cout << "map " << number << " (" << content::LevelMap::PathOf(assets, number).string()
+            << ")\n";
+  const eg::Result<content::LevelMap> loaded = content::LevelMap::Load(assets, number);
   if (!loaded) {
     std::cout << "load: FAILED\n  " << loaded.error() << "\n";
     return false;
   }
-  const eg::LevelMap& map = loaded.value();
-  for (int row = eg::LevelMap::kRows - 1; row >= 0; --row) {
+  const content::LevelMap& map = loaded.value();
+  for (int row = content::LevelMap::kRows - 1; row >= 0; --row) {
     std::string line;
-    for (int column = 0; column < eg::LevelMap::kColumns; ++column) {
+    for (int column = 0; column < content::LevelMap::kColumns; ++column) {
       line += Symbol(map, column, row);
     }
     std::cout << line << "\n";
   }
-  const auto clearFaults = eg::LevelMapCheck::ClearAreaFaults(map);
-  const auto pathFaults = eg::LevelMapCheck::PathFaults(map);
-  const auto coverFaults = eg::LevelMapCheck::CoverFaults(map);
+  const auto clearFaults = content::LevelMapCheck::ClearAreaFaults(map);
+  const auto pathFaults = content::LevelMapCheck::PathFaults(map);
+  const auto coverFaults = content::LevelMapCheck::CoverFaults(map);
   PrintFaults("clear areas", clearFaults);
   PrintFaults("paths", pathFaults);
   PrintFaults("base cover", coverFaults);
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
   cli.add_option("numbers", numbers, "Map numbers to print (default: all)");
   CLI11_PARSE(cli, argc, argv);
   if (numbers.empty()) {
-    for (int number = 1; number <= eg::LevelMap::kMapCount; ++number) numbers.push_back(number);
+    for (int number = 1; number <= content::LevelMap::kMapCount; ++number)
+      numbers.push_back(number);
   }
   int failed = 0;
   for (std::size_t i = 0; i < numbers.size(); ++i) {

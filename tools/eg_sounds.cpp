@@ -28,7 +28,7 @@ void PutU16(std::ofstream& out, uint16_t v) {
 }
 
 // A canonical 44-byte RIFF/WAVE header followed by little-endian 16-bit PCM.
-bool WriteWav(const std::filesystem::path& path, const eg::SoundClip& clip, int repeat) {
+bool WriteWav(const std::filesystem::path& path, const content::SoundClip& clip, int repeat) {
   std::ofstream out(path, std::ios::binary);
   if (!out) return false;
   const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * 2 * repeat);
@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   double totalMs = 0.0;
-  for (const std::string_view name : eg::SoundNames()) {
+  for (const std::string_view name : content::SoundNames()) {
     const auto start = std::chrono::steady_clock::now();
-    const eg::SoundClip clip = eg::SynthesizeSound(name, rate);
+    const content::SoundClip clip = content::SynthesizeSound(name, rate);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     totalMs += ms;
@@ -89,6 +89,6 @@ int main(int argc, char** argv) {
     std::printf("%-14s %6.3f s  peak %5d%s  %6.2f ms\n", clip.name.c_str(), clip.Seconds(), peak,
                 clip.loop ? "  loop" : "      ", ms);
   }
-  std::printf("all %zu sounds synthesised in %.1f ms\n", eg::SoundNames().size(), totalMs);
+  std::printf("all %zu sounds synthesised in %.1f ms\n", content::SoundNames().size(), totalMs);
   return 0;
 }

@@ -11,14 +11,14 @@ namespace {
 eg::Result<std::filesystem::path> Chosen(const std::filesystem::path& dir, const char* by) {
   if (AssetFolder::HoldsAssets(dir)) return dir;
   return eg::Error{"no level maps in " + dir.string() + " (from " + by + "): expected " +
-                   eg::LevelMap::PathOf(dir, 1).string()};
+                   content::LevelMap::PathOf(dir, 1).string()};
 }
 
 }  // namespace
 
 bool AssetFolder::HoldsAssets(const std::filesystem::path& dir) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(eg::LevelMap::PathOf(dir, 1), ec);
+  return std::filesystem::is_regular_file(content::LevelMap::PathOf(dir, 1), ec);
 }
 
 eg::Result<std::filesystem::path> AssetFolder::Find(const std::string& chosen, const char* envValue,

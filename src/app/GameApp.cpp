@@ -114,7 +114,7 @@ void GameApp::BuildScene(eg::Scene& scene, eg::SettingsTable& settings) {
                                                      : SdlAudioBackend::OpenAfterFirstFrame());
   if (!options_.headless) scene.AddSystem<SdlRumbleVibrator>();
   if (!options_.headless) scene.AddSystem<SdlUrlOpener>();
-  scene.Build([this](eg::Scene& s) { BuildGameScene(s, assets_); });
+  scene.Build([this](eg::Scene& s) { content::BuildGameScene(s, assets_); });
   if (options_.autoplay) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
   if (options_.campaign) scene.CreateObject("CampaignPilot").AddComponent<CampaignPilot>();
   // Without --level the game opens on the title; a campaign goes on from where it got to.
@@ -178,7 +178,7 @@ int GameApp::RunScene() {
 
   if (options_.printState) {
     std::fflush(stdout);
-    std::cout << DumpGameState(scene).dump() << std::endl;
+    std::cout << content::DumpGameState(scene).dump() << std::endl;
     if (!std::cout) {
       std::cerr << "eagleguard: cannot write the state to standard output\n";
       status = 1;

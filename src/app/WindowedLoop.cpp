@@ -29,13 +29,13 @@ void FollowWindow(const SdlWindow& window, eg::Scene& scene, SdlInput& input) {
 }  // namespace
 
 SdlArt GameArt() {
-  const eg::ArtAtlas& atlas = eg::ArtAtlas::Get();
+  const content::ArtAtlas& atlas = content::ArtAtlas::Get();
   SdlArt art;
   art.width = atlas.width();
   art.height = atlas.height();
-  art.paint = [] { return eg::ArtAtlas::TakePixels(); };
+  art.paint = [] { return content::ArtAtlas::TakePixels(); };
   art.find = [&atlas](std::string_view name) -> std::optional<SdlArt::Sprite> {
-    const eg::SpriteRect* r = atlas.Find(name);
+    const content::SpriteRect* r = atlas.Find(name);
     if (!r) return std::nullopt;
     return SdlArt::Sprite{r->x, r->y, r->w, r->h, r->pixelsPerUnit};
   };

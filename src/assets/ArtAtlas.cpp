@@ -14,7 +14,7 @@
 #include "assets/UiPainter.h"
 #include "engine/Log.h"
 
-namespace eg {
+namespace content {
 
 namespace {
 
@@ -76,7 +76,7 @@ ArtAtlas ArtAtlas::Build() {
     const auto& [name, canvas] = sprites[i];
     auto place = packer.Add(canvas.width() + kGap, canvas.height() + kGap);
     if (!place) {
-      Log("ArtAtlas: sprite " + name + " is wider than the atlas; left out");
+      eg::Log("ArtAtlas: sprite " + name + " is wider than the atlas; left out");
       continue;
     }
     atlas.rects_[name] =
@@ -110,4 +110,4 @@ std::vector<std::string_view> ArtAtlas::Names() const {
   return names;
 }
 
-}  // namespace eg
+}  // namespace content

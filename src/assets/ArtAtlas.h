@@ -37,7 +37,7 @@
 #include <string_view>
 #include <vector>
 
-namespace eg {
+namespace content {
 
 /// Where one sprite lies on the atlas, in pixels from the top-left corner.
 struct SpriteRect {
@@ -83,4 +83,4 @@ class ArtAtlas {
   std::map<std::string, SpriteRect, std::less<>> rects_;
 };
 
-}  // namespace eg
+}  // namespace content

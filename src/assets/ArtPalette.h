@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace eg {
+namespace content {
 
 /// Three shades of one material, for bevels and light from the top left.
 struct Ramp {
@@ -78,4 +78,4 @@ struct ArtPalette {
   }
 };
 
-}  // namespace eg
+}  // namespace content

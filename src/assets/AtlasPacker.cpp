@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace eg {
+namespace content {
 
 AtlasPacker::AtlasPacker(int width) : width_(std::max(0, width)) {
   skyline_.push_back({0, 0, width_});
@@ -59,4 +59,4 @@ std::optional<AtlasPacker::Place> AtlasPacker::Add(int w, int h) {
   return place;
 }
 
-}  // namespace eg
+}  // namespace content

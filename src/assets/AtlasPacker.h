@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace eg {
+namespace content {
 
 class AtlasPacker {
  public:
@@ -37,4 +37,4 @@ class AtlasPacker {
   int usedHeight_ = 0;
 };
 
-}  // namespace eg
+}  // namespace content

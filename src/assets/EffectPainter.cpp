@@ -9,7 +9,7 @@
 #include "assets/ArtPalette.h"
 #include "engine/Random.h"
 
-namespace eg {
+namespace content {
 
 namespace {
 
@@ -63,7 +63,7 @@ struct Blob {
 };
 
 std::vector<Blob> Blobs(int count, float spread, float minR, float maxR, uint32_t seed) {
-  Random rnd(seed);
+  eg::Random rnd(seed);
   std::vector<Blob> blobs;
   for (int i = 0; i < count; ++i) {
     float a = i * 2.4f + rnd.Range(-0.4f, 0.4f);  // golden-angle steps keep the puffs round
@@ -98,7 +98,7 @@ PixelCanvas Blast(int size, const std::vector<Blob>& blobs, float grow, float co
   }
   // Flying sparks while the blast is hot.
   if (cool < 0.5f) {
-    Random rnd(seed);
+    eg::Random rnd(seed);
     for (int i = 0; i < size / 3; ++i) {
       float a = rnd.Range(0.0f, 2 * kPi), d = rnd.Range(0.55f, 0.95f) * size / 2 * grow;
       int x = static_cast<int>(cx + std::cos(a) * d), y = static_cast<int>(cy + std::sin(a) * d);
@@ -142,7 +142,7 @@ PixelCanvas Crater() {
 // Chips flying off a cut tile.
 PixelCanvas Debris(const Ramp& ramp, uint32_t dust, uint32_t seed) {
   PixelCanvas c(16, 16);
-  Random rnd(seed);
+  eg::Random rnd(seed);
   for (int i = 0; i < 14; ++i) c.Set(rnd.Range(1, 15), rnd.Range(1, 15), dust);
   for (int i = 0; i < 7; ++i) {
     int x = rnd.Range(1, 12), y = rnd.Range(1, 12), size = 2 + i % 2;
@@ -361,4 +361,4 @@ void EffectPainter::AddAll(SpriteSet& set) {
   set.Add("healthbar_fill", HealthFill());
 }
 
-}  // namespace eg
+}  // namespace content

@@ -5,7 +5,7 @@
 
 #include "assets/SpriteSet.h"
 
-namespace eg {
+namespace content {
 
 class EffectPainter {
  public:
@@ -13,4 +13,4 @@ class EffectPainter {
   static void AddAll(SpriteSet& set);
 };
 
-}  // namespace eg
+}  // namespace content

@@ -5,7 +5,7 @@
 
 #include "assets/ArtPalette.h"
 
-namespace eg {
+namespace content {
 
 namespace {
 
@@ -130,4 +130,4 @@ void ItemPainter::AddAll(SpriteSet& set) {
   }
 }
 
-}  // namespace eg
+}  // namespace content

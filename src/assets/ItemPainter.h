@@ -4,7 +4,7 @@
 
 #include "assets/SpriteSet.h"
 
-namespace eg {
+namespace content {
 
 class ItemPainter {
  public:
@@ -16,4 +16,4 @@ class ItemPainter {
   static void AddAll(SpriteSet& set);
 };
 
-}  // namespace eg
+}  // namespace content

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace eg {
+namespace content {
 
 namespace {
 
@@ -17,8 +17,8 @@ constexpr std::array<LayerKind, 4> kLayerKinds{{{"Brick", "brick", CellKind::Bri
                                                 {"Water", "water", CellKind::Water},
                                                 {"Forest", "forest", CellKind::Forest}}};
 
-TiledMapRules Rules() {
-  TiledMapRules rules;
+eg::TiledMapRules Rules() {
+  eg::TiledMapRules rules;
   rules.width = LevelMap::kColumns;
   rules.height = LevelMap::kRows;
   for (const LayerKind& entry : kLayerKinds) rules.layerNames.emplace_back(entry.layer);
@@ -49,22 +49,23 @@ std::filesystem::path LevelMap::PathOf(const std::filesystem::path& assetDir, in
   return assetDir / "levels" / (std::to_string(number) + ".tmj");
 }
 
-Result<LevelMap> LevelMap::Load(const std::filesystem::path& assetDir, int number) {
+eg::Result<LevelMap> LevelMap::Load(const std::filesystem::path& assetDir, int number) {
   const std::filesystem::path path = PathOf(assetDir, number);
   if (number < 1 || number > kMapCount) {
-    return Error{path.string() + ": no such level map (maps are 1 to " + std::to_string(kMapCount) +
-                 ")"};
+    return eg::Error{path.string() + ": no such level map (maps are 1 to " +
+                     std::to_string(kMapCount) + ")"};
   }
-  return FromTiled(TiledMap::Load(path, Rules()), path.string());
+  return FromTiled(eg::TiledMap::Load(path, Rules()), path.string());
 }
 
-Result<LevelMap> LevelMap::Parse(std::string_view text, std::string_view sourceName) {
-  return FromTiled(TiledMap::Parse(text, sourceName, Rules()), sourceName);
+eg::Result<LevelMap> LevelMap::Parse(std::string_view text, std::string_view sourceName) {
+  return FromTiled(eg::TiledMap::Parse(text, sourceName, Rules()), sourceName);
 }
 
-Result<LevelMap> LevelMap::FromTiled(Result<TiledMap> loaded, std::string_view sourceName) {
-  if (!loaded) return Error{loaded.error()};
-  const TiledMap& tiled = loaded.value();
+eg::Result<LevelMap> LevelMap::FromTiled(eg::Result<eg::TiledMap> loaded,
+                                         std::string_view sourceName) {
+  if (!loaded) return eg::Error{loaded.error()};
+  const eg::TiledMap& tiled = loaded.value();
   LevelMap map;
   // Which layer filled each cell, to report two layers on one cell.
   std::array<const LayerKind*, kColumns * kRows> filledBy{};
@@ -81,14 +82,14 @@ Result<LevelMap> LevelMap::FromTiled(Result<TiledMap> loaded, std::string_view s
       };
       const std::string_view type = tiled.TileType(gids[i]);
       if (type != entry.tileType) {
-        return Error{
+        return eg::Error{
             std::string(sourceName) + ": layer " + Quoted(entry.layer) + " " + cell() + " holds " +
             (type.empty() ? "an untyped tile" : "a " + Quoted(type) + " tile") + " (gid " +
             std::to_string(gids[i]) + "); only " + Quoted(entry.tileType) + " tiles belong on it"};
       }
       if (filledBy[i] != nullptr) {
-        return Error{std::string(sourceName) + ": " + cell() + " is filled on both " +
-                     Quoted(filledBy[i]->layer) + " and " + Quoted(entry.layer)};
+        return eg::Error{std::string(sourceName) + ": " + cell() + " is filled on both " +
+                         Quoted(filledBy[i]->layer) + " and " + Quoted(entry.layer)};
       }
       filledBy[i] = &entry;
       // Files count rows from the top, the battlefield from the bottom.
@@ -98,4 +99,4 @@ Result<LevelMap> LevelMap::FromTiled(Result<TiledMap> loaded, std::string_view s
   return map;
 }
 
-}  // namespace eg
+}  // namespace content

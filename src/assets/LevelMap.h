@@ -10,7 +10,7 @@
 #include "engine/Result.h"
 #include "engine/TiledMap.h"
 
-namespace eg {
+namespace content {
 
 /// What one cell of a level holds. A cell holds at most one kind.
 enum class CellKind : std::uint8_t { Empty, Brick, Steel, Water, Forest };
@@ -59,13 +59,15 @@ class LevelMap {
   [[nodiscard]] static std::filesystem::path PathOf(const std::filesystem::path& assetDir,
                                                     int number);
   /// Loads map `number` (1 to kMapCount) from `assetDir`. Errors name the file and the fault.
-  [[nodiscard]] static Result<LevelMap> Load(const std::filesystem::path& assetDir, int number);
+  [[nodiscard]] static eg::Result<LevelMap> Load(const std::filesystem::path& assetDir, int number);
   /// Reads a map file's text; errors begin with `sourceName`.
-  [[nodiscard]] static Result<LevelMap> Parse(std::string_view text, std::string_view sourceName);
+  [[nodiscard]] static eg::Result<LevelMap> Parse(std::string_view text,
+                                                  std::string_view sourceName);
 
  private:
-  static Result<LevelMap> FromTiled(Result<TiledMap> loaded, std::string_view sourceName);
+  static eg::Result<LevelMap> FromTiled(eg::Result<eg::TiledMap> loaded,
+                                        std::string_view sourceName);
   std::array<CellKind, kColumns * kRows> cells_;
 };
 
-}  // namespace eg
+}  // namespace content

@@ -4,7 +4,7 @@
 #include <deque>
 #include <string_view>
 
-namespace eg {
+namespace content {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::vector<std::string> LevelMapCheck::CoverFaults(const LevelMap& map) {
   return faults;
 }
 
-}  // namespace eg
+}  // namespace content

@@ -6,7 +6,7 @@
 
 #include "assets/LevelMap.h"
 
-namespace eg {
+namespace content {
 
 class LevelMapCheck {
  public:
@@ -31,4 +31,4 @@ class LevelMapCheck {
   [[nodiscard]] static std::vector<std::string> CoverFaults(const LevelMap& map);
 };
 
-}  // namespace eg
+}  // namespace content

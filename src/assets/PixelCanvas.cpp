@@ -7,7 +7,7 @@
 
 #include "engine/Log.h"
 
-namespace eg {
+namespace content {
 
 namespace {
 
@@ -129,7 +129,7 @@ void PixelCanvas::DrawMap(int x, int y, std::initializer_list<std::string_view> 
       auto it = std::find_if(legend.begin(), legend.end(),
                              [ch](const auto& entry) { return entry.first == ch; });
       if (it == legend.end()) {
-        Log(std::string("PixelCanvas: pixel map character '") + ch + "' has no colour");
+        eg::Log(std::string("PixelCanvas: pixel map character '") + ch + "' has no colour");
         continue;
       }
       Set(x + col, y + row, it->second);
@@ -218,4 +218,4 @@ PixelCanvas PixelCanvas::Crop(int x, int y, int w, int h) const {
   return out;
 }
 
-}  // namespace eg
+}  // namespace content

@@ -12,7 +12,7 @@
 
 #include "assets/ArtPalette.h"
 
-namespace eg {
+namespace content {
 
 class PixelCanvas {
  public:
@@ -80,4 +80,4 @@ class PixelCanvas {
   std::vector<uint32_t> pixels_;
 };
 
-}  // namespace eg
+}  // namespace content

@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 
-namespace eg {
+namespace content {
 
 namespace {
 
@@ -82,7 +82,7 @@ void PixelFont::Draw(PixelCanvas& canvas, int x, int y, std::string_view text, i
   for (char c : text) {
     const Glyph* g = FindGlyph(c);
     if (g == nullptr) {
-      Log(std::string("PixelFont: no glyph for '") + c + "'");
+      eg::Log(std::string("PixelFont: no glyph for '") + c + "'");
     } else {
       for (int row = 0; row < kGlyphHeight; ++row)
         for (int col = 0; col < kGlyphWidth; ++col)
@@ -93,4 +93,4 @@ void PixelFont::Draw(PixelCanvas& canvas, int x, int y, std::string_view text, i
   }
 }
 
-}  // namespace eg
+}  // namespace content

@@ -8,7 +8,7 @@
 
 #include "assets/PixelCanvas.h"
 
-namespace eg {
+namespace content {
 
 class PixelFont {
  public:
@@ -23,4 +23,4 @@ class PixelFont {
                    uint32_t color, int spacing = 1);
 };
 
-}  // namespace eg
+}  // namespace content

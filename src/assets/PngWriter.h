@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace eg {
+namespace content {
 
 class PngWriter {
  public:
@@ -25,4 +25,4 @@ class PngWriter {
   [[nodiscard]] static uint32_t Adler32(std::span<const uint8_t> bytes);
 };
 
-}  // namespace eg
+}  // namespace content

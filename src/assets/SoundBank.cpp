@@ -8,6 +8,8 @@
 #include "assets/SoundRecipes.h"
 #include "assets/SoundSynth.h"
 
+namespace content {
+
 // Wakes the background thread when a clip is wanted.
 struct SoundBank::Wake {
   std::mutex mutex;
@@ -81,3 +83,5 @@ void SoundBank::Update() {
   MakeInBackground();
   SetEnabled(false);
 }
+
+}  // namespace content

@@ -16,6 +16,8 @@
 #include "engine/AudioClip.h"
 #include "engine/Behaviour.h"
 
+namespace content {
+
 class SoundBank : public eg::Behaviour {
  public:
   /// One clip per sound of the game, in the synthesiser's order, at `sampleRate` Hz; none is
@@ -50,3 +52,5 @@ class SoundBank : public eg::Behaviour {
   int frames_ = 0;
   std::jthread worker_;
 };
+
+}  // namespace content

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace eg {
+namespace content {
 
 /// Signed 16-bit PCM, interleaved by channel. The clip owns its samples.
 struct SoundClip {
@@ -21,4 +21,4 @@ struct SoundClip {
   }
 };
 
-}  // namespace eg
+}  // namespace content

@@ -6,7 +6,7 @@
 
 #include "assets/Tune.h"
 
-namespace eg {
+namespace content {
 
 /// One sound of the game.
 struct SoundRecipe {
@@ -18,4 +18,4 @@ struct SoundRecipe {
 /// Every sound of the game, in a fixed order.
 [[nodiscard]] std::span<const SoundRecipe> SoundRecipes();
 
-}  // namespace eg
+}  // namespace content

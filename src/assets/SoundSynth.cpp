@@ -10,7 +10,7 @@
 #include "assets/SoundRecipes.h"
 #include "engine/Log.h"
 
-namespace eg {
+namespace content {
 
 namespace {
 
@@ -54,15 +54,15 @@ SoundClip SynthesizeSound(std::string_view name, int sampleRate, std::stop_token
   clip.name = std::string(name);
   clip.sampleRate = sampleRate;
   if (sampleRate < kMinSynthRate || sampleRate > kMaxSynthRate) {
-    Log("SoundSynth: sample rate " + std::to_string(sampleRate) + " Hz is outside " +
-        std::to_string(kMinSynthRate) + ".." + std::to_string(kMaxSynthRate));
+    eg::Log("SoundSynth: sample rate " + std::to_string(sampleRate) + " Hz is outside " +
+            std::to_string(kMinSynthRate) + ".." + std::to_string(kMaxSynthRate));
     return clip;
   }
   const auto recipes = SoundRecipes();
   const auto recipe = std::find_if(recipes.begin(), recipes.end(),
                                    [&](const SoundRecipe& r) { return r.name == name; });
   if (recipe == recipes.end()) {
-    Log("SoundSynth: no sound named \"" + std::string(name) + "\"");
+    eg::Log("SoundSynth: no sound named \"" + std::string(name) + "\"");
     return clip;
   }
   clip.loop = recipe->loop;
@@ -76,7 +76,7 @@ SoundClip SynthesizeSound(std::string_view name, int sampleRate, std::stop_token
   float peak = 0.0f;
   for (const float v : mix) peak = std::max(peak, std::fabs(v));
   if (peak <= 0.0f) {
-    Log("SoundSynth: \"" + clip.name + "\" is silent");
+    eg::Log("SoundSynth: \"" + clip.name + "\" is silent");
     return clip;
   }
 
@@ -95,4 +95,4 @@ std::vector<std::string_view> SoundNames() {
   return names;
 }
 
-}  // namespace eg
+}  // namespace content

@@ -8,7 +8,7 @@
 
 #include "assets/SoundClip.h"
 
-namespace eg {
+namespace content {
 
 /// Sample rates SynthesizeSound accepts, in Hz.
 inline constexpr int kMinSynthRate = 8000;
@@ -24,4 +24,4 @@ inline constexpr int kMaxSynthRate = 192000;
 /// The names of every sound the game plays, in a fixed order.
 [[nodiscard]] std::vector<std::string_view> SoundNames();
 
-}  // namespace eg
+}  // namespace content

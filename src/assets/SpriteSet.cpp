@@ -2,15 +2,15 @@
 
 #include "engine/Log.h"
 
-namespace eg {
+namespace content {
 
 void SpriteSet::Add(std::string name, PixelCanvas canvas) {
   if (canvas.width() == 0 || canvas.height() == 0) {
-    Log("SpriteSet: sprite " + name + " is empty; left out");
+    eg::Log("SpriteSet: sprite " + name + " is empty; left out");
     return;
   }
   if (index_.count(name) != 0) {
-    Log("SpriteSet: sprite " + name + " painted twice; the first one stays");
+    eg::Log("SpriteSet: sprite " + name + " painted twice; the first one stays");
     return;
   }
   index_.emplace(name, sprites_.size());
@@ -26,10 +26,10 @@ const PixelCanvas& SpriteSet::Get(std::string_view name) const {
   static const PixelCanvas kEmpty;
   const PixelCanvas* found = Find(name);
   if (found == nullptr) {
-    Log("SpriteSet: no sprite " + std::string(name));
+    eg::Log("SpriteSet: no sprite " + std::string(name));
     return kEmpty;
   }
   return *found;
 }
 
-}  // namespace eg
+}  // namespace content

@@ -10,7 +10,7 @@
 
 #include "assets/PixelCanvas.h"
 
-namespace eg {
+namespace content {
 
 class SpriteSet {
  public:
@@ -32,4 +32,4 @@ class SpriteSet {
   std::map<std::string, size_t, std::less<>> index_;
 };
 
-}  // namespace eg
+}  // namespace content

@@ -6,7 +6,7 @@
 
 #include "assets/ArtPalette.h"
 
-namespace eg {
+namespace content {
 
 namespace {
 
@@ -223,4 +223,4 @@ void TankPainter::AddAll(SpriteSet& set) {
   }
 }
 
-}  // namespace eg
+}  // namespace content

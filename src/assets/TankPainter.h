@@ -4,7 +4,7 @@
 
 #include "assets/SpriteSet.h"
 
-namespace eg {
+namespace content {
 
 class TankPainter {
  public:
@@ -16,4 +16,4 @@ class TankPainter {
   static void AddAll(SpriteSet& set);
 };
 
-}  // namespace eg
+}  // namespace content

@@ -6,7 +6,7 @@
 #include "assets/ArtPalette.h"
 #include "engine/Random.h"
 
-namespace eg {
+namespace content {
 
 namespace {
 
@@ -196,7 +196,7 @@ PixelCanvas Ground(const GroundStyle& g, uint32_t seed) {
   constexpr int N = TerrainPainter::kGround;
   PixelCanvas c(N, N);
   c.FillRect(0, 0, N, N, g.base);
-  Random rnd(seed);
+  eg::Random rnd(seed);
   // Grit in small clumps rather than an even sprinkle.
   for (int i = 0; i < N * N / 160; ++i) {
     int x = rnd.Range(0, N), y = rnd.Range(0, N);
@@ -281,4 +281,4 @@ void TerrainPainter::AddAll(SpriteSet& set) {
             Ground(kGrounds[i], 1000u + static_cast<uint32_t>(i)));
 }
 
-}  // namespace eg
+}  // namespace content

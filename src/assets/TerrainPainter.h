@@ -4,7 +4,7 @@
 
 #include "assets/SpriteSet.h"
 
-namespace eg {
+namespace content {
 
 class TerrainPainter {
  public:
@@ -18,4 +18,4 @@ class TerrainPainter {
   static void AddAll(SpriteSet& set);
 };
 
-}  // namespace eg
+}  // namespace content

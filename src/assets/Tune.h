@@ -9,7 +9,7 @@
 
 #include "assets/Voice.h"
 
-namespace eg {
+namespace content {
 
 /// One symbol of a drum track and the note it plays; the note's start is ignored (the step
 /// sets it).
@@ -64,4 +64,4 @@ class Tune {
   float length_ = -1.0f;
 };
 
-}  // namespace eg
+}  // namespace content

@@ -5,7 +5,7 @@
 #include "assets/ArtPalette.h"
 #include "assets/PixelFont.h"
 
-namespace eg {
+namespace content {
 
 namespace {
 
@@ -178,4 +178,4 @@ void TutorialPainter::AddAll(SpriteSet& set) {
   for (int i = 0; i < 12; ++i) set.Add("tutorial_" + std::to_string(i), Picture(set, i));
 }
 
-}  // namespace eg
+}  // namespace content

@@ -5,7 +5,7 @@
 
 #include "assets/SpriteSet.h"
 
-namespace eg {
+namespace content {
 
 class TutorialPainter {
  public:
@@ -17,4 +17,4 @@ class TutorialPainter {
   static void AddAll(SpriteSet& set);
 };
 
-}  // namespace eg
+}  // namespace content

@@ -6,7 +6,7 @@
 
 #include "assets/PixelFont.h"
 
-namespace eg {
+namespace content {
 
 namespace {
 
@@ -381,4 +381,4 @@ void UiPainter::AddAll(SpriteSet& set) {
   set.Add("fire_button_pressed", FireButton(true));
 }
 
-}  // namespace eg
+}  // namespace content

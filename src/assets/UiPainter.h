@@ -8,7 +8,7 @@
 #include "assets/ArtPalette.h"
 #include "assets/SpriteSet.h"
 
-namespace eg {
+namespace content {
 
 class UiPainter {
  public:
@@ -21,4 +21,4 @@ class UiPainter {
                                              int shadow);
 };
 
-}  // namespace eg
+}  // namespace content

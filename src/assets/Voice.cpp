@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-namespace eg {
+namespace content {
 
 namespace {
 
@@ -222,4 +222,4 @@ size_t Voice::PlayRun(std::span<float> out) {
   return k;
 }
 
-}  // namespace eg
+}  // namespace content

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-namespace eg {
+namespace content {
 
 /// The oscillator of a voice.
 enum class Wave : uint8_t {
@@ -92,4 +92,4 @@ class Voice {
   float lowpass_ = 0.0f;       // filter state
 };
 
-}  // namespace eg
+}  // namespace content

@@ -6,10 +6,14 @@
 #include "assets/ArtAtlas.h"
 #include "toolkit/_FScreen.h"
 
+namespace content {
+
 void InstallAtlasSpriteSizes() {
   _F::SetSpriteTextureSizeLookup([](std::string_view name) -> std::optional<eg::Vector2> {
-    const eg::ArtAtlas& atlas = eg::ArtAtlas::Get();
+    const ArtAtlas& atlas = ArtAtlas::Get();
     if (!atlas.Find(name)) return std::nullopt;
     return eg::Vector2(static_cast<float>(atlas.width()), static_cast<float>(atlas.height()));
   });
 }
+
+}  // namespace content

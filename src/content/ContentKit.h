@@ -15,6 +15,8 @@ class GameObject;
 class SpriteRenderer;
 }  // namespace eg
 
+namespace content {
+
 /// Draw order of the world, back to front.
 struct SortOrder {
   static constexpr int Background = -10;
@@ -29,8 +31,6 @@ struct SortOrder {
   static constexpr int Forest = 20;
   static constexpr int Popup = 25;
 };
-
-namespace content {
 
 /// A child object of `parent` at a local position.
 eg::GameObject& Child(eg::GameObject& parent, std::string name, eg::Vector3 local = {});

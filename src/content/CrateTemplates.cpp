@@ -20,6 +20,8 @@
 #include "items/ShovelItem.h"
 #include "items/UpgradeItem.h"
 
+namespace content {
+
 namespace {
 
 using content::Box;
@@ -199,3 +201,5 @@ void RegisterCrateTemplates(eg::Scene& scene) {
     Burst(root, Frames("firework_", 5), 0.08f, 1.2f, {1, 0.6f, 0.6f, 1});
   });
 }
+
+}  // namespace content

@@ -10,6 +10,8 @@ namespace eg {
 class Scene;
 }
 
+namespace content {
+
 /// The crate templates in the bonus controller's order. Index 5 (six drops in ten) is the
 /// upgrade: its effect tops out at bullet level 3 and is lost with every hit, so frequent
 /// copies keep the player's firepower coming back without ending fights for them; the rarer
@@ -21,3 +23,5 @@ class Scene;
 /// "UpgradeAura", "UpgradeBurst" and "LifeBurst". The shovel's landing burst is the screen
 /// controller's totalEffect.
 void RegisterCrateTemplates(eg::Scene& scene);
+
+}  // namespace content

@@ -8,6 +8,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 
+namespace content {
+
 namespace {
 
 using content::Frames;
@@ -64,3 +66,5 @@ void RegisterEffectTemplates(eg::Scene& scene) {
     root.AddComponent<RiseAndFade>().seconds = 0.6f;
   });
 }
+
+}  // namespace content

@@ -6,5 +6,9 @@ namespace eg {
 class Scene;
 }
 
+namespace content {
+
 /// Registers every effect template; each removes itself when it has played.
 void RegisterEffectTemplates(eg::Scene& scene);
+
+}  // namespace content

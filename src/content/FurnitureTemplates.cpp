@@ -7,6 +7,8 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 
+namespace content {
+
 namespace {
 
 using content::Box;
@@ -64,3 +66,5 @@ void RegisterFurnitureTemplates(eg::Scene& scene) {
   scene.templates.Register("Base", BuildBase);
   scene.templates.Register("BaseProtector", BuildRing);
 }
+
+}  // namespace content

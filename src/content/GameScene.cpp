@@ -25,6 +25,8 @@
 #include "screens/UIController.h"
 #include "services/TarnSDK.h"
 
+namespace content {
+
 namespace {
 
 using content::Child;
@@ -132,3 +134,5 @@ void BuildGameScene(eg::Scene& scene, const std::filesystem::path& assetDir) {
   RegisterGameTemplates(scene, assetDir);
   AddGameObjects(scene, assetDir);
 }
+
+}  // namespace content

@@ -11,6 +11,8 @@ class GameController;
 class LevelController;
 class UIController;
 
+namespace content {
+
 /// The controllers among the start-up objects, for code that wires more onto them. The
 /// scene owns them all.
 struct GameSceneParts {
@@ -30,3 +32,5 @@ GameSceneParts AddGameObjects(eg::Scene& scene, const std::filesystem::path& ass
 
 /// Both of the above: the whole game scene.
 void BuildGameScene(eg::Scene& scene, const std::filesystem::path& assetDir);
+
+}  // namespace content

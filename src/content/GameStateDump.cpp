@@ -13,6 +13,8 @@
 #include "game/GameData.h"
 #include "screens/UIController.h"
 
+namespace content {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -98,3 +100,5 @@ Json DumpGameState(const eg::Scene& scene) {
   state["objects"] = objects;
   return state;
 }
+
+}  // namespace content

@@ -7,6 +7,8 @@ namespace eg {
 class Scene;
 }
 
+namespace content {
+
 /// {"settings": the stored values,
 ///  "game": {"level", "lives", "score", "highScore", "stateGame" (its name), the level counters},
 ///  "time": {"scale", "t", "rt"},
@@ -16,3 +18,5 @@ class Scene;
 ///  "objects": the names of the active top-level objects}.
 /// A part the scene lacks (no controllers in a bare scene) reads as its start values.
 nlohmann::ordered_json DumpGameState(const eg::Scene& scene);
+
+}  // namespace content

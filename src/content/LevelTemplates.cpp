@@ -10,21 +10,23 @@
 #include "engine/Scene.h"
 #include "engine/TileLayer.h"
 
+namespace content {
+
 namespace {
 
 struct LayerKind {
   const char* name;
-  eg::CellKind kind;
+  CellKind kind;
   unsigned tile;
   int physicsLayer;
   bool solid;
 };
 
 constexpr LayerKind kLayers[] = {
-    {"Brick", eg::CellKind::Brick, TileIds::Brick, GameLayers::Brick, true},
-    {"Steel", eg::CellKind::Steel, TileIds::Steel, GameLayers::Steel, true},
-    {"Water", eg::CellKind::Water, TileIds::Water, GameLayers::Water, true},
-    {"Forest", eg::CellKind::Forest, TileIds::Forest, GameLayers::Default, false},
+    {"Brick", CellKind::Brick, TileIds::Brick, GameLayers::Brick, true},
+    {"Steel", CellKind::Steel, TileIds::Steel, GameLayers::Steel, true},
+    {"Water", CellKind::Water, TileIds::Water, GameLayers::Water, true},
+    {"Forest", CellKind::Forest, TileIds::Forest, GameLayers::Default, false},
 };
 
 // Maps read once and kept: a level is rebuilt on every restart.
@@ -32,20 +34,20 @@ class MapCache {
  public:
   explicit MapCache(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {}
 
-  const eg::LevelMap& Get(int number) {
+  const LevelMap& Get(int number) {
     auto it = maps_.find(number);
     if (it != maps_.end()) return it->second;
-    auto loaded = eg::LevelMap::Load(assetDir_, number);
+    auto loaded = LevelMap::Load(assetDir_, number);
     if (!loaded) eg::Log("Level map: " + loaded.error() + "; playing an open field instead");
-    return maps_.emplace(number, loaded ? loaded.value() : eg::LevelMap{}).first->second;
+    return maps_.emplace(number, loaded ? loaded.value() : LevelMap{}).first->second;
   }
 
  private:
   std::filesystem::path assetDir_;
-  std::map<int, eg::LevelMap> maps_;
+  std::map<int, LevelMap> maps_;
 };
 
-void BuildLevel(eg::GameObject& root, const eg::LevelMap& map) {
+void BuildLevel(eg::GameObject& root, const LevelMap& map) {
   eg::Scene& scene = root.scene();
   for (const LayerKind& k : kLayers) {
     eg::GameObject& layerObject = scene.CreateObject(k.name, &root.transform());
@@ -55,9 +57,9 @@ void BuildLevel(eg::GameObject& root, const eg::LevelMap& map) {
     layer.SetSolid(k.solid);
     // Tile id to sprite; water names no frame, so it plays its frames.
     layer.tileSprites = {"", "tile_brick", "tile_steel", "tile_water", "tile_forest"};
-    layer.sortingOrder = k.kind == eg::CellKind::Forest ? SortOrder::Forest : SortOrder::Tiles;
-    for (int row = 0; row < eg::LevelMap::kRows; ++row)
-      for (int col = 0; col < eg::LevelMap::kColumns; ++col)
+    layer.sortingOrder = k.kind == CellKind::Forest ? SortOrder::Forest : SortOrder::Tiles;
+    for (int row = 0; row < LevelMap::kRows; ++row)
+      for (int col = 0; col < LevelMap::kColumns; ++col)
         if (map.At(col, row) == k.kind) layer.SetTile(col, row, k.tile);
   }
 }
@@ -70,7 +72,9 @@ std::string LevelTemplateName(int number) {
 
 void RegisterLevelTemplates(eg::Scene& scene, const std::filesystem::path& assetDir) {
   auto cache = std::make_shared<MapCache>(assetDir);
-  for (int n = 1; n <= eg::LevelMap::kMapCount; ++n)
+  for (int n = 1; n <= LevelMap::kMapCount; ++n)
     scene.templates.Register(LevelTemplateName(n),
                              [cache, n](eg::GameObject& root) { BuildLevel(root, cache->Get(n)); });
 }
+
+}  // namespace content

@@ -9,6 +9,8 @@ namespace eg {
 class Scene;
 }
 
+namespace content {
+
 /// Tile ids on the layers, one per kind.
 struct TileIds {
   static constexpr unsigned Brick = 1;
@@ -23,3 +25,5 @@ struct TileIds {
 /// Registers the 50 map templates. A map that cannot be read is logged when it is placed and
 /// gives an open field, so the level still plays.
 void RegisterLevelTemplates(eg::Scene& scene, const std::filesystem::path& assetDir);
+
+}  // namespace content

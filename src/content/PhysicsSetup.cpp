@@ -5,6 +5,8 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/Scene.h"
 
+namespace content {
+
 void ConfigurePhysics(eg::Scene& scene) {
   eg::PhysicsWorld& world = eg::PhysicsWorld::Of(scene);
   const std::pair<int, const char*> names[] = {
@@ -41,3 +43,5 @@ void ConfigurePhysics(eg::Scene& scene) {
   world.SetLayerCollision(GameLayers::PlayerBullet, GameLayers::EnemyBullet, true);
   world.SetLayerCollision(GameLayers::Item, GameLayers::Player, true);
 }
+
+}  // namespace content

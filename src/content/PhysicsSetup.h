@@ -5,6 +5,8 @@ namespace eg {
 class Scene;
 }
 
+namespace content {
+
 /// Layer indices of the battle's objects.
 struct GameLayers {
   static constexpr int Default = 0;
@@ -23,3 +25,5 @@ struct GameLayers {
 
 /// Names the layers and sets the collision matrix of the scene's physics world.
 void ConfigurePhysics(eg::Scene& scene);
+
+}  // namespace content

@@ -19,6 +19,8 @@
 #include "game/GameController.h"
 #include "screens/UIController.h"
 
+namespace content {
+
 namespace {
 
 using content::Handler;
@@ -133,3 +135,5 @@ void AddScreens(eg::Scene& scene, GameController& gc) {
   blocker.SetActive(false);
   controller.blockingLayerImg = blocker;
 }
+
+}  // namespace content

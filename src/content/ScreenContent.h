@@ -9,6 +9,10 @@ class Scene;
 }
 class GameController;
 
+namespace content {
+
 /// Creates the canvas, the pointer's event system and the UIController that holds the widgets;
 /// the joystick's images go to the game controller too. Registers the level-button templates.
 void AddScreens(eg::Scene& scene, GameController& gc);
+
+}  // namespace content

@@ -22,6 +22,8 @@
 #include "services/TarnSDK.h"
 #include "services/TarnSDKV1.h"
 
+namespace content {
+
 namespace {
 
 using eg::Vector2;
@@ -248,3 +250,5 @@ void AddServices(eg::Scene& scene, TarnSDK& facade, const std::filesystem::path&
 
   scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
 }
+
+}  // namespace content

@@ -10,6 +10,10 @@ class Scene;
 }
 class TarnSDK;
 
+namespace content {
+
 /// Creates the service objects and, where the scene has no client of a kind yet, its local
 /// backend. The identifiers come from `assetDir`/services.json.
 void AddServices(eg::Scene& scene, TarnSDK& facade, const std::filesystem::path& assetDir);
+
+}  // namespace content

@@ -10,6 +10,8 @@
 #include "engine/Scene.h"
 #include "services/AudioController.h"
 
+namespace content {
+
 eg::GameObject& AddAudioController(eg::Scene& scene) {
   eg::GameObject& object = scene.CreateObject("AudioController");
   SoundBank& bank = object.AddComponent<SoundBank>(kSoundSampleRate);
@@ -27,3 +29,5 @@ eg::GameObject& AddAudioController(eg::Scene& scene) {
     bank.MakeInBackgroundAfterLaunch();
   return object;
 }
+
+}  // namespace content

@@ -6,6 +6,8 @@ class GameObject;
 class Scene;
 }  // namespace eg
 
+namespace content {
+
 /// Sample rate the sounds are made at; the SDL device is opened at the same rate.
 inline constexpr int kSoundSampleRate = 44100;
 
@@ -15,3 +17,5 @@ inline constexpr int kSoundSampleRate = 44100;
 /// sound that cannot be made keeps its name with an empty clip (logged by the synthesiser),
 /// so playing it is silent, not missing.
 eg::GameObject& AddAudioController(eg::Scene& scene);
+
+}  // namespace content

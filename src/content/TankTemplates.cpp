@@ -21,6 +21,8 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 
+namespace content {
+
 namespace {
 
 using content::Child;
@@ -172,3 +174,5 @@ void RegisterTankTemplates(eg::Scene& scene) {
   scene.templates.Register("Bullet3",
                            [](eg::GameObject& go) { BuildProjectile(go, "Bullet3", true); });
 }
+
+}  // namespace content

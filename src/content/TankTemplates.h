@@ -5,6 +5,8 @@ namespace eg {
 class Scene;
 }
 
+namespace content {
+
 /// The values a designer tunes, in one place.
 struct TankTuning {
   /// World units per physics step (2.5 units a second).
@@ -24,3 +26,5 @@ struct TankTuning {
 
 /// Registers "Player", "Enemy_1" … "Enemy_4", "Bullet", "Bullet2", "Bullet3" and "EnemyBullet".
 void RegisterTankTemplates(eg::Scene& scene);
+
+}  // namespace content

@@ -24,8 +24,7 @@ void BuildTutorial(UiBuilder& ui, eg::GameObject& canvas, UIController& c) {
   ui.Label(panel, "Title", "POWER-UPS", {0, 245}, 40, kGold);
 
   // Pictures at three screen units a pixel, as the art was drawn for.
-  const eg::Vector2 picture{eg::TutorialPainter::kWidth * 3.0f,
-                            eg::TutorialPainter::kHeight * 3.0f};
+  const eg::Vector2 picture{TutorialPainter::kWidth * 3.0f, TutorialPainter::kHeight * 3.0f};
   c.firstTutorialImg =
       ui.Picture(panel, "FirstTutorialImg", c.listTutorialImgs[0], {-200, 50}, picture);
   c.secondtTutorialImg =

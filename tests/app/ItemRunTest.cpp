@@ -30,14 +30,14 @@ TEST(ItemRun, ThePlayerPicksUpEachOfTheSixItemsOnce) {
     if (r["kind"] == "sound.play") heard.push_back("sound:" + r["name"].get<std::string>());
     if (r["kind"] == "log") heard.push_back("log:" + r["text"].get<std::string>());
   });
-  scene.Build([](eg::Scene& s) { BuildGameScene(s, EG_ASSET_DIR); });
+  scene.Build([](eg::Scene& s) { content::BuildGameScene(s, EG_ASSET_DIR); });
   UIController::instance->SetLevelIndex(1);
   UIController::instance->PlayLevel();
   scene.RunFor(2.5);  // the tank is in control at 2 s
 
   GameController& gc = *GameController::instance;
   const int scoreBefore = gc.score;
-  for (const eg::Template& crate : CrateTemplateList()) {
+  for (const eg::Template& crate : content::CrateTemplateList()) {
     gc.isShield = true;  // no stray shot may end the run
     eg::GameObject* tank = gc.clonePlayer.Get();
     ASSERT_NE(tank, nullptr) << crate.name;

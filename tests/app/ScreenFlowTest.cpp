@@ -44,7 +44,7 @@ class FlowRun {
       if (kind.starts_with("input.") || kind.starts_with("ui.") || kind == "time.scale")
         trace.push_back(r);
     });
-    scene.Build([](eg::Scene& s) { BuildGameScene(s, EG_ASSET_DIR); });
+    scene.Build([](eg::Scene& s) { content::BuildGameScene(s, EG_ASSET_DIR); });
   }
 
   // Plays one input now (its "at" is the present).
@@ -74,7 +74,7 @@ class FlowRun {
   }
   // Input is free and the element `name` is in front.
   bool Settled(const char* element) {
-    const Json state = DumpGameState(scene);
+    const Json state = content::DumpGameState(scene);
     if (state["ui"]["blocking"].get<bool>()) return false;
     for (const auto& e : state["ui"]["elements"])
       if (e == element) return true;

@@ -42,7 +42,7 @@ TEST(Soak, TheBotPlaysTwentyLevelsAndTheCountersKeepTheirRules) {
   scene.trace.SetSink([&](const eg::Trace::Json& r) {
     if (std::string e = content_errors::InRecord(r); !e.empty()) contentErrors.push_back(e);
   });
-  scene.Build([](eg::Scene& s) { BuildGameScene(s, EG_ASSET_DIR); });
+  scene.Build([](eg::Scene& s) { content::BuildGameScene(s, EG_ASSET_DIR); });
   scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
   scene.CreateObject("Invulnerable").AddComponent<Invulnerable>();
   UIController& ui = *UIController::instance;

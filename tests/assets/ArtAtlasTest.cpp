@@ -10,7 +10,7 @@
 
 #include "assets/ArtPalette.h"
 
-namespace eg {
+namespace content {
 namespace {
 
 struct Expected {
@@ -219,4 +219,4 @@ TEST(ArtAtlasTest, BuildIsRepeatableAndFast) {
 }
 
 }  // namespace
-}  // namespace eg
+}  // namespace content

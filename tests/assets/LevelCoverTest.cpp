@@ -3,13 +3,13 @@
 #include "assets/LevelMap.h"
 #include "assets/LevelMapCheck.h"
 
-namespace eg {
+namespace content {
 namespace {
 
 TEST(LevelCoverTest, NoShippedMapLeavesTheEagleOpenFromTheTop) {
   for (int number = 1; number <= LevelMap::kMapCount; ++number) {
     SCOPED_TRACE("map " + std::to_string(number));
-    const Result<LevelMap> map = LevelMap::Load(EG_ASSET_DIR, number);
+    const eg::Result<LevelMap> map = LevelMap::Load(EG_ASSET_DIR, number);
     ASSERT_TRUE(map.ok()) << map.error();
     for (const std::string& fault : LevelMapCheck::CoverFaults(map.value())) ADD_FAILURE() << fault;
   }
@@ -42,4 +42,4 @@ TEST(LevelCoverTest, OnlyBrickOrSteelAboveTheRingCoversAColumn) {
 }
 
 }  // namespace
-}  // namespace eg
+}  // namespace content

@@ -8,7 +8,7 @@
 #include "assets/LevelMap.h"
 #include "assets/LevelMapCheck.h"
 
-namespace eg {
+namespace content {
 namespace {
 
 using nlohmann::json;
@@ -23,7 +23,7 @@ bool Mentions(const std::vector<std::string>& faults, std::string_view text) {
 TEST(LevelMapsTest, EveryShippedMapLoadsAndPassesTheChecks) {
   for (int number = 1; number <= LevelMap::kMapCount; ++number) {
     SCOPED_TRACE("map " + std::to_string(number));
-    const Result<LevelMap> map = LevelMap::Load(EG_ASSET_DIR, number);
+    const eg::Result<LevelMap> map = LevelMap::Load(EG_ASSET_DIR, number);
     ASSERT_TRUE(map.ok()) << map.error();
     for (const std::string& fault : LevelMapCheck::ClearAreaFaults(map.value()))
       ADD_FAILURE() << fault;
@@ -33,7 +33,7 @@ TEST(LevelMapsTest, EveryShippedMapLoadsAndPassesTheChecks) {
 
 TEST(LevelMapsTest, NumbersOutsideTheMapsAreErrors) {
   for (const int number : {0, 51}) {
-    const Result<LevelMap> map = LevelMap::Load(EG_ASSET_DIR, number);
+    const eg::Result<LevelMap> map = LevelMap::Load(EG_ASSET_DIR, number);
     ASSERT_FALSE(map.ok());
     EXPECT_NE(
         map.error().find(std::to_string(number) + ".tmj: no such level map (maps are 1 to 50)"),
@@ -60,7 +60,9 @@ class LevelMapFileTest : public ::testing::Test {
     }
     throw std::logic_error("no layer " + std::string(layer));
   }
-  [[nodiscard]] Result<LevelMap> Read() const { return LevelMap::Parse(doc_.dump(), "edited.tmj"); }
+  [[nodiscard]] eg::Result<LevelMap> Read() const {
+    return LevelMap::Parse(doc_.dump(), "edited.tmj");
+  }
   json doc_;
 };
 
@@ -69,7 +71,7 @@ TEST_F(LevelMapFileTest, FileRowsCountFromTheTopAndGridRowsFromTheBottom) {
   Cells("Steel")[23 * 24 + 23] = 2;  // bottom-right
   Cells("Water")[1 * 24 + 5] = 3;
   Cells("Forest")[22 * 24 + 3] = 4;
-  const Result<LevelMap> map = Read();
+  const eg::Result<LevelMap> map = Read();
   ASSERT_TRUE(map.ok()) << map.error();
   EXPECT_EQ(map.value().At(0, 23), CellKind::Brick);
   EXPECT_EQ(map.value().At(23, 0), CellKind::Steel);
@@ -80,7 +82,7 @@ TEST_F(LevelMapFileTest, FileRowsCountFromTheTopAndGridRowsFromTheBottom) {
 
 TEST_F(LevelMapFileTest, RejectsAForeignTileInALayerAndTwoLayersOnOneCell) {
   Cells("Brick")[30] = 2;  // the steel tile on the brick layer
-  Result<LevelMap> map = Read();
+  eg::Result<LevelMap> map = Read();
   ASSERT_FALSE(map.ok());
   EXPECT_EQ(map.error(),
             "edited.tmj: layer \"Brick\" cell 30 (x 6, y 1) holds a \"steel\" tile (gid 2); only "
@@ -96,7 +98,7 @@ TEST_F(LevelMapFileTest, RejectsAForeignTileInALayerAndTwoLayersOnOneCell) {
 
 TEST_F(LevelMapFileTest, PassesOnLoaderErrors) {
   Cells("Water").erase(0);
-  const Result<LevelMap> map = Read();
+  const eg::Result<LevelMap> map = Read();
   ASSERT_FALSE(map.ok());
   EXPECT_EQ(map.error(), "edited.tmj: layer \"Water\" has 575 cells, expected 576");
 }
@@ -190,4 +192,4 @@ TEST(LevelMapCheckTest, ATankReachesTheBaseByTouchingTheRing) {
 }
 
 }  // namespace
-}  // namespace eg
+}  // namespace content

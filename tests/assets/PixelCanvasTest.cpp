@@ -7,7 +7,7 @@
 #include "assets/SpriteSet.h"
 #include "engine/Log.h"
 
-namespace eg {
+namespace content {
 namespace {
 
 constexpr uint32_t kRed = 0xff0000ffu, kBlue = 0x0000ffffu;
@@ -44,7 +44,7 @@ TEST(PixelCanvasTest, TranslucentPixelsDitherOverPaintAndCopyOntoClear) {
 }
 
 TEST(PixelCanvasTest, BadMapCharactersAndGlyphsAreLoggedAndLeftClear) {
-  LogCapture log;
+  eg::LogCapture log;
   PixelCanvas c(3, 1);
   c.DrawMap(0, 0, {"r?r"}, {{'r', kRed}});
   EXPECT_EQ(c.Get(0, 0), kRed);
@@ -62,7 +62,7 @@ TEST(PixelCanvasTest, BadMapCharactersAndGlyphsAreLoggedAndLeftClear) {
 }
 
 TEST(PixelCanvasTest, SpriteSetKeepsTheFirstOfANameAndRefusesEmptyOnes) {
-  LogCapture log;
+  eg::LogCapture log;
   SpriteSet set;
   PixelCanvas red(1, 1), blue(1, 1);
   red.Set(0, 0, kRed);
@@ -98,4 +98,4 @@ TEST(AtlasPackerTest, FillsGapsBesideTallRectsAndRefusesMisfits) {
 }
 
 }  // namespace
-}  // namespace eg
+}  // namespace content

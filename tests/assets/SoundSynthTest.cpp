@@ -11,7 +11,7 @@
 #include "content/SoundNamesInCode.h"
 #include "engine/Log.h"
 
-namespace eg {
+namespace content {
 namespace {
 
 bool IsTune(std::string_view name) {
@@ -52,7 +52,7 @@ Stats Measure(const SoundClip& clip) {
 class SoundSynthTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    LogCapture log;
+    eg::LogCapture log;
     clips_ = new std::map<std::string, SoundClip>;
     for (const std::string_view name : SoundNames()) {
       (*clips_)[std::string(name)] = SynthesizeSound(name);
@@ -169,7 +169,7 @@ TEST(SoundSynth, BadRequestsGiveAnEmptyClipAndALogLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.rate));
-    LogCapture log;
+    eg::LogCapture log;
     const SoundClip clip = SynthesizeSound(c.name, c.rate);
     EXPECT_TRUE(clip.samples.empty());
     EXPECT_FALSE(clip.loop);
@@ -179,4 +179,4 @@ TEST(SoundSynth, BadRequestsGiveAnEmptyClipAndALogLine) {
 }
 
 }  // namespace
-}  // namespace eg
+}  // namespace content

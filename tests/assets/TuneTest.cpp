@@ -9,7 +9,7 @@
 
 #include "engine/Log.h"
 
-namespace eg {
+namespace content {
 namespace {
 
 constexpr float kStep = 0.1f;
@@ -20,7 +20,7 @@ constexpr float Gate(int steps) {
 }
 
 // Whether some captured line holds `text`.
-bool Logged(const LogCapture& log, std::string_view text) {
+bool Logged(const eg::LogCapture& log, std::string_view text) {
   for (const std::string& line : log.lines()) {
     if (line.find(text) != std::string::npos) return true;
   }
@@ -51,7 +51,7 @@ TEST(Tune, TrackerRowsBecomeNotes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     Tune tune;
-    LogCapture log;
+    eg::LogCapture log;
     ASSERT_EQ(tune.AddTrack(kPlain, c.row, kStep, 0.5f), c.steps);
     EXPECT_TRUE(log.lines().empty());
     ASSERT_EQ(tune.Parts().size(), 1u);
@@ -99,7 +99,7 @@ TEST(Tune, BadRowsAreRefusedWithALogLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     Tune tune;
-    LogCapture log;
+    eg::LogCapture log;
     EXPECT_EQ(tune.AddTrack(kPlain, c.row, kStep, 1.0f, kKick), -1);
     EXPECT_TRUE(tune.Parts().empty()) << "no part from a row that does not read";
     ASSERT_EQ(log.lines().size(), 1u);
@@ -108,7 +108,7 @@ TEST(Tune, BadRowsAreRefusedWithALogLine) {
 }
 
 TEST(Tune, CapacityAndOrderAreGuarded) {
-  LogCapture log;
+  eg::LogCapture log;
   Tune tune;
   for (int i = 0; i < Tune::kMaxParts; ++i) EXPECT_EQ(tune.AddPart(kPlain), i);
   EXPECT_EQ(tune.AddPart(kPlain), -1);
@@ -144,4 +144,4 @@ TEST(Tune, LengthIsTheLastReleaseUnlessFixed) {
 }
 
 }  // namespace
-}  // namespace eg
+}  // namespace content

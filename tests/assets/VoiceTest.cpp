@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace eg {
+namespace content {
 namespace {
 
 constexpr int kRate = 44100;
@@ -170,4 +170,4 @@ TEST(Voice, SameSamplesWhateverTheBlockSize) {
 }
 
 }  // namespace
-}  // namespace eg
+}  // namespace content

@@ -12,7 +12,7 @@ TEST(LevelController, MapTemplatesRepeatAfterFifty) {
     rig.level->level = c.level;
     rig.level->InitNewLevel();
     ASSERT_NE(rig.level->placedLevel(), nullptr) << c.level;
-    EXPECT_EQ(rig.level->placedLevel()->name, LevelTemplateName(c.map) + "(Clone)");
+    EXPECT_EQ(rig.level->placedLevel()->name, content::LevelTemplateName(c.map) + "(Clone)");
     EXPECT_EQ(rig.level->placedLevel()->transform().parent(),
               &rig.level->initLevelPos->transform());
     rig.level->DestroyOldLevel();

@@ -34,11 +34,12 @@
 class CombatRig : public GameRig {
  public:
   // The game's physics layers, as the tests name them.
-  static constexpr int kPlayer = GameLayers::Player, kEnemy = GameLayers::Enemy,
-                       kBullet = GameLayers::PlayerBullet, kEnemyBullet = GameLayers::EnemyBullet,
-                       kWall = GameLayers::Wall;
-  static constexpr float kTank = TankTuning::tankSize;
-  static constexpr float kShell = TankTuning::shellSize;
+  static constexpr int kPlayer = content::GameLayers::Player, kEnemy = content::GameLayers::Enemy,
+                       kBullet = content::GameLayers::PlayerBullet,
+                       kEnemyBullet = content::GameLayers::EnemyBullet,
+                       kWall = content::GameLayers::Wall;
+  static constexpr float kTank = content::TankTuning::tankSize;
+  static constexpr float kShell = content::TankTuning::shellSize;
 
   explicit CombatRig(uint32_t seed = 7) : GameRig(seed) {
     for (int kind = 1; kind <= 4; ++kind)
@@ -60,7 +61,8 @@ class CombatRig : public GameRig {
   /// Crates of any kind on the field.
   [[nodiscard]] int CountCrates() const {
     int n = 0;
-    for (const eg::Template& crate : CrateTemplateList()) n += CountNamed(crate.name + "(Clone)");
+    for (const eg::Template& crate : content::CrateTemplateList())
+      n += CountNamed(crate.name + "(Clone)");
     return n;
   }
 
@@ -93,7 +95,7 @@ class CombatRig : public GameRig {
   eg::TileLayer& Tiles(const std::string& tag) {
     eg::GameObject& go = scene.CreateObject(tag + "Layer");
     go.tag = tag;
-    go.layer = tag == "Steel" ? GameLayers::Steel : GameLayers::Brick;
+    go.layer = tag == "Steel" ? content::GameLayers::Steel : content::GameLayers::Brick;
     return go.AddComponent<eg::TileLayer>();
   }
   /// An enemy tank of template "Enemy_<kind>" (kind 0: a name no kind matches).

@@ -9,7 +9,7 @@
 
 TEST(AtlasSpriteSizes, TheGameSceneGivesEverySpriteTheAtlasAsItsTexture) {
   GameRig rig;
-  const eg::ArtAtlas& atlas = eg::ArtAtlas::Get();
+  const content::ArtAtlas& atlas = content::ArtAtlas::Get();
   for (const char* sprite : {"tile_brick", "base_eagle", "ui_panel"}) {
     eg::Image image(sprite);
     EXPECT_EQ(_F::SpriteWidth(image), static_cast<float>(atlas.width())) << sprite;

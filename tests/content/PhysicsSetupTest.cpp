@@ -31,7 +31,7 @@ TEST(PhysicsSetup, CollisionMatrix) {
       "x . . . . . . . . .",  // Item
   };
   eg::Scene scene;
-  ConfigurePhysics(scene);
+  content::ConfigurePhysics(scene);
   const eg::PhysicsLayers& world = eg::PhysicsWorld::Of(scene).layers();
   ASSERT_EQ(touches.size(), layers.size());
   for (size_t a = 0; a < layers.size(); ++a) {

@@ -9,7 +9,7 @@
 
 #include "engine/Log.h"
 
-namespace eg {
+namespace content {
 namespace {
 
 std::span<const uint8_t> Bytes(std::string_view s) {
@@ -53,7 +53,7 @@ TEST(PngWriterTest, AnotherReaderDecodesTheSamePixels) {
 }
 
 TEST(PngWriterTest, MismatchedSizesGiveNothingAndALogLine) {
-  LogCapture log;
+  eg::LogCapture log;
   EXPECT_TRUE(PngWriter::Encode(4, 4, std::vector<uint32_t>(15)).empty());
   EXPECT_TRUE(PngWriter::Encode(0, 0, {}).empty());
   EXPECT_TRUE(log.Contains("PngWriter: image size 4x4 does not match 15 pixels"));
@@ -63,4 +63,4 @@ TEST(PngWriterTest, MismatchedSizesGiveNothingAndALogLine) {
 }
 
 }  // namespace
-}  // namespace eg
+}  // namespace content

@@ -14,8 +14,8 @@
 
 namespace {
 
-std::shared_ptr<eg::AudioClip> ClipOf(const SoundBank& bank, std::string_view name) {
-  for (const SoundBank::Sound& s : bank.sounds())
+std::shared_ptr<eg::AudioClip> ClipOf(const content::SoundBank& bank, std::string_view name) {
+  for (const content::SoundBank::Sound& s : bank.sounds())
     if (s.name == name) return s.clip;
   return nullptr;
 }
@@ -26,28 +26,32 @@ TEST(SoundBank, HeadlessMakesNothingUntilReadAndClipsOutliveTheBank) {
   std::shared_ptr<eg::AudioClip> explode, tune;
   {
     eg::Scene scene;
-    scene.Build([](eg::Scene& s) { AddAudioController(s); });
+    scene.Build([](eg::Scene& s) { content::AddAudioController(s); });
     scene.Frame(eg::Scene::kHeadlessFrame);  // the launch sounds are played
-    const SoundBank* bank = scene.Find("AudioController")->GetComponent<SoundBank>();
+    const content::SoundBank* bank =
+        scene.Find("AudioController")->GetComponent<content::SoundBank>();
     ASSERT_NE(bank, nullptr);
-    for (const SoundBank::Sound& s : bank->sounds()) EXPECT_TRUE(s.clip->samples.empty()) << s.name;
+    for (const content::SoundBank::Sound& s : bank->sounds())
+      EXPECT_TRUE(s.clip->samples.empty()) << s.name;
     explode = ClipOf(*bank, "explode");
     tune = ClipOf(*bank, "menuMusic2");
-    EXPECT_EQ(explode->Samples(), eg::SynthesizeSound("explode", kSoundSampleRate).samples);
+    EXPECT_EQ(explode->Samples(),
+              content::SynthesizeSound("explode", content::kSoundSampleRate).samples);
   }
-  EXPECT_EQ(tune->Samples(), eg::SynthesizeSound("menuMusic2", kSoundSampleRate).samples);
+  EXPECT_EQ(tune->Samples(),
+            content::SynthesizeSound("menuMusic2", content::kSoundSampleRate).samples);
 }
 
 // The background thread and a player asking at the same moment get one and the same sound.
 TEST(SoundBank, BackgroundAndOnDemandMakeEachSoundOnce) {
-  SoundBank bank(kSoundSampleRate);
+  content::SoundBank bank(content::kSoundSampleRate);
   bank.MakeInBackground();
   std::vector<int16_t> seen;
   std::thread player([&] { seen = ClipOf(bank, "victory")->Samples(); });
   const std::vector<int16_t>& here = ClipOf(bank, "victory")->Samples();
   player.join();
   EXPECT_EQ(seen, here);
-  EXPECT_EQ(here, eg::SynthesizeSound("victory", kSoundSampleRate).samples);
+  EXPECT_EQ(here, content::SynthesizeSound("victory", content::kSoundSampleRate).samples);
 }
 
 // The background thread makes the short sounds unasked, but a tune only once it is wanted,
@@ -72,7 +76,7 @@ TEST(SoundBank, BackgroundMakesATuneOnlyOnceItIsWanted) {
 
 // Making given up part way (the bank closing) leaves the clip unmade, to be made whole later.
 TEST(SoundBank, MakingStoppedPartWayLeavesTheClipToBeMadeLater) {
-  SoundBank bank(kSoundSampleRate);
+  content::SoundBank bank(content::kSoundSampleRate);
   const std::shared_ptr<eg::AudioClip> tune = ClipOf(bank, "menuMusic");
   EXPECT_TRUE(tune->madeInBackground);
   EXPECT_FALSE(ClipOf(bank, "startgame")->madeInBackground);
@@ -81,7 +85,8 @@ TEST(SoundBank, MakingStoppedPartWayLeavesTheClipToBeMadeLater) {
   EXPECT_FALSE(tune->Make(stop.get_token()));
   EXPECT_FALSE(tune->Made());
   EXPECT_TRUE(tune->samples.empty());
-  EXPECT_EQ(tune->Samples(), eg::SynthesizeSound("menuMusic", kSoundSampleRate).samples);
+  EXPECT_EQ(tune->Samples(),
+            content::SynthesizeSound("menuMusic", content::kSoundSampleRate).samples);
   EXPECT_TRUE(tune->Made());
 }
 

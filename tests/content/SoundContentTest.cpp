@@ -14,8 +14,9 @@
 TEST(SoundContent, EveryNameTheCodePlaysHasASoundWithAClip) {
   eg::Scene scene;
   AudioController* controller = nullptr;
-  scene.Build(
-      [&](eg::Scene& s) { controller = AddAudioController(s).GetComponent<AudioController>(); });
+  scene.Build([&](eg::Scene& s) {
+    controller = content::AddAudioController(s).GetComponent<AudioController>();
+  });
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(controller->gameObject().name, "AudioController");
 
@@ -25,12 +26,12 @@ TEST(SoundContent, EveryNameTheCodePlaysHasASoundWithAClip) {
     ASSERT_NE(sound, controller->sound.end()) << "the code plays \"" << name << "\"";
     ASSERT_TRUE(sound->clip) << name;
     EXPECT_FALSE(sound->clip->Samples().empty()) << name;
-    EXPECT_EQ(sound->clip->sampleRate, kSoundSampleRate) << name;
+    EXPECT_EQ(sound->clip->sampleRate, content::kSoundSampleRate) << name;
     // Only the menu tunes repeat until stopped.
     EXPECT_EQ(sound->loop, name == "menuMusic" || name == "menuMusic2") << name;
   }
   // And no sound the code never asks for.
-  for (std::string_view name : eg::SoundNames())
+  for (std::string_view name : content::SoundNames())
     EXPECT_NE(std::find(kSoundNamesInCode.begin(), kSoundNamesInCode.end(), name),
               kSoundNamesInCode.end())
         << "nothing plays \"" << name << "\"";

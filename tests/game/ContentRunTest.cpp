@@ -25,7 +25,7 @@ std::set<std::string> SoundsAskedFor(const GameRig& rig) {
 }
 
 void ExpectAllInTheSoundList(const std::set<std::string>& asked) {
-  const std::vector<std::string_view> list = eg::SoundNames();
+  const std::vector<std::string_view> list = content::SoundNames();
   for (const std::string& name : asked)
     EXPECT_NE(std::find(list.begin(), list.end(), name), list.end())
         << "the game asks for \"" << name << "\"";
@@ -51,7 +51,7 @@ TEST(ContentRun, TheBotPlaysMapsFromFirstToLastOnTheRealContent) {
 TEST(ContentRun, EveryPowerUpPickedUpOnTheRealContent) {
   GameRig rig(11);
   rig.PlayLevel(1);
-  const auto list = CrateTemplateList();
+  const auto list = content::CrateTemplateList();
   std::vector<eg::Template> crates(list.begin(), list.end());
   crates.push_back({"UpgradeItem"});  // a second upgrade reaches the top level
   for (const eg::Template& crate : crates) {

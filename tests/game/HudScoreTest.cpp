@@ -13,7 +13,7 @@
 TEST(HudScore, TheLeftPanelFollowsTheScoreThroughARestart) {
   eg::LogSinks::SetEcho(false);
   SceneRig r;
-  r.scene.Build([](eg::Scene& s) { BuildGameScene(s, EG_ASSET_DIR); });
+  r.scene.Build([](eg::Scene& s) { content::BuildGameScene(s, EG_ASSET_DIR); });
   UIController::instance->SetLevelIndex(1);
   UIController::instance->PlayLevel();
   r.scene.RunFor(2.5);

@@ -22,19 +22,19 @@ bool StaysHidden(const std::string& crate) {
 
 TEST(ItemLifeCycle, AnUntouchedCrateBlinksFromTenSecondsAndIsGoneAtThirteen) {
   std::set<std::string> looks;
-  for (const eg::Template& crate : CrateTemplateList()) {
+  for (const eg::Template& crate : content::CrateTemplateList()) {
     SCOPED_TRACE(crate.name);
     ItemRig rig;
     eg::Ref<eg::GameObject> item = rig.Drop(crate.name, {1.2f, 2.0f});
     ASSERT_TRUE(item);
     EXPECT_EQ(item->tag, "Item");
-    EXPECT_EQ(item->layer, GameLayers::Item);
+    EXPECT_EQ(item->layer, content::GameLayers::Item);
     auto* box = item->GetComponent<eg::BoxCollider2D>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isTrigger());
     auto* sprite = item->GetComponent<eg::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->sortingOrder, SortOrder::Item);
+    EXPECT_EQ(sprite->sortingOrder, content::SortOrder::Item);
     looks.insert(sprite->sprite);
     auto* end = item->GetComponent<eg::Animator>();
     ASSERT_NE(end, nullptr);
@@ -138,7 +138,7 @@ TEST(ItemLifeCycle, OnlyAnObjectTaggedPlayerPicksUp) {
     SCOPED_TRACE(tag);
     eg::GameObject& body = rig.scene.CreateObject("Body");
     body.tag = tag;
-    content::Box(body, {0.72f, 0.72f}, GameLayers::Player);
+    content::Box(body, {0.72f, 0.72f}, content::GameLayers::Player);
     body.AddComponent<eg::Rigidbody2D>();
     body.transform().SetPosition({-2.0f, 0.0f});
     rig.Step();

@@ -103,8 +103,9 @@ SDL_Point CanvasPixel(const Shot& shot, Vector2 canvas) {
 /// corner) times `tint`, or one of its neighbours: nearest scaling may land on either side.
 testing::AssertionResult ShowsArt(const Shot& shot, SDL_Point at, const char* sprite, float u,
                                   float v, eg::Color tint = eg::Color::white()) {
-  static const eg::ArtAtlas atlas = eg::ArtAtlas::Build();  // the renderers took Get()'s pixels
-  const eg::SpriteRect* r = atlas.Find(sprite);
+  static const content::ArtAtlas atlas =
+      content::ArtAtlas::Build();  // the renderers took Get()'s pixels
+  const content::SpriteRect* r = atlas.Find(sprite);
   if (!r) return testing::AssertionFailure() << "no sprite " << sprite;
   const int tx = r->x + static_cast<int>(u * r->w), ty = r->y + static_cast<int>(v * r->h);
   const Rgb seen = shot.At(at.x, at.y);

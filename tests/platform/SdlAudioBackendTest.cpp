@@ -168,7 +168,7 @@ TEST(SdlAudioBackend, GameSoundsPlayThroughTheSceneAtLaunch) {
   SdlAudioBackend* device = backend.get();
   eg::Scene scene;
   scene.AddSystem<eg::AudioSystem>(std::move(backend));
-  scene.Build([](eg::Scene& s) { AddAudioController(s); });
+  scene.Build([](eg::Scene& s) { content::AddAudioController(s); });
   eg::LogCapture log;
   scene.Frame(eg::Scene::kHeadlessFrame);
 

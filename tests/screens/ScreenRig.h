@@ -36,7 +36,7 @@ struct ScreenRig : SceneRig {
                      int height = 720) {
     eg::LogSinks::SetEcho(false);
     scene.screen = {width, height};
-    scene.Build([](eg::Scene& s) { BuildGameScene(s, EG_ASSET_DIR); });
+    scene.Build([](eg::Scene& s) { content::BuildGameScene(s, EG_ASSET_DIR); });
     if (stored) stored(table);
     ui = UIController::instance;
     gc = GameController::instance;

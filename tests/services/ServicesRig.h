@@ -22,7 +22,7 @@ struct ServicesRig : SceneRig {
     ui = &scene.AddSystem<eg::UiEventSystem>(scene);
     if (before) before(scene);
     scene.Build([&extra](eg::Scene& s) {
-      BuildGameScene(s, EG_ASSET_DIR);
+      content::BuildGameScene(s, EG_ASSET_DIR);
       if (extra) extra(s);
     });
   }

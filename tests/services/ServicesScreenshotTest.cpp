@@ -59,8 +59,9 @@ testing::AssertionResult Near(Rgb seen, eg::Color want, int tolerance = 3) {
 
 // Whether the pixel shows one of the opaque texels of `sprite` (nearest scaling picks one).
 testing::AssertionResult ShowsSprite(Rgb seen, const char* sprite) {
-  static const eg::ArtAtlas atlas = eg::ArtAtlas::Build();  // the renderers took Get()'s pixels
-  const eg::SpriteRect* r = atlas.Find(sprite);
+  static const content::ArtAtlas atlas =
+      content::ArtAtlas::Build();  // the renderers took Get()'s pixels
+  const content::SpriteRect* r = atlas.Find(sprite);
   if (!r) return testing::AssertionFailure() << "no sprite " << sprite;
   for (int y = r->y; y < r->y + r->h; ++y)
     for (int x = r->x; x < r->x + r->w; ++x) {

@@ -40,9 +40,9 @@ struct GameRig : SceneRig {
       if (std::string e = content_errors::InRecord(r); !e.empty())
         contentErrors.push_back(std::move(e));
     });
-    RegisterGameTemplates(scene, EG_ASSET_DIR);
+    content::RegisterGameTemplates(scene, EG_ASSET_DIR);
     scene.Build([this, &templates](eg::Scene& s) {
-      GameSceneParts parts = AddGameObjects(s, EG_ASSET_DIR);
+      content::GameSceneParts parts = content::AddGameObjects(s, EG_ASSET_DIR);
       gc = &parts.game;
       lc = &parts.level;
       ui = &parts.screens;
