@@ -18,7 +18,7 @@ struct SoundBank::Wake {
 };
 
 SoundBank::SoundBank(int sampleRate) : wake_(std::make_shared<Wake>()) {
-  for (const eg::SoundRecipe& recipe : eg::SoundRecipes()) {
+  for (const SoundRecipe& recipe : SoundRecipes()) {
     auto clip = std::make_shared<eg::AudioClip>();
     clip->name = std::string(recipe.name);
     clip->sampleRate = sampleRate;
@@ -27,7 +27,7 @@ SoundBank::SoundBank(int sampleRate) : wake_(std::make_shared<Wake>()) {
     clip->madeInBackground = recipe.loop;
     clip->make = [name = recipe.name,
                   sampleRate](std::stop_token stop) -> std::optional<std::vector<int16_t>> {
-      eg::SoundClip made = eg::SynthesizeSound(name, sampleRate, stop);
+      SoundClip made = SynthesizeSound(name, sampleRate, stop);
       if (stop.stop_requested()) return std::nullopt;
       return std::move(made.samples);
     };

@@ -57,7 +57,7 @@ TEST(SoundBank, BackgroundAndOnDemandMakeEachSoundOnce) {
 // The background thread makes the short sounds unasked, but a tune only once it is wanted,
 // however long after: the tune not picked never takes memory.
 TEST(SoundBank, BackgroundMakesATuneOnlyOnceItIsWanted) {
-  SoundBank bank(kSoundSampleRate);
+  content::SoundBank bank(content::kSoundSampleRate);
   bank.MakeInBackground();
   const std::shared_ptr<eg::AudioClip> last = bank.sounds().back().clip;
   const std::shared_ptr<eg::AudioClip> tune = ClipOf(bank, "menuMusic2");
@@ -67,10 +67,12 @@ TEST(SoundBank, BackgroundMakesATuneOnlyOnceItIsWanted) {
     return clip.Made();
   };
   ASSERT_TRUE(waitFor(*last));
-  for (const SoundBank::Sound& s : bank.sounds()) EXPECT_EQ(s.clip->Made(), !s.loop) << s.name;
+  for (const content::SoundBank::Sound& s : bank.sounds())
+    EXPECT_EQ(s.clip->Made(), !s.loop) << s.name;
   tune->Want();
   ASSERT_TRUE(waitFor(*tune));
-  EXPECT_EQ(tune->samples, eg::SynthesizeSound("menuMusic2", kSoundSampleRate).samples);
+  EXPECT_EQ(tune->samples,
+            content::SynthesizeSound("menuMusic2", content::kSoundSampleRate).samples);
   EXPECT_FALSE(ClipOf(bank, "menuMusic")->Made());
 }
 
