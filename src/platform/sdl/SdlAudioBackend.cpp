@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/Log.h"
+#include "platform/sdl/SdlCompanion.h"
 
 // SDL_mixer's functions, opened with the device rather than linked: linked, the mixer and the
 // codec libraries it brings would all load before the first frame.
@@ -26,14 +27,6 @@ struct SdlAudioBackend::Mixer {
 
 namespace {
 
-#if defined(_WIN32)
-constexpr const char* kSdlMixer = "SDL2_mixer.dll";
-#elif defined(__APPLE__)
-constexpr const char* kSdlMixer = "libSDL2_mixer-2.0.0.dylib";
-#else
-constexpr const char* kSdlMixer = "libSDL2_mixer-2.0.so.0";
-#endif
-
 // SDL_mixer has one device per process.
 bool gDeviceOpen = false;
 
@@ -45,7 +38,7 @@ std::string SdlError() {
 
 const SdlAudioBackend::Mixer* SdlAudioBackend::LoadMixer() {
   static const std::optional<Mixer> mixer = []() -> std::optional<Mixer> {
-    void* library = SDL_LoadObject(kSdlMixer);
+    void* library = OpenSdlCompanion("SDL2_mixer");
     if (!library) return std::nullopt;
     Mixer m;
     bool all = true;

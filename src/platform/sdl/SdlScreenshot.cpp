@@ -5,25 +5,17 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "platform/sdl/SdlCompanion.h"
 
 namespace {
 
-// SDL_image is opened when the first picture is saved rather than linked: linked, it and its
-// image codecs would load at every start, for a feature most runs never use.
-#if defined(_WIN32)
-constexpr const char* kSdlImage = "SDL2_image.dll";
-#elif defined(__APPLE__)
-constexpr const char* kSdlImage = "libSDL2_image-2.0.0.dylib";
-#else
-constexpr const char* kSdlImage = "libSDL2_image-2.0.so.0";
-#endif
-
 using SavePng = int(SDLCALL*)(SDL_Surface* surface, SDL_RWops* out, int closeOut);
 
-// IMG_SavePNG_RW, or null (with SDL's error set) when SDL_image is not there.
+// IMG_SavePNG_RW, or null (with SDL's error set) when SDL_image is not there. Opened when the
+// first picture is saved: linked, it and its image codecs would load at every start.
 SavePng LoadSavePng() {
   static const SavePng save = []() -> SavePng {
-    void* library = SDL_LoadObject(kSdlImage);
+    void* library = OpenSdlCompanion("SDL2_image");
     return library ? reinterpret_cast<SavePng>(SDL_LoadFunction(library, "IMG_SavePNG_RW"))
                    : nullptr;
   }();
