@@ -60,7 +60,7 @@ struct Battle {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     eg::LogSinks::SetEcho(false);
     if (!window.Open("bench", kWidth, kHeight, {.hidden = true, .softwareRenderer = true})) return;
-    renderer = std::make_unique<SdlRenderer>(window.renderer(), GameArt());
+    renderer = std::make_unique<eg::sdl::SdlRenderer>(window.renderer(), GameArt());
     scene.screen = {kWidth, kHeight};
     const content::LevelMap map = DensestMap(tiles);
     scene.Build([&](eg::Scene& s) {
@@ -119,8 +119,8 @@ struct Battle {
     ready = true;
   }
 
-  SdlWindow window;
-  std::unique_ptr<SdlRenderer> renderer;
+  eg::sdl::SdlWindow window;
+  std::unique_ptr<eg::sdl::SdlRenderer> renderer;
   eg::Scene scene;
   eg::TileLayer* bricks = nullptr;
   int tiles = 0;

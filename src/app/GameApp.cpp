@@ -30,7 +30,7 @@
 std::filesystem::path GameApp::DataFolder() const {
   if (!options_.dataDir.empty()) return options_.dataDir;
   if (!demoData_.empty()) return demoData_;
-  std::filesystem::path folder = UserDataFolder();
+  std::filesystem::path folder = eg::sdl::UserDataFolder();
   return folder.empty() ? std::filesystem::path("eagleguard-data") : folder;
 }
 
@@ -110,10 +110,10 @@ void GameApp::BuildScene(eg::Scene& scene, eg::SettingsTable& settings) {
   scene.screen = options_.size;
   scene.SetSettings(&settings);
   // Headless runs record what would be heard; a window plays it.
-  scene.AddSystem<eg::AudioSystem>(options_.headless ? nullptr
-                                                     : SdlAudioBackend::OpenAfterFirstFrame());
-  if (!options_.headless) scene.AddSystem<SdlRumbleVibrator>();
-  if (!options_.headless) scene.AddSystem<SdlUrlOpener>();
+  scene.AddSystem<eg::AudioSystem>(
+      options_.headless ? nullptr : eg::sdl::SdlAudioBackend::OpenAfterFirstFrame());
+  if (!options_.headless) scene.AddSystem<eg::sdl::SdlRumbleVibrator>();
+  if (!options_.headless) scene.AddSystem<eg::sdl::SdlUrlOpener>();
   scene.Build([this](eg::Scene& s) { content::BuildGameScene(s, assets_); });
   if (options_.autoplay) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
   if (options_.campaign) scene.CreateObject("CampaignPilot").AddComponent<CampaignPilot>();

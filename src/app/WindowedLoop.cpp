@@ -19,25 +19,25 @@ namespace {
 constexpr double kMaxFrameSeconds = 0.1;
 
 /// Brings the scene's screen and the input's geometry in line with the window.
-void FollowWindow(const SdlWindow& window, eg::Scene& scene, SdlInput& input) {
-  const SdlWindow::Size pixels = window.DrawableSize();
-  const SdlWindow::Size points = window.WindowSize();
+void FollowWindow(const eg::sdl::SdlWindow& window, eg::Scene& scene, eg::sdl::SdlInput& input) {
+  const eg::sdl::SdlWindow::Size pixels = window.DrawableSize();
+  const eg::sdl::SdlWindow::Size points = window.WindowSize();
   if (pixels.width > 0 && pixels.height > 0) scene.screen = {pixels.width, pixels.height};
   input.SetGeometry(points.width, points.height, scene.screen.width, scene.screen.height);
 }
 
 }  // namespace
 
-SdlArt GameArt() {
+eg::sdl::SdlArt GameArt() {
   const content::ArtAtlas& atlas = content::ArtAtlas::Get();
-  SdlArt art;
+  eg::sdl::SdlArt art;
   art.width = atlas.width();
   art.height = atlas.height();
   art.paint = [] { return content::ArtAtlas::TakePixels(); };
-  art.find = [&atlas](std::string_view name) -> std::optional<SdlArt::Sprite> {
+  art.find = [&atlas](std::string_view name) -> std::optional<eg::sdl::SdlArt::Sprite> {
     const content::SpriteRect* r = atlas.Find(name);
     if (!r) return std::nullopt;
-    return SdlArt::Sprite{r->x, r->y, r->w, r->h, r->pixelsPerUnit};
+    return eg::sdl::SdlArt::Sprite{r->x, r->y, r->w, r->h, r->pixelsPerUnit};
   };
   return art;
 }
@@ -55,7 +55,7 @@ std::optional<std::string> MissingDisplay() {
 WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options) {
   // Touches drive the pointer themselves; SDL's mouse copies of them would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SdlWindow window;
+  eg::sdl::SdlWindow window;
   if (!window.Open("Eagle Guard", options.width, options.height)) {
     eg::Log("Window: " + window.error());
     return WindowedEnd::NoWindow;
@@ -63,8 +63,8 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
   bool pads = false;
   WindowedEnd end = WindowedEnd::Done;
   {
-    SdlRenderer renderer(window.renderer(), GameArt());
-    SdlInput input;
+    eg::sdl::SdlRenderer renderer(window.renderer(), GameArt());
+    eg::sdl::SdlInput input;
     FollowWindow(window, scene, input);
     window.TakeFrameSeconds();
     for (long frame = 0; !options.frameLimit || frame < *options.frameLimit; ++frame) {
@@ -81,7 +81,7 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
       if (options.beforeFrame) options.beforeFrame(scene);
       scene.Frame(std::min(window.TakeFrameSeconds(), kMaxFrameSeconds));
       renderer.Draw(scene);
-      DrawFocusOutline(window.renderer(), scene);
+      eg::sdl::DrawFocusOutline(window.renderer(), scene);
       window.Present(scene.time.targetFrameRate);
       // Gamepads are optional: without the subsystem the keys and the pointer still work.
       // Opened once the first frame is out; pads already plugged in arrive as events.
@@ -93,8 +93,8 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
     // The presented frame is gone from the back buffer: draw the last state once more.
     if (!options.screenshot.empty()) {
       renderer.Draw(scene);
-      DrawFocusOutline(window.renderer(), scene);
-      if (!TakeScreenshot(window.renderer(), options.screenshot))
+      eg::sdl::DrawFocusOutline(window.renderer(), scene);
+      if (!eg::sdl::TakeScreenshot(window.renderer(), options.screenshot))
         end = WindowedEnd::ScreenshotFailed;
     }
   }
@@ -113,13 +113,13 @@ bool SaveSceneScreenshot(eg::Scene& scene, const std::filesystem::path& file, in
   if (!videoWasUp) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
   bool saved = false;
   {
-    SdlWindow window;
+    eg::sdl::SdlWindow window;
     if (window.Open("Eagle Guard", width, height, {.hidden = true, .softwareRenderer = true})) {
       scene.screen = {width, height};
-      SdlRenderer renderer(window.renderer(), GameArt());
+      eg::sdl::SdlRenderer renderer(window.renderer(), GameArt());
       renderer.Draw(scene);
-      DrawFocusOutline(window.renderer(), scene);
-      saved = TakeScreenshot(window.renderer(), file);
+      eg::sdl::DrawFocusOutline(window.renderer(), scene);
+      saved = eg::sdl::TakeScreenshot(window.renderer(), file);
     } else {
       eg::Log("Screenshot: no window: " + window.error());
     }

@@ -36,7 +36,7 @@ enum class WindowedEnd {
 };
 
 /// The game's atlas as the SDL renderer reads it.
-[[nodiscard]] SdlArt GameArt();
+[[nodiscard]] eg::sdl::SdlArt GameArt();
 
 /// Why the game cannot be seen here, or nullopt when a real display is there: no video at all,
 /// or only SDL's dummy or offscreen driver (what SDL falls back to without one). With

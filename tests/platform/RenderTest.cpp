@@ -265,7 +265,7 @@ class LiveRender : public testing::Test {
     UseDummyDrivers();
     if (!window.Open("test", 1280, 720, {.hidden = true, .softwareRenderer = true}))
       GTEST_SKIP() << "no SDL video: " << window.error();
-    renderer = std::make_unique<SdlRenderer>(window.renderer(), GameArt());
+    renderer = std::make_unique<eg::sdl::SdlRenderer>(window.renderer(), GameArt());
   }
 
   Shot Frame(eg::Scene& scene) {
@@ -273,8 +273,8 @@ class LiveRender : public testing::Test {
     return ReadBack(window.renderer(), 1280, 720);
   }
 
-  SdlWindow window;
-  std::unique_ptr<SdlRenderer> renderer;
+  eg::sdl::SdlWindow window;
+  std::unique_ptr<eg::sdl::SdlRenderer> renderer;
 };
 
 TEST_F(LiveRender, TilesAreRedrawnOnlyWhereTheyChanged) {
@@ -320,7 +320,7 @@ TEST_F(LiveRender, KeptFramesMatchAFreshDrawPixelForPixel) {
   panel.AddComponent<eg::Image>("ui_panel_side");
   auto& fade = panel.AddComponent<eg::CanvasGroup>();
 
-  SdlWindow fresh;
+  eg::sdl::SdlWindow fresh;
   ASSERT_TRUE(fresh.Open("fresh", 1280, 720, {.hidden = true, .softwareRenderer = true}));
   const struct {
     const char* step;
@@ -351,7 +351,7 @@ TEST_F(LiveRender, KeptFramesMatchAFreshDrawPixelForPixel) {
   for (const auto& step : steps) {
     step.change();
     const Shot kept = Frame(scene);
-    SdlRenderer once(fresh.renderer(), GameArt());
+    eg::sdl::SdlRenderer once(fresh.renderer(), GameArt());
     once.Draw(scene);
     const Shot expected = ReadBack(fresh.renderer(), 1280, 720);
     EXPECT_TRUE(kept.rgb == expected.rgb) << step.step;

@@ -30,12 +30,12 @@ std::shared_ptr<const eg::AudioClip> Tone(double seconds) {
   return clip;
 }
 
-std::unique_ptr<SdlAudioBackend> OpenDummy() {
+std::unique_ptr<eg::sdl::SdlAudioBackend> OpenDummy() {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  return SdlAudioBackend::Open();
+  return eg::sdl::SdlAudioBackend::Open();
 }
 
-bool WaitUntilSilent(const SdlAudioBackend& backend, eg::AudioBackend::VoiceId voice) {
+bool WaitUntilSilent(const eg::sdl::SdlAudioBackend& backend, eg::AudioBackend::VoiceId voice) {
   for (int i = 0; i < 200 && backend.IsPlaying(voice); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return !backend.IsPlaying(voice);
@@ -44,7 +44,7 @@ bool WaitUntilSilent(const SdlAudioBackend& backend, eg::AudioBackend::VoiceId v
 TEST(SdlAudioBackend, PlaysLoopsMutesAndStopsOnTheDummyDevice) {
   auto backend = OpenDummy();
   if (!backend) GTEST_SKIP() << "SDL audio does not open on this machine";
-  EXPECT_EQ(SdlAudioBackend::Open(), nullptr);  // one device per process
+  EXPECT_EQ(eg::sdl::SdlAudioBackend::Open(), nullptr);  // one device per process
 
   auto music = backend->CreateVoice();
   auto blip = backend->CreateVoice();
@@ -135,9 +135,10 @@ TEST(SdlAudioBackend, ClipsMadeInTheBackgroundStartOnceMade) {
 // before (a play, a mute, a stop) holds once it is open.
 TEST(SdlAudioBackend, ADeviceOpenedAfterTheFirstFrameKeepsWhatWasAskedBefore) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  auto backend = SdlAudioBackend::OpenAfterFirstFrame();
+  auto backend = eg::sdl::SdlAudioBackend::OpenAfterFirstFrame();
   ASSERT_NE(backend, nullptr);
-  EXPECT_EQ(SdlAudioBackend::OpenAfterFirstFrame(), nullptr);  // it holds the device already
+  EXPECT_EQ(eg::sdl::SdlAudioBackend::OpenAfterFirstFrame(),
+            nullptr);  // it holds the device already
   const auto music = backend->CreateVoice();
   const auto muted = backend->CreateVoice();
   const auto stopped = backend->CreateVoice();
@@ -165,7 +166,7 @@ TEST(SdlAudioBackend, ADeviceOpenedAfterTheFirstFrameKeepsWhatWasAskedBefore) {
 TEST(SdlAudioBackend, GameSoundsPlayThroughTheSceneAtLaunch) {
   auto backend = OpenDummy();
   if (!backend) GTEST_SKIP() << "SDL audio does not open on this machine";
-  SdlAudioBackend* device = backend.get();
+  eg::sdl::SdlAudioBackend* device = backend.get();
   eg::Scene scene;
   scene.AddSystem<eg::AudioSystem>(std::move(backend));
   scene.Build([](eg::Scene& s) { content::AddAudioController(s); });

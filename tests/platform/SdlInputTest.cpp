@@ -60,7 +60,7 @@ class SdlInputTest : public testing::Test {
   void Send(const SDL_Event& e) { sdl.Handle(e, input); }
   void NextFrame() { sdl.BeginFrame(input); }
 
-  SdlInput sdl;
+  eg::sdl::SdlInput sdl;
   eg::Input input;
 };
 
@@ -116,7 +116,8 @@ TEST_F(SdlInputTest, StickSteersAlongItsStrongerAxisPastTheDeadZone) {
   EXPECT_TRUE(input.GetButton(eg::GamepadButton::A));
 
   // Just past the dead zone the deflection starts from 0, not with a jump.
-  EXPECT_NEAR(SdlInput::ApplyDeadZone({0, SdlInput::kStickDeadZone + 0.01f}).y, 0.0133f, 1e-3f);
+  EXPECT_NEAR(eg::sdl::SdlInput::ApplyDeadZone({0, eg::sdl::SdlInput::kStickDeadZone + 0.01f}).y,
+              0.0133f, 1e-3f);
 }
 
 TEST_F(SdlInputTest, MouseIsThePointerInDrawablePixelsFromTheBottom) {

@@ -13,7 +13,7 @@ TEST(SdlRumbleVibrator, PulsesWithoutAGamepadAreTracedAndOtherwiseQuiet) {
   scene.trace.SetSink([&](const eg::Trace::Json& r) {
     if (r["kind"] == "vibrate") traced.push_back(r["ms"]);
   });
-  auto& rumble = scene.AddSystem<SdlRumbleVibrator>();
+  auto& rumble = scene.AddSystem<eg::sdl::SdlRumbleVibrator>();
   if (rumble.hasGamepad()) GTEST_SKIP() << "a gamepad is attached; this case wants none";
   eg::LogCapture log;
   Vibration::Vibrate(40);

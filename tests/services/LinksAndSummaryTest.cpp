@@ -66,7 +66,7 @@ TEST(Links, AStoreLinkFallsBackToItsWebPageAndFailuresAreLogged) {
 TEST(SdlUrlOpener, ADesktopTriesOnlyWhatItCanOpen) {
   std::vector<std::string> handed;
   int answer = 0;
-  SdlUrlOpener opener([&](const char* url) {
+  eg::sdl::SdlUrlOpener opener([&](const char* url) {
     handed.push_back(url);
     return answer;
   });

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace eg::sdl {
+
 struct SdlArt {
   /// One sprite's place on the picture, in pixels from the top-left corner.
   struct Sprite {
@@ -28,3 +30,5 @@ struct SdlArt {
   /// The sprite of a name, or nullopt.
   std::function<std::optional<Sprite>(std::string_view)> find;
 };
+
+}  // namespace eg::sdl

@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "platform/sdl/SdlCompanion.h"
 
+namespace eg::sdl {
+
 // SDL_mixer's functions, opened with the device rather than linked: linked, the mixer and the
 // codec libraries it brings would all load before the first frame.
 struct SdlAudioBackend::Mixer {
@@ -256,3 +258,5 @@ std::string SdlAudioBackend::Load(Loaded& loaded) const {
   if (!loaded.chunk) return Mix_GetError();
   return {};
 }
+
+}  // namespace eg::sdl

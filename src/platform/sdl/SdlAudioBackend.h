@@ -12,6 +12,8 @@
 
 struct Mix_Chunk;
 
+namespace eg::sdl {
+
 class SdlAudioBackend : public eg::AudioBackend {
  public:
   /// Device rate and buffer the backend asks for; SDL may give another rate or channel count.
@@ -95,3 +97,5 @@ class SdlAudioBackend : public eg::AudioBackend {
   };
   std::map<VoiceId, Waiting> waiting_;
 };
+
+}  // namespace eg::sdl

@@ -12,6 +12,8 @@
 #include "engine/Scene.h"
 #include "engine/UiEventSystem.h"
 
+namespace eg::sdl {
+
 void DrawFocusOutline(SDL_Renderer* renderer, const eg::Scene& scene) {
   const auto* events = scene.GetSystem<eg::UiEventSystem>();
   const eg::Button* button = events ? events->focus().focused() : nullptr;
@@ -34,3 +36,5 @@ void DrawFocusOutline(SDL_Renderer* renderer, const eg::Scene& scene) {
   SDL_SetRenderDrawColor(renderer, 255, 214, 64, 255);
   SDL_RenderFillRects(renderer, sides, 4);
 }
+
+}  // namespace eg::sdl

@@ -7,6 +7,10 @@ namespace eg {
 class Scene;
 }
 
+namespace eg::sdl {
+
 /// Draws a frame around the focused button of the scene's UI event system, if any, on the
 /// renderer's current target (laid out for scene.screen).
 void DrawFocusOutline(SDL_Renderer* renderer, const eg::Scene& scene);
+
+}  // namespace eg::sdl

@@ -8,6 +8,8 @@
 
 #include "engine/Log.h"
 
+namespace eg::sdl {
+
 namespace {
 
 using eg::Key;
@@ -302,3 +304,5 @@ void SdlInput::Apply(eg::Input& input) const {
   input.SetButton(eg::GamepadButton::A, held_[kPadA]);
   input.SetButton(eg::GamepadButton::Start, held_[kPadStart]);
 }
+
+}  // namespace eg::sdl

@@ -18,6 +18,8 @@
 union SDL_Event;
 struct _SDL_GameController;
 
+namespace eg::sdl {
+
 class SdlInput {
  public:
   /// Stick deflection (0 to 1) below which the stick counts as centred.
@@ -91,3 +93,5 @@ class SdlInput {
   bool hasPrimaryFinger_ = false;
   std::vector<int> endNextFrame_;  // touches that began and lifted in one frame
 };
+
+}  // namespace eg::sdl

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+namespace eg::sdl {
+
 std::filesystem::path UserDataFolder() {
   char* path = SDL_GetPrefPath("EagleGuard", "eagleguard");
   if (!path) return {};
@@ -9,3 +11,5 @@ std::filesystem::path UserDataFolder() {
   SDL_free(path);
   return out;
 }
+
+}  // namespace eg::sdl

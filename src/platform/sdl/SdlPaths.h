@@ -3,5 +3,9 @@
 
 #include <filesystem>
 
+namespace eg::sdl {
+
 /// SDL's per-user data folder for the game (XDG on Linux); empty when SDL cannot tell.
 std::filesystem::path UserDataFolder();
+
+}  // namespace eg::sdl

@@ -21,6 +21,8 @@
 #include "engine/TextMesh.h"
 #include "engine/TileLayer.h"
 
+namespace eg::sdl {
+
 namespace {
 
 using eg::Vector2;
@@ -785,3 +787,5 @@ void SdlRenderer::DrawText(const eg::Text& text, eg::Color color) {
   polygon_ = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   FillPolygon(polygon_, toPixels, {x0, y0}, block, pic.texture, {}, color);
 }
+
+}  // namespace eg::sdl

@@ -55,6 +55,8 @@ class Transform;
 struct Screen;
 }  // namespace eg
 
+namespace eg::sdl {
+
 class SdlRenderer {
  public:
   /// Draws with `renderer` (not owned) from `art`, whose pixels become one texture.
@@ -223,3 +225,5 @@ class SdlRenderer {
   std::unordered_map<uint64_t, bool> opaqueArt_;
   std::vector<uint64_t> opaque_;  // a bit per atlas pixel, row-major: whether it is opaque
 };
+
+}  // namespace eg::sdl

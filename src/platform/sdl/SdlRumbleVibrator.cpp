@@ -7,6 +7,8 @@
 
 #include "engine/Log.h"
 
+namespace eg::sdl {
+
 SdlRumbleVibrator::~SdlRumbleVibrator() {
   if (pad_) SDL_GameControllerClose(pad_);
   if (initialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -46,3 +48,5 @@ void SdlRumbleVibrator::Vibrate(long milliseconds) {
 void SdlRumbleVibrator::Cancel() {
   if (SDL_GameController* pad = Gamepad()) SDL_GameControllerRumble(pad, 0, 0, 0);
 }
+
+}  // namespace eg::sdl

@@ -8,6 +8,8 @@
 
 struct _SDL_GameController;
 
+namespace eg::sdl {
+
 class SdlRumbleVibrator : public eg::Vibrator {
  public:
   /// Motor strengths of a pulse, 0 to 0xFFFF: short pulses need a firm kick to be felt.
@@ -37,3 +39,5 @@ class SdlRumbleVibrator : public eg::Vibrator {
   bool triedInit_ = false;
   bool initialised_ = false;
 };
+
+}  // namespace eg::sdl

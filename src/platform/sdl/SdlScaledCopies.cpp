@@ -7,6 +7,8 @@
 
 #include "engine/Log.h"
 
+namespace eg::sdl {
+
 size_t SdlScaledCopies::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<const void*>()(k.texture);
   for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ std::hash<int>()(v);
@@ -77,3 +79,5 @@ void SdlScaledCopies::Clear() {
   for (auto& [key, entry] : copies_) SDL_DestroyTexture(entry.copy);
   copies_.clear();
 }
+
+}  // namespace eg::sdl

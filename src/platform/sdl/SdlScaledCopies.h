@@ -11,6 +11,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 
+namespace eg::sdl {
+
 class SdlScaledCopies {
  public:
   /// Makes copies with `renderer` (not owned).
@@ -50,3 +52,5 @@ class SdlScaledCopies {
   std::unordered_map<Key, Entry, KeyHash> copies_;
   bool failureLogged_ = false;
 };
+
+}  // namespace eg::sdl

@@ -7,6 +7,8 @@
 #include "engine/Log.h"
 #include "platform/sdl/SdlCompanion.h"
 
+namespace eg::sdl {
+
 namespace {
 
 using SavePng = int(SDLCALL*)(SDL_Surface* surface, SDL_RWops* out, int closeOut);
@@ -54,3 +56,5 @@ bool TakeScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file) {
   SDL_FreeSurface(surface);
   return ok;
 }
+
+}  // namespace eg::sdl

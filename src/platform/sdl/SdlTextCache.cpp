@@ -9,6 +9,8 @@
 
 #include "engine/Log.h"
 
+namespace eg::sdl {
+
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer), fontPath_(std::move(fontPath)) {
   ttfReady_ = TTF_Init() == 0;
@@ -93,3 +95,5 @@ void SdlTextCache::Clear() {
     if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
   pictures_.clear();
 }
+
+}  // namespace eg::sdl

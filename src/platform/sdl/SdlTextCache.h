@@ -13,6 +13,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
+namespace eg::sdl {
+
 class SdlTextCache {
  public:
   /// DejaVu Sans, from the fonts-dejavu-core package.
@@ -67,3 +69,5 @@ class SdlTextCache {
   long frame_ = 0;
   long picturesMade_ = 0;
 };
+
+}  // namespace eg::sdl

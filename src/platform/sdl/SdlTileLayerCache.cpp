@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
+namespace eg::sdl {
+
 void SdlTileLayerCache::Resolve(Entry& e, const std::vector<std::string>& names) {
   e.names = names;
   e.frames.assign(names.size(), {});
@@ -120,3 +122,5 @@ void SdlTileLayerCache::ForCells(const eg::TileLayer& layer, SDL_Rect clip,
 void SdlTileLayerCache::Sweep() {
   std::erase_if(entries_, [](const auto& item) { return item.second.layer.Get() != item.first; });
 }
+
+}  // namespace eg::sdl

@@ -18,6 +18,8 @@
 
 #include <SDL_rect.h>
 
+namespace eg::sdl {
+
 class SdlTileLayerCache {
  public:
   /// Seconds each frame of an animated tile shows, in scaled time (a pause stops the water).
@@ -71,3 +73,5 @@ class SdlTileLayerCache {
   std::unordered_map<const eg::TileLayer*, Entry> entries_;
   long cellsDrawn_ = 0;
 };
+
+}  // namespace eg::sdl

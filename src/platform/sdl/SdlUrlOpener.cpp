@@ -7,6 +7,8 @@
 #include <cctype>
 #include <string_view>
 
+namespace eg::sdl {
+
 SdlUrlOpener::SdlUrlOpener(OpenFunction open) : open_(std::move(open)) {
   if (!open_) open_ = [](const char* url) { return SDL_OpenURL(url); };
 }
@@ -33,3 +35,5 @@ bool SdlUrlOpener::OpenUrl(const std::string& url, std::string& error) {
   error = SDL_GetError();
   return false;
 }
+
+}  // namespace eg::sdl

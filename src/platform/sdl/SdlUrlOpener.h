@@ -8,6 +8,8 @@
 
 #include "engine/UrlOpener.h"
 
+namespace eg::sdl {
+
 class SdlUrlOpener : public eg::UrlOpener {
  public:
   /// Opens a URL and returns 0 on success, as SDL_OpenURL does.
@@ -24,3 +26,5 @@ class SdlUrlOpener : public eg::UrlOpener {
  private:
   OpenFunction open_;
 };
+
+}  // namespace eg::sdl

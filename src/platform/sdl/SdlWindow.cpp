@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+namespace eg::sdl {
+
 SdlWindow::~SdlWindow() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -82,3 +84,5 @@ SdlWindow::Size SdlWindow::WindowSize() const {
   if (window_) SDL_GetWindowSize(window_, &s.width, &s.height);
   return s;
 }
+
+}  // namespace eg::sdl

@@ -9,6 +9,8 @@ struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
 
+namespace eg::sdl {
+
 /// How SdlWindow::Open makes its window.
 struct SdlWindowOptions {
   /// Never shown: for drawing off screen (screenshots, benchmarks).
@@ -59,3 +61,5 @@ class SdlWindow {
   bool initialised_ = false;
   std::string error_;
 };
+
+}  // namespace eg::sdl
