@@ -23,7 +23,7 @@ class AdsManager : public eg::Behaviour {
   static inline double lastShowInterstitial = 0;
 
   // Settings: the advertising application and ad unit ids per platform. The Android ids are
-  // the ones used on every platform; the iOS ones are kept for the phone build.
+  // the ones used on every platform; the iOS ones are stored and not read.
   std::string AndroidAppId, AndroidBannerAdsId, AndroidFullscreenAdsId, AndroidVideoAdsId;
   std::string IOSAppId, IOSBannerAdsId, IOSFullscreenAdsId, IOSVideoAdsId;
   /// Added to every ad request; empty adds none.
