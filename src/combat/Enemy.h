@@ -40,7 +40,7 @@ class Enemy : public eg::Behaviour {
   eg::Ref<eg::Animator> healthbarScale;
   /// Explosions at death, one picked at random.
   std::array<eg::Template, 3> enemyExplode;
-  /// World units per second of scaled time; a one-unit move takes 1 / speed seconds.
+  /// World units per second of scaled time; a one-unit move takes about 1 / speed seconds.
   float speed = 2;
 
  protected:
