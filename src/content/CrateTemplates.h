@@ -18,7 +18,8 @@ namespace content {
 /// bomb, freeze, life, shield and shovel stay special.
 [[nodiscard]] std::array<eg::Template, 6> CrateTemplateList();
 
-/// Registers "BombItem", "FreezeItem", "LifeItem", "ShieldItem", "ShovelItem", "UpgradeItem",
+/// Registers "BombItem", "FreezeItem", "LifeItem", "ShieldItem", "ShovelItem", "UpgradeItem"
+/// (tag "Item", a 0.7 trigger on the item layer, so only the player's tank picks them up),
 /// a pick-up flash "<crate>Flash" for each, "BombBlast", "Freeze_Effect", "FlyShovel",
 /// "UpgradeAura", "UpgradeBurst" and "LifeBurst". The shovel's landing burst is the screen
 /// controller's totalEffect.

@@ -13,7 +13,10 @@ namespace content {
 /// ring's pieces are laid out around.
 inline constexpr eg::Vector3 kBasePosition{0, -4.4f, 0};
 
-/// Registers "WallSide", "Background_0" … "Background_3", "Base" and "BaseProtector".
+/// Registers "WallSide" (the four walls around the field, tag "Wall"), "Background_0" …
+/// "Background_3", "Base" (the eagle, on the base layer) and "BaseProtector" (the eight ring
+/// pieces, tag "Base_Protector", brick layer, laid out around the copy's position:
+/// kBasePosition where the game places it).
 void RegisterFurnitureTemplates(eg::Scene& scene);
 
 }  // namespace content

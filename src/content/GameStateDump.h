@@ -16,7 +16,9 @@ namespace content {
 ///         "controls": the battle control buttons take input, "multiTouch",
 ///         "page": [begin, end) of the level-button templates on the level select},
 ///  "objects": the names of the active top-level objects}.
-/// A part the scene lacks (no controllers in a bare scene) reads as its start values.
+/// A part the scene lacks (no controllers in a bare scene) reads as its start values: level 1,
+/// 3 lives, score 0, "PLAY", page [0, 9). Times are seconds: "t" scaled, "rt" unscaled.
+/// Reads only; the scene is not changed.
 nlohmann::ordered_json DumpGameState(const eg::Scene& scene);
 
 }  // namespace content

@@ -12,8 +12,11 @@ namespace content {
 
 class UiBuilder;
 
-/// Builds "UIE - ControlllerButtons" under `canvas` and wires its widgets into `ui` and the
-/// joystick's parts into `gc`.
+/// Builds "UIE - ControlllerButtons" under `canvas` and wires its widgets into `c` and the
+/// joystick's parts into `gc`. The element starts not interactable and its panels off-screen
+/// (±880 canvas units); the level start brings them in. Also creates the world markers
+/// "FieldEdgeLeft" and "FieldEdgeRight" at x = ∓5.2, which the panel areas are fitted to.
+/// The scene owns every object; `ui` only builds.
 void BuildHud(UiBuilder& ui, eg::GameObject& canvas, UIController& c, GameController& gc);
 
 }  // namespace content

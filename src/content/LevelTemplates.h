@@ -1,6 +1,7 @@
 #pragma once
-// The 50 level maps as templates "Level_1" … "Level_50": a "Level" object with one tile layer
-// child per kind of tile, built from assets/levels/<n>.tmj when first placed.
+// The 50 level maps as templates "Level_1" … "Level_50": an object with one tile layer
+// child per kind of tile ("Brick", "Steel", "Water", "Forest", each tagged with its name), built
+// from assets/levels/<n>.tmj when first placed. A map is read once and kept for later copies.
 
 #include <filesystem>
 #include <string>
@@ -19,7 +20,7 @@ struct TileIds {
   static constexpr unsigned Forest = 4;
 };
 
-/// The template name of map `number`.
+/// The template name of map `number`: "Level_<number>". Not checked against the map count.
 [[nodiscard]] std::string LevelTemplateName(int number);
 
 /// Registers the 50 map templates. A map that cannot be read is logged when it is placed and

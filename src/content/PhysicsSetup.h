@@ -23,7 +23,11 @@ struct GameLayers {
   static constexpr int Item = 17;
 };
 
-/// Names the layers and sets the collision matrix of the scene's physics world.
+/// Names the layers and sets the collision matrix of the scene's physics world: tanks meet
+/// tanks, brick, steel, water, walls and the base; projectiles meet the solid layers, the
+/// other side's tanks and each other (never their own side's tanks, never water); items
+/// meet only the player. Every other pair of these layers stays apart; the default layer
+/// keeps the engine's matrix.
 void ConfigurePhysics(eg::Scene& scene);
 
 }  // namespace content

@@ -11,8 +11,10 @@ class GameController;
 
 namespace content {
 
-/// Creates the canvas, the pointer's event system and the UIController that holds the widgets;
-/// the joystick's images go to the game controller too. Registers the level-button templates.
+/// Creates the canvas, the pointer's event system (unless the scene has one) and the
+/// UIController that holds the widgets; the joystick's images go to the game controller too.
+/// Registers the level-button templates when the scene already has its LevelController, so
+/// call it after that controller is made. The scene owns everything.
 void AddScreens(eg::Scene& scene, GameController& gc);
 
 }  // namespace content

@@ -16,15 +16,20 @@ struct TankTuning {
   static constexpr float enemySpeed[4] = {2.0f, 3.0f, 2.0f, 1.5f};
   /// Hit points by kind; a level-1 shot takes one, and a full bar is six.
   static constexpr int enemyHitPoints[4] = {1, 2, 3, 6};
-  /// Units per second.
+  /// World units per second.
   static constexpr int playerBulletSpeed = 9;
   static constexpr int enemyBulletSpeed = 6;
   /// Box of a tank: a little under the 0.8 corridors, so tanks slip into them.
   static constexpr float tankSize = 0.72f;
+  /// Box of a projectile, world units.
   static constexpr float shellSize = 0.16f;
 };
 
 /// Registers "Player", "Enemy_1" … "Enemy_4", "Bullet", "Bullet2", "Bullet3" and "EnemyBullet".
+/// The tanks' children come in the order PlayerController and Enemy document; the sprites
+/// start transparent and are faded in by whoever releases the tank. Projectiles are tagged
+/// with their template name and launch along their up axis. The recipes name effect
+/// templates ("Explosion_Big", "MuzzleFlash", "BrickDebris" …) registered by the effects.
 void RegisterTankTemplates(eg::Scene& scene);
 
 }  // namespace content

@@ -11,6 +11,8 @@ namespace content {
 
 class UiBuilder;
 
+/// Builds "UIE - TutorialUI" (inactive) and fills `c`'s picture lists: 12 tutorial pictures
+/// ("tutorial_0" …), two a page, and the six power-up pictures in crate order.
 void BuildTutorial(UiBuilder& ui, eg::GameObject& canvas, UIController& c);
 
 }  // namespace content

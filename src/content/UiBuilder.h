@@ -26,6 +26,8 @@ inline constexpr eg::Color kInkText{0.1f, 0.08f, 0.14f, 1};
 
 class UiBuilder {
  public:
+  /// Positions and sizes below are in canvas units (1280 x 720 reference); every object is
+  /// made in the parent's scene and owned by it. The builder keeps nothing.
   explicit UiBuilder(eg::Scene& scene) : scene_(scene) {}
 
   /// A rectangle under `parent`, anchored at `anchor` (both corners) at `pos`, of `size`.
@@ -40,13 +42,16 @@ class UiBuilder {
                      eg::Vector2 pos, eg::Vector2 size, eg::Vector2 anchor = {0.5f, 0.5f});
   /// A plain colour rectangle filling `parent`; `blocks` makes it swallow the pointer.
   eg::Image& Shade(eg::GameObject& parent, std::string name, eg::Color color, bool blocks);
+  /// A text of `fontSize` (canvas units) in a box 12 × fontSize wide and 1.4 × fontSize
+  /// high.
   eg::Text& Label(eg::GameObject& parent, std::string name, const std::string& text,
                   eg::Vector2 pos, float fontSize, eg::Color color = kWhite,
                   eg::Vector2 anchor = {0.5f, 0.5f});
-  /// A button on `sprite` with an optional icon as its first child.
+  /// A button on `sprite` with an optional icon as its first child ("Icon", 0.6 of the
+  /// button's height). No listener: the caller adds it.
   eg::Button& Press(eg::GameObject& parent, std::string name, const std::string& sprite,
                     const std::string& icon, eg::Vector2 pos, eg::Vector2 size);
-  /// A wide gold button with a caption.
+  /// A wide gold button with a caption in ink ("Caption", 0.42 of the height).
   eg::Button& Captioned(eg::GameObject& parent, std::string name, const std::string& caption,
                         eg::Vector2 pos, eg::Vector2 size = {256, 80});
 
@@ -54,7 +59,8 @@ class UiBuilder {
   eg::Scene& scene_;
 };
 
-/// A click callback that runs `handler` on the live screen controller.
+/// A click callback that runs `handler` on the live screen controller at click time; nothing
+/// when there is none, so buttons may outlive it.
 std::function<void()> Handler(void (UIController::*handler)());
 
 }  // namespace content
