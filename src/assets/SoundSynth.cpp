@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,11 @@ constexpr double kPeakLevel = 0.70794578 * 32767.0;
 // the drift that noise clocked low and short bursts leave behind.
 constexpr double kDcBlockHz = 10.0;
 
-// Mixes the tune's voices and centres the mix on zero; empty when `stop` is asked for.
-std::vector<float> MixTune(const Tune& tune, int sampleRate, size_t frames,
-                           const std::stop_token& stop) {
+// Mixes the tune's voices, centres the mix on zero and hands it to `use` a block at a time;
+// false when `stop` was asked for. The same tune gives the same blocks on every run.
+template <typename Use>
+bool MixTune(const Tune& tune, int sampleRate, size_t frames, const std::stop_token& stop,
+             Use&& use) {
   std::array<Voice, Tune::kMaxParts> voices;
   const auto parts = tune.Parts();
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -32,19 +35,21 @@ std::vector<float> MixTune(const Tune& tune, int sampleRate, size_t frames,
   const float pole = static_cast<float>(1.0 - 2.0 * std::numbers::pi * kDcBlockHz / sampleRate);
   float lastIn = 0.0f;
   float lastOut = 0.0f;
-  std::vector<float> mix(frames, 0.0f);
   constexpr size_t kBlock = 1024;  // voices mix in blocks that stay in the cache
+  std::array<float, kBlock> block;
   for (size_t done = 0; done < frames; done += kBlock) {
-    if (stop.stop_requested()) return {};
-    const std::span<float> out(mix.data() + done, std::min(kBlock, frames - done));
+    if (stop.stop_requested()) return false;
+    const std::span<float> out(block.data(), std::min(kBlock, frames - done));
+    std::fill(out.begin(), out.end(), 0.0f);
     for (size_t i = 0; i < parts.size(); ++i) voices[i].Mix(out);
     for (float& v : out) {
       lastOut = v - lastIn + pole * lastOut;
       lastIn = v;
       v = lastOut;
     }
+    use(std::span<const float>(out));
   }
-  return mix;
+  return true;
 }
 
 }  // namespace
@@ -70,11 +75,13 @@ SoundClip SynthesizeSound(std::string_view name, int sampleRate, std::stop_token
   const Tune tune = recipe->build();
   const size_t frames = static_cast<size_t>(std::llround(tune.Length() * sampleRate));
 
-  // Mixed once into floats: the level is set from the peak before the samples are rounded.
-  const std::vector<float> mix = MixTune(tune, sampleRate, frames, stop);
-  if (stop.stop_requested()) return clip;
+  // Mixed twice: once for the peak that sets the level, once to round the samples at it. A
+  // tune held whole in floats would take twice the memory of its samples.
   float peak = 0.0f;
-  for (const float v : mix) peak = std::max(peak, std::fabs(v));
+  const bool heard = MixTune(tune, sampleRate, frames, stop, [&](std::span<const float> block) {
+    for (const float v : block) peak = std::max(peak, std::fabs(v));
+  });
+  if (!heard || stop.stop_requested()) return clip;
   if (peak <= 0.0f) {
     eg::Log("SoundSynth: \"" + clip.name + "\" is silent");
     return clip;
@@ -82,10 +89,14 @@ SoundClip SynthesizeSound(std::string_view name, int sampleRate, std::stop_token
 
   const float gain = static_cast<float>(kPeakLevel) / peak;
   clip.samples.resize(frames);
-  for (size_t i = 0; i < frames; ++i) {
-    const float v = mix[i] * gain;
-    clip.samples[i] = static_cast<int16_t>(v < 0.0f ? v - 0.5f : v + 0.5f);
-  }
+  size_t next = 0;
+  const bool made = MixTune(tune, sampleRate, frames, stop, [&](std::span<const float> block) {
+    for (const float mixed : block) {
+      const float v = mixed * gain;
+      clip.samples[next++] = static_cast<int16_t>(v < 0.0f ? v - 0.5f : v + 0.5f);
+    }
+  });
+  if (!made) clip.samples.clear();
   return clip;
 }
 
