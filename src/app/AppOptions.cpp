@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "app/OptionChecks.h"
+#include "battlefield/LevelCount.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
   cli.add_flag("--state", printState,
                "Print the whole game state as one JSON object, the last line of standard output");
   cli.add_option("--level", level, "Start straight in this level")
-      ->check(OptionChecks::WholeNumber(1, 99));
+      ->check(OptionChecks::WholeNumber(1, kLevelCount));
   auto* bot = cli.add_flag("--autoplay", autoplay, "A bot drives the player tank");
   cli.add_flag("--campaign", campaign,
                "The bot also presses next level on a won tally and restart on a lost one")

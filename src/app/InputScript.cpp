@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battlefield/LevelCount.h"
+
 namespace {
 
 using Json = nlohmann::json;
@@ -61,8 +63,9 @@ void ReadClick(const Json& value, ScriptInput& in) {
   const bool digits =
       !number.empty() && number.size() <= 2 &&
       std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits || std::stoi(number) < 1 || std::stoi(number) > 99)
-    throw LineError{"\"" + in.widget + "\": a level button is \"level:N\" with N from 1 to 99"};
+  if (!digits || std::stoi(number) < 1 || std::stoi(number) > kLevelCount)
+    throw LineError{"\"" + in.widget + "\": a level button is \"level:N\" with N from 1 to " +
+                    std::to_string(kLevelCount)};
 }
 
 ScriptInput ReadLine(const std::string& text, int number) {

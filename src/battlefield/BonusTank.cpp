@@ -1,5 +1,6 @@
 #include "battlefield/BonusTank.h"
 
+#include "combat/TankLayout.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
@@ -24,7 +25,7 @@ void BonusTank::MakeBonusTank() {
 }
 
 void BonusTank::InitBonusEffect() {
-  eg::Transform* glow = transform().GetChild(2);
+  eg::Transform* glow = transform().GetChild(EnemyTankLayout::kGlow);
   if (!glow) return;
   glow->gameObject().SetActive(true);
   if (auto* sprite = glow->gameObject().GetComponent<eg::SpriteRenderer>())

@@ -1,7 +1,7 @@
 #pragma once
 // The bonus mark of an enemy tank: a marked tank flashes pale blue and leaves a power-up crate
 // when the player destroys it. Sits on the enemy tank's root; the body sprite is the child
-// "Tank" and the glow child 2.
+// "Tank" and the glow the child EnemyTankLayout::kGlow.
 
 #include "engine/Behaviour.h"
 

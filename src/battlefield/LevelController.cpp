@@ -4,6 +4,7 @@
 
 #include "battlefield/BonusTank.h"
 #include "battlefield/EnemyWaveTable.h"
+#include "combat/TankLayout.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -160,10 +161,10 @@ void LevelController::InitEnemyTank(int kind) {
     if (auto* image = at->gameObject().GetComponent<eg::Image>())
       eg::Tween::Fade(*image, 1.0f, 0.3f);
   };
-  eg::Transform* bar = t.GetChild(1);
-  eg::Transform* barImage = bar ? bar->GetChild(0) : nullptr;
-  eg::Transform* barFill = barImage ? barImage->GetChild(0) : nullptr;
-  fadeSprite(t.GetChild(0));
+  eg::Transform* bar = t.GetChild(EnemyTankLayout::kHealthBar);
+  eg::Transform* barImage = bar ? bar->GetChild(EnemyTankLayout::kHealthBarFrame) : nullptr;
+  eg::Transform* barFill = barImage ? barImage->GetChild(EnemyTankLayout::kHealthBarFill) : nullptr;
+  fadeSprite(t.GetChild(EnemyTankLayout::kBody));
   if (kind <= 2) fadeImage(barImage);
   fadeImage(barFill);
 }

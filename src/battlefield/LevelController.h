@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battlefield/LevelCount.h"
 #include "engine/Behaviour.h"
 #include "engine/TemplateRegistry.h"
 #include "screens/LevelButtonTemplate.h"
@@ -58,8 +59,10 @@ class LevelController : public eg::Behaviour {
   /// Shows the level number and brings in the player tank.
   void TurnToNextLevel();
 
-  /// The map template index of a level: level - 50 above 50.
-  [[nodiscard]] static int TemplateIndex(int level) { return level > 50 ? level - 50 : level; }
+  /// The map template index of a level: level - kMapCount above kMapCount.
+  [[nodiscard]] static int TemplateIndex(int level) {
+    return level > kMapCount ? level - kMapCount : level;
+  }
   /// The placed map, or nullptr.
   [[nodiscard]] eg::GameObject* placedLevel() const { return cloneLevel.Get(); }
 

@@ -7,6 +7,7 @@
 #include "battlefield/BonusTank.h"
 #include "battlefield/BounusController.h"
 #include "battlefield/LevelController.h"
+#include "combat/TankLayout.h"
 #include "engine/Animator.h"
 #include "engine/Collision2D.h"
 #include "engine/GameObject.h"
@@ -222,7 +223,7 @@ void Enemy::CheckForBonus() {
 }
 
 eg::Routine Enemy::hitColorEffect() {
-  eg::Transform* body = transform().GetChild(0);
+  eg::Transform* body = transform().GetChild(EnemyTankLayout::kBody);
   eg::Ref<eg::SpriteRenderer> sprite =
       body ? body->gameObject().GetComponent<eg::SpriteRenderer>() : nullptr;
   if (!sprite) co_return;

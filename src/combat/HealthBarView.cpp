@@ -1,14 +1,15 @@
 #include "combat/HealthBarView.h"
 
+#include "combat/TankLayout.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/SpriteRenderer.h"
 
 void HealthBarView::Start() {
-  // This object is the frame; its first child is the fill.
+  // This object is the frame of the health bar.
   frameImage = gameObject().GetComponent<eg::Image>();
   frameSprite = gameObject().GetComponent<eg::SpriteRenderer>();
-  if (eg::Transform* fill = transform().GetChild(0)) {
+  if (eg::Transform* fill = transform().GetChild(EnemyTankLayout::kHealthBarFill)) {
     fillImage = fill->gameObject().GetComponent<eg::Image>();
     fillSprite = fill->gameObject().GetComponent<eg::SpriteRenderer>();
   }

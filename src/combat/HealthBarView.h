@@ -18,8 +18,8 @@ class HealthBarView : public eg::Behaviour {
   /// object's parent) is kept upright at that height every frame.
   float height = 0.52f;
 
-  /// Finds the frame's Image and SpriteRenderer here and the fill's on child 0; a missing
-  /// one leaves its part undrawn by this view.
+  /// Finds the frame's Image and SpriteRenderer here and the fill's on its child
+  /// EnemyTankLayout::kHealthBarFill; a missing one leaves its part undrawn by this view.
   void Start() override;
   /// Copies the alpha of both images and the fill amount (limited to [0, 1]) as the fill
   /// sprite's x scale, keeping its left end in place.

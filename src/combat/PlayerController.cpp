@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "combat/TankLayout.h"
 #include "engine/Animator.h"
 #include "engine/Collision2D.h"
 #include "engine/GameObject.h"
@@ -91,10 +92,10 @@ void PlayerController::roundYposition() {
 }
 
 bool PlayerController::CurrentBody(eg::GameObject*& body, eg::Animator*& tread) const {
-  static constexpr int kBodyChild[] = {0, 3, 4};
   const int level = GameData::GetLevelBullet();
-  if (level < 1 || level > 3) return false;
-  eg::Transform* child = transform().GetChild(kBodyChild[level - 1]);
+  const int index = PlayerTankLayout::BodyChild(level);
+  if (index < 0) return false;
+  eg::Transform* child = transform().GetChild(index);
   body = child ? &child->gameObject() : nullptr;
   tread = moveAnimation[level - 1].Get();
   return true;

@@ -2,9 +2,8 @@
 // The player's tank: grid-snapped movement from keys and touch flags each physics step, and
 // the death of the tank with the warnings that follow a lost life.
 //
-// The tank object is never rotated; only the body of the current bullet level turns. Children
-// by index: 0 body of bullet level 1, 1 shield visual, 2 placement sprite, 3 body of level 2,
-// 4 body of level 3.
+// The tank object is never rotated; only the body of the current bullet level turns. Its
+// children are those of PlayerTankLayout.
 
 #include <array>
 #include <vector>

@@ -24,12 +24,6 @@ namespace content {
 
 namespace {
 
-using content::Box;
-using content::Child;
-using content::Frames;
-using content::PlayOnceAndGo;
-using content::Sprite;
-
 // The crate's trigger: a little under its 0.8 sprite, so the tank has to drive onto it.
 constexpr float kCrateTrigger = 0.7f;
 // Seconds of the freeze, which the frost overlay lasts.

@@ -12,10 +12,6 @@ namespace content {
 
 namespace {
 
-using content::Frames;
-using content::PlayOnceAndGo;
-using content::Sprite;
-
 // An animated effect of `frames` drawn over the battle. It goes by itself and carries no
 // clean-up tag: the explosion of a fatal hit must play out over the game-over sweep.
 void Effect(eg::Scene& scene, const std::string& name, const std::vector<std::string>& frames,

@@ -11,10 +11,6 @@ namespace content {
 
 namespace {
 
-using content::Box;
-using content::Child;
-using content::Sprite;
-
 void BuildWalls(eg::GameObject& root) {
   // The field is [-4.8, 4.8] on both axes; the walls close it just outside.
   for (float x : {-5.0f, 5.0f}) {

@@ -4,6 +4,7 @@
 
 #include "battlefield/BounusController.h"
 #include "battlefield/LevelController.h"
+#include "battlefield/LevelCount.h"
 #include "content/AtlasSpriteSizes.h"
 #include "content/ContentKit.h"
 #include "content/CrateTemplates.h"
@@ -28,8 +29,6 @@
 namespace content {
 
 namespace {
-
-using content::Child;
 
 // The camera, with the short shake that explosions fire.
 eg::Animator& AddCamera(eg::Scene& scene) {
@@ -80,7 +79,7 @@ GameController& AddGameController(eg::Scene& scene, eg::Animator& shake) {
   // A red veil over the field after a lost life.
   eg::GameObject& warning = scene.CreateObject("Warning_Effect");
   warning.transform().SetLocalScale({24, 240, 1});
-  auto& veil = content::Sprite(warning, "healthbar_fill", SortOrder::Popup - 1, 0);
+  auto& veil = Sprite(warning, "healthbar_fill", SortOrder::Popup - 1, 0);
   veil.color = {1, 0.1f, 0.1f, 0};
   warning.SetActive(false);
   gc.warning_Effect = warning;
@@ -93,7 +92,7 @@ LevelController& AddLevelController(eg::Scene& scene) {
   eg::GameObject& levelPos = scene.CreateObject("InitLevelPos");
   lc.initLevelPos = levelPos;
   lc.listLevel.push_back({});  // maps are numbered from 1
-  for (int n = 1; n <= 50; ++n) lc.listLevel.push_back({LevelTemplateName(n)});
+  for (int n = 1; n <= kMapCount; ++n) lc.listLevel.push_back({LevelTemplateName(n)});
   const eg::Vector3 spawns[] = {{-4.4f, 4.4f}, {0, 4.4f}, {4.4f, 4.4f}};
   for (size_t i = 0; i < 3; ++i) {
     eg::GameObject& point = scene.CreateObject("InitEnemyPos" + std::to_string(i));

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "assets/LevelMap.h"
+#include "battlefield/LevelCount.h"
 #include "content/ContentKit.h"
 #include "content/PhysicsSetup.h"
 #include "engine/Log.h"
@@ -69,6 +70,9 @@ void BuildLevel(eg::GameObject& root, const LevelMap& map) {
 std::string LevelTemplateName(int number) {
   return "Level_" + std::to_string(number);
 }
+
+// The map files and the game count their maps apart, since neither sees the other.
+static_assert(LevelMap::kMapCount == kMapCount);
 
 void RegisterLevelTemplates(eg::Scene& scene, const std::filesystem::path& assetDir) {
   auto cache = std::make_shared<MapCache>(assetDir);

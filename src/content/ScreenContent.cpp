@@ -23,12 +23,6 @@ namespace content {
 
 namespace {
 
-using content::Handler;
-using content::kGold;
-using content::kRed;
-using content::kWhite;
-using content::UiBuilder;
-
 void BuildBanners(UiBuilder& ui, eg::GameObject& canvas, UIController& c) {
   eg::GameObject& warning = ui.Element(canvas, "WarningUI", false);
   ui.Label(warning, "LastLife", "LAST LIFE!", {0, 250}, 54, kRed);
@@ -90,7 +84,7 @@ void BuildTally(UiBuilder& ui, eg::GameObject& canvas, UIController& c) {
 void BuildCurtains(UiBuilder& ui, eg::GameObject& canvas, UIController& c) {
   // 560 units high: off-screen at ±650, overlapping in the middle at ±200.
   auto curtain = [&](const char* name, const char* sprite, float y) {
-    eg::GameObject& go = content::Child(canvas, name);
+    eg::GameObject& go = Child(canvas, name);
     auto& r = go.AddComponent<eg::RectTransform>();
     r.SetSizeDelta({800, 560});
     r.SetAnchoredPosition({0, y});
@@ -119,16 +113,15 @@ void AddScreens(eg::Scene& scene, GameController& gc) {
   controller.clonePlaneEff = {"Airplane"};
   controller.totalEffect = {"TotalEffect"};
   controller.listFireWorks = {eg::Template{"FireWork_0"}, eg::Template{"FireWork_1"}};
-  if (auto* lc = scene.FindObjectOfType<LevelController>())
-    content::RegisterLevelButtons(scene, *lc);
+  if (auto* lc = scene.FindObjectOfType<LevelController>()) RegisterLevelButtons(scene, *lc);
 
-  content::BuildTitle(ui, canvas, controller);
-  content::BuildHud(ui, canvas, controller, gc);
+  BuildTitle(ui, canvas, controller);
+  BuildHud(ui, canvas, controller, gc);
   BuildBanners(ui, canvas, controller);
   BuildTally(ui, canvas, controller);
   BuildCurtains(ui, canvas, controller);
-  content::BuildPausePanel(ui, canvas, controller);
-  content::BuildTutorial(ui, canvas, controller);
+  BuildPausePanel(ui, canvas, controller);
+  BuildTutorial(ui, canvas, controller);
 
   eg::GameObject& blocker = ui.Stretch(canvas, "BlockingLayer");
   blocker.AddComponent<eg::Image>("").color = {0, 0, 0, 0};

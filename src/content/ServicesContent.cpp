@@ -38,7 +38,7 @@ constexpr int kCanvasOrder = 100;
 // A rectangle under `parent` of `size` at `pos` from the parent's centre (or `anchor`).
 eg::GameObject& Box(eg::GameObject& parent, std::string name, Vector2 pos, Vector2 size,
                     Vector2 anchor = {0.5f, 0.5f}) {
-  eg::GameObject& go = content::Child(parent, std::move(name));
+  eg::GameObject& go = Child(parent, std::move(name));
   auto& r = go.AddComponent<eg::RectTransform>();
   r.SetAnchors(anchor, anchor);
   r.SetSizeDelta(size);
@@ -79,7 +79,7 @@ eg::Button& Press(eg::GameObject& parent, std::string name, Vector2 pos, Vector2
 // A full-screen layer that takes every press meant for what lies below, with a panel on it.
 eg::GameObject& Overlay(eg::GameObject& canvas, std::string name, Vector2 panelSize,
                         eg::GameObject** panel) {
-  eg::GameObject& layer = content::Child(canvas, std::move(name));
+  eg::GameObject& layer = Child(canvas, std::move(name));
   auto& r = layer.AddComponent<eg::RectTransform>();
   r.SetAnchors({0, 0}, {1, 1});
   r.SetSizeDelta({0, 0});

@@ -1,6 +1,8 @@
 #include "content/TankTemplates.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "battlefield/BonusTank.h"
 #include "combat/Bullet.h"
@@ -11,12 +13,14 @@
 #include "combat/HealthBarView.h"
 #include "combat/PlayerController.h"
 #include "combat/Shoot.h"
+#include "combat/TankLayout.h"
 #include "content/ContentKit.h"
 #include "content/PhysicsSetup.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
@@ -25,15 +29,21 @@ namespace content {
 
 namespace {
 
-using content::Child;
-using content::FrameClip;
-using content::Sprite;
-
 void TankBody(eg::GameObject& go, int layer) {
   go.layer = layer;
   auto& rb = go.AddComponent<eg::Rigidbody2D>();
   rb.SetFixedRotation(true);
   go.AddComponent<eg::BoxCollider2D>().SetSize({TankTuning::tankSize, TankTuning::tankSize});
+}
+
+// A child the game finds by `index` of its tank's layout; one built out of order is logged.
+eg::GameObject& LayoutChild(eg::GameObject& parent, int index, std::string name,
+                            eg::Vector3 local = {}) {
+  eg::GameObject& child = Child(parent, std::move(name), local);
+  if (parent.transform().childCount() != index + 1)
+    eg::Log("TankTemplates: " + child.name + " is not child " + std::to_string(index) + " of " +
+            parent.name);
+  return child;
 }
 
 // The tread animation of a body: its two frames, switched on while the tank moves.
@@ -57,10 +67,10 @@ void BuildPlayer(eg::GameObject& go) {
   pc.playerExplode = {"Explosion_Big"};
   pc.playerExplode2 = {"Explosion_Big"};
 
-  // Children by index: 0 body lv1, 1 shield, 2 placement glow, 3 body lv2, 4 body lv3.
-  for (int child = 0; child < 5; ++child) {
-    if (child == 1) {
-      eg::GameObject& shield = Child(go, "Shield");
+  // The children in the order of their indices.
+  for (int child = 0; child < PlayerTankLayout::kChildCount; ++child) {
+    if (child == PlayerTankLayout::kShield) {
+      eg::GameObject& shield = LayoutChild(go, child, "Shield");
       Sprite(shield, "shield_0", SortOrder::TankTop);
       auto& pulse = shield.AddComponent<eg::Animator>();
       pulse.AddClip(FrameClip("Pulse", {"shield_0", "shield_1"}, 0.1f, true));
@@ -68,13 +78,15 @@ void BuildPlayer(eg::GameObject& go) {
       shield.SetActive(false);
       continue;
     }
-    if (child == 2) {
-      Sprite(Child(go, "Appear"), "appear_2", SortOrder::Tank - 1, 0);
+    if (child == PlayerTankLayout::kPlacement) {
+      Sprite(LayoutChild(go, child, "Appear"), "appear_2", SortOrder::Tank - 1, 0);
       continue;
     }
-    const int level = child == 0 ? 1 : child - 1;
+    const auto& bodies = PlayerTankLayout::kBodies;
+    const int level =
+        static_cast<int>(std::find(bodies.begin(), bodies.end(), child) - bodies.begin()) + 1;
     const std::string prefix = "player_lv" + std::to_string(level) + "_";
-    eg::GameObject& body = Child(go, "Body" + std::to_string(level));
+    eg::GameObject& body = LayoutChild(go, child, "Body" + std::to_string(level));
     Sprite(body, prefix + "0", SortOrder::Tank, 0);
     pc.moveAnimation[static_cast<size_t>(level - 1)] = Treads(body, prefix, false);
     eg::GameObject& gun = Child(body, "Gun", {0, 0.45f});
@@ -104,24 +116,24 @@ void BuildEnemy(eg::GameObject& go, int kind) {
   go.AddComponent<Freeze>();
   go.AddComponent<BonusTank>();
 
-  // Child 0: the body, named "Tank"; faded in after release.
+  // The body, named "Tank"; faded in after release.
   const std::string prefix = "enemy_" + std::to_string(kind) + "_";
-  eg::GameObject& body = Child(go, "Tank");
+  eg::GameObject& body = LayoutChild(go, EnemyTankLayout::kBody, "Tank");
   Sprite(body, prefix + "0", SortOrder::Tank, 0);
   Treads(body, prefix, true);
 
-  // Child 1: the health bar above the tank; its fill shows the hit points left, 1/6 each.
-  eg::GameObject& bar = Child(go, "HealthBar", {0, 0.52f});
+  // The health bar above the tank; its fill shows the hit points left, 1/6 each.
+  eg::GameObject& bar = LayoutChild(go, EnemyTankLayout::kHealthBar, "HealthBar", {0, 0.52f});
   auto& pulse = bar.AddComponent<eg::Animator>();
   auto scale = std::make_shared<eg::AnimationClip>("Scale", 0.2f);
   scale->AddScale({{0, {1, 1, 1}}, {0.1f, {1.3f, 1.6f, 1}}, {0.2f, {1, 1, 1}}});
   pulse.AddClip(scale);
   enemy.healthbarScale = pulse;
-  eg::GameObject& frame = Child(bar, "Frame");
+  eg::GameObject& frame = LayoutChild(bar, EnemyTankLayout::kHealthBarFrame, "Frame");
   Sprite(frame, "healthbar_frame", SortOrder::TankTop, 0);
   frame.AddComponent<eg::Image>("healthbar_frame").color.a = 0;
   frame.AddComponent<HealthBarView>();
-  eg::GameObject& fillObject = Child(frame, "Fill");
+  eg::GameObject& fillObject = LayoutChild(frame, EnemyTankLayout::kHealthBarFill, "Fill");
   Sprite(fillObject, "healthbar_fill", SortOrder::TankTop + 1, 0);
   auto& fill = fillObject.AddComponent<eg::Image>("healthbar_fill");
   fill.type = eg::Image::Type::Filled;
@@ -129,13 +141,13 @@ void BuildEnemy(eg::GameObject& go, int kind) {
   fill.color.a = 0;
   enemy.healthBar = fill;
 
-  // Child 2: the bonus glow, shown when the tank is marked.
-  eg::GameObject& glow = Child(go, "Glow");
+  // The bonus glow, shown when the tank is marked.
+  eg::GameObject& glow = LayoutChild(go, EnemyTankLayout::kGlow, "Glow");
   Sprite(glow, "bonus_glow", SortOrder::Tank - 1, 0);
   glow.SetActive(false);
 
-  // Child 3: the gun; it turns with the tank.
-  eg::GameObject& gun = Child(go, "Gun", {0, 0.45f});
+  // The gun; it turns with the tank.
+  eg::GameObject& gun = LayoutChild(go, EnemyTankLayout::kGun, "Gun", {0, 0.45f});
   auto& shoot = gun.AddComponent<EnemyShoot>();
   shoot.bullet = {"EnemyBullet"};
   shoot.fireEffect = {"MuzzleFlash"};

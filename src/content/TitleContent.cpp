@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battlefield/LevelController.h"
+#include "battlefield/LevelCount.h"
 #include "content/ContentKit.h"
 #include "content/UiBuilder.h"
 #include "engine/AnimationClip.h"
@@ -20,8 +21,6 @@
 
 namespace content {
 namespace {
-
-constexpr int kLevels = 99;
 
 void BuildIntro(UiBuilder& ui, eg::GameObject& start) {
   // A black veil that lifts off the title, and a blast behind the logo.
@@ -121,7 +120,7 @@ void BuildTitle(UiBuilder& ui, eg::GameObject& canvas, UIController& c) {
 
 void RegisterLevelButtons(eg::Scene& scene, LevelController& lc) {
   lc.listLevelButton.clear();
-  for (int level = 1; level <= kLevels; ++level) {
+  for (int level = 1; level <= kLevelCount; ++level) {
     const std::string name = "LevelButton_" + std::to_string(level);
     scene.templates.Register(name, [level](eg::GameObject& root) {
       root.tag = "LevelPanel";

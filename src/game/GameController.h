@@ -37,8 +37,7 @@ class GameController : public eg::Behaviour {
   eg::Ref<eg::Animator> camShake;
   /// Where the player tank is placed; also the parent of the pick-up effects.
   eg::Ref<eg::GameObject> initPlayerPos;
-  /// Element 0 is the player tank: children 0, 3, 4 the bodies of bullet levels 1, 2, 3,
-  /// child 1 the shield visual, child 2 the sprite faded in at placement.
+  /// Element 0 is the player tank, its children as PlayerTankLayout lays them out.
   std::vector<eg::Template> listPlayer;
   /// Shown where the player tank is placed, with this object's rotation.
   eg::Template initPlayerEffect;

@@ -1,6 +1,7 @@
 #include "game/LevelEnd.h"
 
 #include "battlefield/LevelController.h"
+#include "battlefield/LevelCount.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,8 +15,6 @@
 #include "services/TarnSDK.h"
 
 namespace {
-
-constexpr int kLastLevel = 99;
 
 /// Shows a tally button: active, then its image fades in.
 void BringIn(eg::GameObject* button) {
@@ -82,7 +81,7 @@ eg::Routine LevelEnd::InitFireWork() {
     scene.Instantiate(ui->listFireWorks[which], at, eg::Rotation::identity());
   };
   const LevelController* lc = LevelController::instance;
-  if (!lc || lc->level < kLastLevel) {
+  if (!lc || lc->level < kLevelCount) {
     burst(0, {-1, 2, 0});
     burst(1, {2, 2, 0});
     burst(1, {0, -2, 0});
@@ -109,7 +108,7 @@ eg::Routine LevelEnd::waitForEnableButtonInEndLevelLow() {
   co_await eg::Wait(lc && lc->level <= 10 ? 3.0f : 4.5f);
   UIController* ui = UIController::instance;
   if (!ui) co_return;
-  if (LevelController::instance && LevelController::instance->level < kLastLevel)
+  if (LevelController::instance && LevelController::instance->level < kLevelCount)
     BringIn(ui->btnNextLevel ? &ui->btnNextLevel->gameObject() : nullptr);
   else
     BringIn(ui->btnEndGame.Get());

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battlefield/LevelCount.h"
+
 class LevelPassed {
  public:
   /// Levels in the order they were reached; 1 comes first in a record the game made.
@@ -16,7 +18,7 @@ class LevelPassed {
   static inline const std::string KEY = "ADD_LEVEL";
   /// Level numbers a record may hold.
   static constexpr int kFirstLevel = 1;
-  static constexpr int kLastLevel = 99;
+  static constexpr int kLastLevel = kLevelCount;
 
   /// What a stored text still tells.
   struct Reading;

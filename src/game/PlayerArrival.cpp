@@ -1,8 +1,7 @@
 #include "game/PlayerArrival.h"
 
-#include <array>
-
 #include "combat/PlayerController.h"
+#include "combat/TankLayout.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -45,23 +44,20 @@ void PlayerArrival::InitPlayerEffect() {
 void PlayerArrival::InitPlayer() {
   if (!gc_.clonePlayer) return;
   SetPlayerControllable(true);
-  if (eg::GameObject* appear = PlayerChild(2))
+  if (eg::GameObject* appear = PlayerChild(PlayerTankLayout::kPlacement))
     if (auto* sprite = appear->GetComponent<eg::SpriteRenderer>())
       eg::Tween::Fade(*sprite, 1, 0.75f);
 
-  // Bodies by bullet level 1, 2, 3: children 0, 3, 4.
-  static constexpr std::array<int, 3> kBodies = {0, 3, 4};
-  const int level = GameData::GetLevelBullet();
-  if (level >= 1 && level <= 3) {
-    const int shown = kBodies[level - 1];
-    for (int body : kBodies)
+  const int shown = PlayerTankLayout::BodyChild(GameData::GetLevelBullet());
+  if (shown >= 0) {
+    for (int body : PlayerTankLayout::kBodies)
       if (eg::GameObject* child = PlayerChild(body)) child->SetActive(body == shown);
     if (eg::GameObject* body = PlayerChild(shown))
       if (auto* sprite = body->GetComponent<eg::SpriteRenderer>())
         eg::Tween::Fade(*sprite, 1, 0.75f);
   }
 
-  if (eg::GameObject* shieldVisual = PlayerChild(1)) {
+  if (eg::GameObject* shieldVisual = PlayerChild(PlayerTankLayout::kShield)) {
     if (auto* sprite = shieldVisual->GetComponent<eg::SpriteRenderer>()) sprite->enabled = true;
     shieldVisual->SetActive(true);
   }
@@ -71,7 +67,8 @@ void PlayerArrival::InitPlayer() {
 eg::Routine PlayerArrival::Shield() {
   gc_.isShield = true;
   co_await eg::Wait(gc_.shieldTime);
-  if (eg::GameObject* shieldVisual = PlayerChild(1)) shieldVisual->SetActive(false);
+  if (eg::GameObject* shieldVisual = PlayerChild(PlayerTankLayout::kShield))
+    shieldVisual->SetActive(false);
   gc_.isShield = false;
 }
 
@@ -80,7 +77,8 @@ eg::Routine PlayerArrival::ShieldItemTimer() {
   eg::Log("FIRST");
   co_await eg::Wait(gc_.shieldTime);
   eg::Log("AFTER");
-  if (eg::GameObject* shieldVisual = PlayerChild(1)) shieldVisual->SetActive(false);
+  if (eg::GameObject* shieldVisual = PlayerChild(PlayerTankLayout::kShield))
+    shieldVisual->SetActive(false);
   gc_.isShield = false;
   gc_.isAlreadyShield = false;
 }

@@ -1,5 +1,6 @@
 #include "items/ShieldItem.h"
 
+#include "combat/TankLayout.h"
 #include "engine/Animator.h"
 #include "game/GameController.h"
 #include "services/AudioController.h"
@@ -11,9 +12,10 @@ void ShieldItem::PickUp(GameController& gc) {
   Hide();
   CreateFlash(gc, shieldEffect);
   if (gc.isAlreadyShield) return;
-  // Child 1 of the tank is its shield visual; the timer switches it off again.
+  // The timer switches the shield visual off again.
   if (eg::GameObject* tank = gc.clonePlayer.Get())
-    if (eg::Transform* visual = tank->transform().GetChild(1)) visual->gameObject().SetActive(true);
+    if (eg::Transform* visual = tank->transform().GetChild(PlayerTankLayout::kShield))
+      visual->gameObject().SetActive(true);
   gc.CallFunctionShieldItemTimer();
   gc.isAlreadyShield = true;
 }

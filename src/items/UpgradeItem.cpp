@@ -1,5 +1,6 @@
 #include "items/UpgradeItem.h"
 
+#include "combat/TankLayout.h"
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -11,20 +12,18 @@
 
 namespace {
 
-// What each raised level shows: children by index of the player tank.
+// What each raised level plays and logs as its body shows.
 struct LevelBody {
   int level;
   const char* sound;
-  int off[2];
-  int on;
   const char* log;
 };
 constexpr LevelBody kBodies[] = {
-    {2, "upgrade2", {0, 4}, 3, "BULLET LV.2"},
-    {3, "upgrade3", {0, 3}, 4, "BULLET LV.3"},
+    {2, "upgrade2", "BULLET LV.2"},
+    {3, "upgrade3", "BULLET LV.3"},
 };
 
-constexpr int kMaxLevel = 3;
+constexpr int kMaxLevel = PlayerTankLayout::kBulletLevels;
 constexpr float kBodyFadeSeconds = 0.2f;
 
 eg::GameObject* ChildOf(eg::GameObject* tank, int index) {
@@ -53,9 +52,11 @@ void UpgradeItem::ShowBody(const GameController& gc, int level) {
     if (body.level != level) continue;
     AudioController::Play(body.sound);
     eg::GameObject* tank = gc.clonePlayer.Get();
-    for (int off : body.off)
-      if (eg::GameObject* child = ChildOf(tank, off)) child->SetActive(false);
-    if (eg::GameObject* shown = ChildOf(tank, body.on)) {
+    for (int other = 1; other <= kMaxLevel; ++other)
+      if (other != level)
+        if (eg::GameObject* child = ChildOf(tank, PlayerTankLayout::BodyChild(other)))
+          child->SetActive(false);
+    if (eg::GameObject* shown = ChildOf(tank, PlayerTankLayout::BodyChild(level))) {
       shown->SetActive(true);
       if (auto* sprite = shown->GetComponent<eg::SpriteRenderer>())
         eg::Tween::Fade(*sprite, 1, kBodyFadeSeconds);

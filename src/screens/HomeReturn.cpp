@@ -1,6 +1,7 @@
 #include "screens/HomeReturn.h"
 
 #include "battlefield/LevelController.h"
+#include "battlefield/LevelCount.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -15,12 +16,6 @@
 
 using screens::ObjectOf;
 using screens::SetActive;
-
-namespace {
-
-constexpr int kLastLevel = 99;
-
-}  // namespace
 
 void HomeReturn::ButtonRestart() {
   AudioController::Play("click");
@@ -38,7 +33,7 @@ void HomeReturn::ButtonHome() {
   LevelController* lc = LevelController::instance;
   AudioController::Play("click");
   AudioController::Stop("lose");
-  if (lc && lc->level == kLastLevel) {
+  if (lc && lc->level == kLevelCount) {
     AudioController::Stop("victory");
     AudioController::Play("menuMusic2");
   }

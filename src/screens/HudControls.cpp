@@ -6,6 +6,7 @@
 #include "battlefield/LevelController.h"
 #include "combat/PlayerController.h"
 #include "combat/Shoot.h"
+#include "combat/TankLayout.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -120,7 +121,7 @@ void HudControls::ButtonShoot() {
   GameController* gc = GameController::instance;
   eg::GameObject* tank = gc ? gc->clonePlayer.Get() : nullptr;
   if (!tank || !Shoot::instance) return;
-  for (int body : {0, 3, 4})
+  for (int body : PlayerTankLayout::kBodies)
     if (eg::Transform* child = tank->transform().GetChild(body);
         child && child->gameObject().activeSelf()) {
       Shoot::instance->Shooting();

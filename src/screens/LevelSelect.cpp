@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battlefield/LevelController.h"
+#include "battlefield/LevelCount.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -23,8 +24,6 @@
 using screens::ObjectOf;
 
 namespace {
-
-constexpr int kLastLevel = 99;
 
 /// Gives a built copy the look its template has now.
 void ApplyLook(eg::GameObject& copy, const LevelButtonTemplate& look) {
@@ -171,7 +170,7 @@ void LevelSelect::DestroyOldLevelsPanel() {
 }
 
 void LevelSelect::PlayLevel() {
-  if (ui_.select < 1 || ui_.select > kLastLevel) {
+  if (ui_.select < 1 || ui_.select > kLevelCount) {
     eg::Log("UIController: no level " + std::to_string(ui_.select) + " to play");
     return;
   }

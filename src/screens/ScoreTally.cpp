@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "battlefield/LevelController.h"
+#include "battlefield/LevelCount.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/GameController.h"
@@ -53,7 +54,8 @@ void ScoreTally::ChangingTextNextLevel() {
   SetActive(ui_.levelInLevelEnd.Get(), false);
   SetActive(ui_.titleText_1_End.Get(), false);
   SetActive(ui_.titleText_2_End.Get(), false);
-  const bool lastLevel = LevelController::instance && LevelController::instance->level > 98;
+  const bool lastLevel =
+      LevelController::instance && LevelController::instance->level >= kLevelCount;
   SetActive(ui_.completeText.Get(), !lastLevel);
   SetActive(ui_.congratText.Get(), lastLevel);
 }
