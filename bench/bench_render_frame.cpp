@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -142,29 +143,59 @@ void BM_ClearAndPresent(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawBattleFrame(benchmark::State& state) {
+// Draws and presents one frame per iteration, each after `change` (when given).
+void DrawFrames(benchmark::State& state, const std::function<void(Battle&)>& change = {}) {
   Battle& b = TheBattle();
   if (!b.ready) return state.SkipWithError("no SDL video");
   for (auto _ : state) {
+    if (change) change(b);
     b.renderer->Draw(b.scene);
     SDL_RenderPresent(b.window.renderer());
   }
-  state.counters["tiles"] = b.tiles;
+}
+
+void BM_DrawBattleFrame(benchmark::State& state) {
+  DrawFrames(state);
+  state.counters["tiles"] = TheBattle().tiles;
 }
 BENCHMARK(BM_DrawBattleFrame)->Unit(benchmark::kMicrosecond);
 
 // A brick cut every frame, as in a fire fight: one cell of the brick picture is redrawn.
 void BM_DrawBattleFrameCuttingBricks(benchmark::State& state) {
-  Battle& b = TheBattle();
-  if (!b.ready) return state.SkipWithError("no SDL video");
   bool cut = false;
-  for (auto _ : state) {
+  DrawFrames(state, [&](Battle& b) {
     b.bricks->SetTile(6, 6, cut ? 0 : 1);
     cut = !cut;
-    b.renderer->Draw(b.scene);
-    SDL_RenderPresent(b.window.renderer());
-  }
+  });
 }
 BENCHMARK(BM_DrawBattleFrameCuttingBricks)->Unit(benchmark::kMicrosecond);
+
+// Tanks and shells on the move, as in every frame of a fight: their old and new boxes are
+// put together again, and so is whatever meets them and is drawn after them (the forest).
+void BM_DrawBattleFrameMovingTanks(benchmark::State& state) {
+  float step = 0;
+  DrawFrames(state, [&](Battle& b) {
+    step = step > 0.5f ? 0 : step + 0.02f;
+    for (eg::Transform* root : b.scene.roots()) {
+      eg::GameObject& go = root->gameObject();
+      if (go.name != "Tank" && go.name != "Bullet") continue;
+      const eg::Vector3 p = go.transform().position();
+      go.transform().SetPosition({p.x, go.name == "Tank" ? 1.0f + step : -2.0f - step, 0});
+    }
+  });
+}
+BENCHMARK(BM_DrawBattleFrameMovingTanks)->Unit(benchmark::kMicrosecond);
+
+// The camera shaking after an explosion: the whole field moves a few pixels each frame.
+void BM_DrawBattleFrameShaking(benchmark::State& state) {
+  const eg::Vector3 offsets[] = {
+      {0.08f, 0.05f, 0}, {-0.07f, -0.04f, 0}, {0.05f, -0.06f, 0}, {-0.04f, 0.04f, 0}};
+  int i = 0;
+  DrawFrames(state, [&](Battle& b) {
+    b.scene.Find("Main Camera")->transform().SetPosition(offsets[i++ % 4]);
+  });
+  if (Battle& b = TheBattle(); b.ready) b.scene.Find("Main Camera")->transform().SetPosition({});
+}
+BENCHMARK(BM_DrawBattleFrameShaking)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -360,6 +360,32 @@ TEST_F(LiveRender, KeptFramesMatchAFreshDrawPixelForPixel) {
   EXPECT_LT(renderer->backdropPixelsDrawn(), 1280 * 720 / 4) << "the tank's box, not the window";
 }
 
+// A tank driving under an opaque side panel leaves the panel on the backdrop: only the tank
+// is drawn on the window, the panel again over it, and frames still match a fresh draw.
+TEST_F(LiveRender, OpaquePanelsStayKeptOverWhatMovesUnderThem) {
+  BattleScene battle;
+  eg::Scene& scene = battle.scene;
+  eg::GameObject& panel = scene.CreateObject("Panel", &scene.Find("Canvas")->transform());
+  auto& panelRect = panel.AddComponent<eg::RectTransform>();
+  panelRect.SetSizeDelta({240, 720});
+  panelRect.SetAnchoredPosition({-520, 0});
+  panel.AddComponent<eg::Image>("ui_panel_side");
+  eg::Transform& player = scene.Find("Player")->transform();
+  Frame(scene);
+
+  SdlWindow fresh;
+  ASSERT_TRUE(fresh.Open("fresh", 1280, 720, {.hidden = true, .softwareRenderer = true}));
+  // From half under the panel to wholly under it, clear of the forest layer's box.
+  for (float x : {-5.3f, -5.6f, -6.0f, -6.4f, -5.3f}) {
+    player.SetPosition({x, 2, 0});
+    const Shot kept = Frame(scene);
+    EXPECT_EQ(renderer->movingDraws(), 1u) << x;
+    SdlRenderer once(fresh.renderer(), GameArt());
+    once.Draw(scene);
+    EXPECT_TRUE(kept.rgb == ReadBack(fresh.renderer(), 1280, 720).rgb) << x;
+  }
+}
+
 TEST_F(LiveRender, FilledImagesShowTheirPart) {
   eg::Scene scene;
   eg::Transform* canvas = nullptr;

@@ -201,6 +201,10 @@ bool SdlRenderer::Same(const Op& a, const Op& b) {
          a.content == b.content && a.layer == b.layer;
 }
 
+bool SdlRenderer::Hides(const Op& op) {
+  return op.kind == Op::Kind::Copy && op.opaque && op.flip == 0 && op.degrees == 0;
+}
+
 void SdlRenderer::Record(Op op) {
   op.key = drawing_;
   const SDL_Rect window{0, 0, screen_->width, screen_->height};
@@ -250,20 +254,33 @@ void SdlRenderer::Compose(SDL_Color background) {
   };
   onBackdrop_.clear();
   moving_.clear();
+  onWindow_.clear();
   movingBounds_.clear();
   for (size_t i = 0; i < ops_.size(); ++i) {
     Op& op = ops_[i];
     const Op* before = previousOf(op);
     bool still = haveBackdrop && op.kind != Op::Kind::Geometry && (!before || Same(*before, op));
-    // A still draw goes under every moving one drawn before it, so it must not meet them.
+    // A still draw goes under every moving one drawn before it, so it must not meet them;
+    // unless its pixels hide what they cover: then it is also drawn over them on the window
+    // (a panel a plane flies under).
+    bool meets = false;
     for (const SDL_Rect& m : movingBounds_)
-      if (still && SDL_HasIntersection(&m, &op.bounds)) still = false;
+      if (still && SDL_HasIntersection(&m, &op.bounds)) {
+        meets = true;
+        break;
+      }
+    if (meets && !Hides(op)) still = false;
     if (still) {
       op.onBackdrop = true;
       op.backdropIndex = static_cast<int>(onBackdrop_.size());
       onBackdrop_.push_back(i);
+      if (meets) {
+        op.covers = movingBounds_.size();
+        onWindow_.push_back(i);
+      }
     } else {
       moving_.push_back(i);
+      onWindow_.push_back(i);
       movingBounds_.push_back(op.bounds);
     }
   }
@@ -342,7 +359,19 @@ void SdlRenderer::Compose(SDL_Color background) {
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
     SDL_RenderClear(renderer_);
   }
-  for (size_t i : moving_) Execute(ops_[i], nullptr);
+  for (size_t i : onWindow_) {
+    const Op& op = ops_[i];
+    if (!op.onBackdrop) {
+      Execute(op, nullptr);
+      continue;
+    }
+    for (size_t k = 0; k < op.covers; ++k) {
+      SDL_Rect area{0, 0, 0, 0};
+      if (SDL_IntersectRect(&movingBounds_[k], &op.bounds, &area)) Execute(op, &area);
+    }
+  }
+  // The next frame's copies from the backdrop, and whatever the caller draws, are not clipped.
+  SDL_RenderSetClipRect(renderer_, nullptr);
   previous_.swap(ops_);
   std::stable_sort(previous_.begin(), previous_.end(),
                    [](const Op& a, const Op& b) { return a.key < b.key; });

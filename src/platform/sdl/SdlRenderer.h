@@ -129,6 +129,9 @@ class SdlRenderer {
     int firstDirty = 0, dirtyCount = 0;
     // Filled in when the frame is put together.
     bool onBackdrop = false;
+    // On the backdrop, but hiding moving draws beneath it: drawn again on the window where it
+    // meets the first `covers` moving boxes.
+    size_t covers = 0;
     int backdropIndex = -1;
     bool matched = false;
   };
@@ -174,6 +177,8 @@ class SdlRenderer {
   void CopyUpright(SDL_Texture* texture, const SDL_Rect* part, const SDL_Rect& dst, bool opaque);
   /// Whether two draws give the same pixels.
   [[nodiscard]] static bool Same(const Op& a, const Op& b);
+  /// Whether the draw's own pixels replace whatever lies under them: an opaque upright copy.
+  [[nodiscard]] static bool Hides(const Op& op);
   /// Makes the backdrop for the window size; false when it cannot be made (logged once).
   bool EnsureBackdrop();
   void DrawCanvases(eg::Scene& scene);
@@ -212,6 +217,7 @@ class SdlRenderer {
   std::vector<int> indices_;
   std::vector<SDL_Rect> layerDirty_, dirty_, movingBounds_, lastMoving_, restore_;
   std::vector<size_t> onBackdrop_, moving_;
+  std::vector<size_t> onWindow_;    // moving draws and those drawn again over them, in order
   const void* drawing_ = nullptr;   // key of the thing being recorded
   const SDL_Rect* clip_ = nullptr;  // clip in force while recording
   // Per-frame state, kept to reuse its memory.
