@@ -373,14 +373,14 @@ TEST_F(LiveRender, OpaquePanelsStayKeptOverWhatMovesUnderThem) {
   eg::Transform& player = scene.Find("Player")->transform();
   Frame(scene);
 
-  SdlWindow fresh;
+  eg::sdl::SdlWindow fresh;
   ASSERT_TRUE(fresh.Open("fresh", 1280, 720, {.hidden = true, .softwareRenderer = true}));
   // From half under the panel to wholly under it, clear of the forest layer's box.
   for (float x : {-5.3f, -5.6f, -6.0f, -6.4f, -5.3f}) {
     player.SetPosition({x, 2, 0});
     const Shot kept = Frame(scene);
     EXPECT_EQ(renderer->movingDraws(), 1u) << x;
-    SdlRenderer once(fresh.renderer(), GameArt());
+    eg::sdl::SdlRenderer once(fresh.renderer(), GameArt());
     once.Draw(scene);
     EXPECT_TRUE(kept.rgb == ReadBack(fresh.renderer(), 1280, 720).rgb) << x;
   }
