@@ -23,6 +23,7 @@
 
 #include "app/LevelLauncher.h"
 #include "battlefield/LevelController.h"
+#include "battlefield/LevelCount.h"
 #include "bot/AutoPilot.h"
 #include "content/GameScene.h"
 #include "engine/AudioSystem.h"
@@ -167,7 +168,7 @@ bool ParseLevels(const std::vector<std::string>& parts, std::vector<int>& levels
     } else if (read != 3 || dash != '-') {
       return false;
     }
-    if (first < 1 || last > 99 || first > last) return false;
+    if (first < 1 || last > kLevelCount || first > last) return false;
     for (int level = first; level <= last; ++level) levels.push_back(level);
   }
   return true;
@@ -217,7 +218,7 @@ int main(int argc, char** argv) {
       "of ten levels. Losses are split by cause: the eagle hit (base) or the last life gone "
       "(lives); time means the limit came first."};
   std::string assets = EG_ASSET_DIR;
-  std::vector<std::string> levelParts{"1-99"};
+  std::vector<std::string> levelParts{"1-" + std::to_string(kLevelCount)};
   int seeds = 25;
   uint32_t firstSeed = 1;
   int jobs = 4;
@@ -244,7 +245,8 @@ int main(int argc, char** argv) {
 
   std::vector<int> levels;
   if (!ParseLevels(levelParts, levels)) {
-    std::cerr << "eg_balance: --levels takes numbers and ranges from 1 to 99, like 1-10,15\n";
+    std::cerr << "eg_balance: --levels takes numbers and ranges from 1 to " << kLevelCount
+              << ", like 1-10,15\n";
     return 2;
   }
 

@@ -5,6 +5,7 @@
 #include "BattlefieldRig.h"
 #include "battlefield/Base.h"
 #include "battlefield/BaseProtector.h"
+#include "combat/TankLayout.h"
 #include "engine/Collision2D.h"
 
 namespace {
@@ -137,7 +138,7 @@ TEST(BonusTank, FlashesBetweenWhiteAndPaleBlueAndStopsWhilePaused) {
   EXPECT_FALSE(mark->IsBonusTankCheck());
   mark->MakeBonusTank();
   EXPECT_TRUE(mark->IsBonusTankCheck());
-  EXPECT_TRUE(tank->transform().GetChild(2)->gameObject().activeSelf());
+  EXPECT_TRUE(tank->transform().GetChild(EnemyTankLayout::kGlow)->gameObject().activeSelf());
   rig.scene.Frame(eg::Scene::kHeadlessFrame);
   EXPECT_EQ(body->color, eg::Color(0.7f, 0.7f, 1.0f, 1.0f));
   rig.Run(0.3);

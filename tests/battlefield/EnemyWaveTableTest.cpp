@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battlefield/EnemyWaveTable.h"
+#include "battlefield/LevelCount.h"
 
 // The whole table, written out row by row as the level designers fixed it.
 TEST(EnemyWaveTable, EveryLevelHasItsRowAndNoOtherNumberHasOne) {
@@ -41,7 +42,7 @@ TEST(EnemyWaveTable, EveryLevelHasItsRowAndNoOtherNumberHasOne) {
       ASSERT_TRUE(wave) << level;
       EXPECT_EQ(wave->counts, (std::array<int, 4>{e.k1, e.k2, e.k3, e.k4})) << level;
     }
-  EXPECT_EQ(covered, 99);
+  EXPECT_EQ(covered, kLevelCount);
   for (int level : {-1, 0, 100, 1000}) EXPECT_FALSE(EnemyWaveTable::ForLevel(level)) << level;
 
   // Totals as the designers summed them.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BattlefieldRig.h"
+#include "combat/TankLayout.h"
 
 TEST(LevelController, MapTemplatesRepeatAfterFifty) {
   struct Case {
@@ -117,11 +118,21 @@ TEST(LevelController, NewTanksFadeInUnlessDestroyedFirst) {
   ASSERT_EQ(rig.EnemiesOnField(), 1);
   eg::GameObject* tank = rig.scene.FindWithTag("Enemy");
   rig.Run(0.7);
-  EXPECT_FLOAT_EQ(
-      tank->transform().GetChild(0)->gameObject().GetComponent<eg::SpriteRenderer>()->color.a, 1);
-  auto* frame = tank->transform().GetChild(1)->GetChild(0);
+  EXPECT_FLOAT_EQ(tank->transform()
+                      .GetChild(EnemyTankLayout::kBody)
+                      ->gameObject()
+                      .GetComponent<eg::SpriteRenderer>()
+                      ->color.a,
+                  1);
+  auto* frame = tank->transform()
+                    .GetChild(EnemyTankLayout::kHealthBar)
+                    ->GetChild(EnemyTankLayout::kHealthBarFrame);
   EXPECT_FLOAT_EQ(frame->gameObject().GetComponent<eg::Image>()->color.a, 1);
-  EXPECT_FLOAT_EQ(frame->GetChild(0)->gameObject().GetComponent<eg::Image>()->color.a, 1);
+  EXPECT_FLOAT_EQ(frame->GetChild(EnemyTankLayout::kHealthBarFill)
+                      ->gameObject()
+                      .GetComponent<eg::Image>()
+                      ->color.a,
+                  1);
 
   // A tank gone within 0.3 s of its release is simply not faded.
   rig.level->enemyTank2Count = 0;

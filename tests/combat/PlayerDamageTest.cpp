@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CombatRig.h"
+#include "combat/TankLayout.h"
 
 namespace {
 
@@ -58,7 +59,10 @@ TEST(PlayerDamage, ThreeLivesDownToTheGameOver) {
   EXPECT_FALSE(second->isTouchUp);
   rig.RunFor(1.0);
   EXPECT_TRUE(second->enabled());
-  EXPECT_TRUE(rig.gc->clonePlayer->transform().GetChild(0)->gameObject().activeSelf())
+  EXPECT_TRUE(rig.gc->clonePlayer->transform()
+                  .GetChild(PlayerTankLayout::BodyChild(1))
+                  ->gameObject()
+                  .activeSelf())
       << "the level-1 body";
   rig.RunFor(0.4);
   EXPECT_FALSE(rig.warning->activeSelf()) << "the overlay goes half a second after placing";

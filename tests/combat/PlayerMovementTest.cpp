@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatRig.h"
+#include "combat/TankLayout.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ struct PlayerSteps : testing::Test {
     pc->transform().SetPosition({1.2f, 1.8f, 0});
     tread = pc->moveAnimation[0].Get();
   }
-  [[nodiscard]] float BodyAngle(int child) const {
-    return pc->transform().GetChild(child)->localEulerAngles().z;
+  [[nodiscard]] float BodyAngle(int bulletLevel) const {
+    return pc->transform().GetChild(PlayerTankLayout::BodyChild(bulletLevel))->localEulerAngles().z;
   }
 };
 
@@ -107,7 +108,7 @@ TEST_F(PlayerSteps, KeyAndTouchBothMoveInOneStep) {
   // Up: x snapped to 1, y + 0.05; right: y 1.85 snapped to 2, x + 0.05.
   EXPECT_NEAR(p.x, 1.05f, 1e-5f);
   EXPECT_EQ(p.y, 2.0f);
-  EXPECT_EQ(BodyAngle(0), -90);
+  EXPECT_EQ(BodyAngle(1), -90);
   EXPECT_TRUE(tread->enabled());
 }
 
@@ -118,7 +119,7 @@ TEST_F(PlayerSteps, FirstHeldKeyWinsAndAKeyOnlyStepEndsWithTheTreadsOff) {
   const eg::Vector3 p = pc->transform().position();
   EXPECT_EQ(p.x, 1.0f);
   EXPECT_NEAR(p.y, 1.75f, 1e-5f);
-  EXPECT_EQ(BodyAngle(0), 180);
+  EXPECT_EQ(BodyAngle(1), 180);
   EXPECT_FALSE(tread->enabled());
 }
 
@@ -133,8 +134,8 @@ TEST_F(PlayerSteps, OnlyTheBodyOfTheStoredLevelTurns) {
   rig.table.SetInt("CountLevel", 3);
   pc->isTouchLeft = true;
   rig.Step();
-  EXPECT_EQ(BodyAngle(4), 90);
-  EXPECT_EQ(BodyAngle(0), 0);
+  EXPECT_EQ(BodyAngle(3), 90);
+  EXPECT_EQ(BodyAngle(1), 0);
   EXPECT_TRUE(pc->moveAnimation[2]->enabled());
 
   rig.table.SetInt("CountLevel", 7);  // no body of that level: the tank still moves
@@ -142,7 +143,7 @@ TEST_F(PlayerSteps, OnlyTheBodyOfTheStoredLevelTurns) {
   pc->isTouchLeft = true;  // the screen's joystick return clears it every frame
   rig.Step();
   EXPECT_NEAR(pc->transform().position().x, x - 0.05f, 1e-5f);
-  EXPECT_EQ(BodyAngle(4), 90);
+  EXPECT_EQ(BodyAngle(3), 90);
 }
 
 // One physics step of the game's own tank on its own grid, lines 0.4 apart through 0. Across
@@ -180,6 +181,8 @@ TEST(PlayerMove, OneStepOnTheGameGrid) {
     const eg::Vector3 p = pc.transform().position();
     EXPECT_NEAR(p.x, c.to.x, 1e-4f) << c.what;
     EXPECT_NEAR(p.y, c.to.y, 1e-4f) << c.what;
-    EXPECT_EQ(pc.transform().GetChild(0)->localEulerAngles().z, c.facing) << c.what;
+    EXPECT_EQ(pc.transform().GetChild(PlayerTankLayout::BodyChild(1))->localEulerAngles().z,
+              c.facing)
+        << c.what;
   }
 }

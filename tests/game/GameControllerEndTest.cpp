@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battlefield/LevelCount.h"
 #include "engine/Log.h"
 #include "screens/BattleRig.h"
 
@@ -106,7 +107,7 @@ TEST(LevelEnd, ButtonTimingFireworksAndAdvertisementByLevel) {
     bool advertisement;
   };
   for (Case c : {Case{10, 3.0, false, 3, 0.5, true}, Case{11, 4.5, false, 3, 0.5, false},
-                 Case{99, 4.5, true, 7, 3.1, false}}) {
+                 Case{kLevelCount, 4.5, true, 7, 3.1, false}}) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     Battle b(c.level);
     b.gc->CheckEndLevel();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/TankLayout.h"
 #include "engine/Log.h"
 #include "screens/BattleRig.h"
 
@@ -101,9 +102,17 @@ TEST(GameController, ThePlacedTankWaitsOneSecondBeforeItCanMoveOrBeHit) {
   EXPECT_TRUE(tank->GetComponent<PlayerController>()->enabled());
   EXPECT_TRUE(tank->GetComponent<eg::BoxCollider2D>()->enabled());
   r.Seconds(0.8);  // the fades of the placement sprite and the body are done
-  EXPECT_EQ(tank->transform().GetChild(2)->gameObject().GetComponent<eg::SpriteRenderer>()->color.a,
+  EXPECT_EQ(tank->transform()
+                .GetChild(PlayerTankLayout::kPlacement)
+                ->gameObject()
+                .GetComponent<eg::SpriteRenderer>()
+                ->color.a,
             1.0f);
-  EXPECT_EQ(tank->transform().GetChild(0)->gameObject().GetComponent<eg::SpriteRenderer>()->color.a,
+  EXPECT_EQ(tank->transform()
+                .GetChild(PlayerTankLayout::BodyChild(1))
+                ->gameObject()
+                .GetComponent<eg::SpriteRenderer>()
+                ->color.a,
             1.0f);
 }
 
@@ -121,13 +130,16 @@ TEST(GameController, TheBodyFollowsTheStoredBulletLevel) {
     r.gc->isShield = false;
     r.PlacePlayer();
     eg::GameObject* tank = r.gc->clonePlayer.Get();
-    EXPECT_EQ(Active(tank, 0), c.body1) << "level " << c.bulletLevel;
-    EXPECT_EQ(Active(tank, 3), c.body2) << "level " << c.bulletLevel;
-    EXPECT_EQ(Active(tank, 4), c.body3) << "level " << c.bulletLevel;
+    EXPECT_EQ(Active(tank, PlayerTankLayout::BodyChild(1)), c.body1) << "level " << c.bulletLevel;
+    EXPECT_EQ(Active(tank, PlayerTankLayout::BodyChild(2)), c.body2) << "level " << c.bulletLevel;
+    EXPECT_EQ(Active(tank, PlayerTankLayout::BodyChild(3)), c.body3) << "level " << c.bulletLevel;
     // The shield visual and the spawn shield come whatever the level.
-    EXPECT_TRUE(Active(tank, 1));
-    EXPECT_TRUE(
-        tank->transform().GetChild(1)->gameObject().GetComponent<eg::SpriteRenderer>()->enabled);
+    EXPECT_TRUE(Active(tank, PlayerTankLayout::kShield));
+    EXPECT_TRUE(tank->transform()
+                    .GetChild(PlayerTankLayout::kShield)
+                    ->gameObject()
+                    .GetComponent<eg::SpriteRenderer>()
+                    ->enabled);
     EXPECT_TRUE(r.gc->isShield);
   }
 }
@@ -147,7 +159,8 @@ TEST(GameController, APickUpShieldDuringTheSpawnShieldIsCutShortByIt) {
   BattleRig r;
   r.gc->shieldTime = 3;
   r.PlacePlayer();  // spawn shield until t = 3
-  eg::GameObject* shieldVisual = &r.gc->clonePlayer->transform().GetChild(1)->gameObject();
+  eg::GameObject* shieldVisual =
+      &r.gc->clonePlayer->transform().GetChild(PlayerTankLayout::kShield)->gameObject();
   eg::LogCapture log;
   r.Seconds(1);
   r.gc->isAlreadyShield = true;         // the pick-up, as the shield item does it

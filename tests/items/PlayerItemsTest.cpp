@@ -6,15 +6,17 @@
 #include "ItemRig.h"
 #include "combat/PlayerController.h"
 #include "combat/Shoot.h"
+#include "combat/TankLayout.h"
 #include "engine/SpriteRenderer.h"
 
 namespace {
 
-// Which of the bodies (children 0, 3, 4) are active, as "034" digits.
+// The bullet levels whose bodies are active, as "123" digits.
 std::string ActiveBodies(const eg::GameObject& tank) {
   std::string out;
-  for (int child : {0, 3, 4})
-    if (tank.transform().GetChild(child)->gameObject().activeSelf()) out += std::to_string(child);
+  for (int level = 1; level <= PlayerTankLayout::kBulletLevels; ++level)
+    if (tank.transform().GetChild(PlayerTankLayout::BodyChild(level))->gameObject().activeSelf())
+      out += std::to_string(level);
   return out;
 }
 
@@ -31,14 +33,14 @@ TEST(UpgradeItem, RaisesTheBulletLevelToThreeWithItsSoundBodyAndFiringRule) {
   };
   // Level 2 fires bursts of three, level 3 bursts of four (level 1: one shot in flight).
   const Case cases[] = {
-      {2, "upgrade2", "3", "BULLET LV.2", "Bullet2(Clone)", 3},
-      {3, "upgrade3", "4", "BULLET LV.3", "Bullet3(Clone)", 4},
-      {3, "upgrade3", "4", "BULLET LV.3", "Bullet3(Clone)", 4},
+      {2, "upgrade2", "2", "BULLET LV.2", "Bullet2(Clone)", 3},
+      {3, "upgrade3", "3", "BULLET LV.3", "Bullet3(Clone)", 4},
+      {3, "upgrade3", "3", "BULLET LV.3", "Bullet3(Clone)", 4},
   };
   ItemRig rig;
   eg::GameObject& tank = rig.BringInPlayer();
   ASSERT_EQ(GameData::GetLevelBullet(), 1);
-  ASSERT_EQ(ActiveBodies(tank), "0");
+  ASSERT_EQ(ActiveBodies(tank), "1");
   int score = rig.gc->score;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -58,7 +60,8 @@ TEST(UpgradeItem, RaisesTheBulletLevelToThreeWithItsSoundBodyAndFiringRule) {
     EXPECT_EQ(bursts.back()->transform().rotation().eulerAngles(), (eg::Vector3{-90, 0, 0}));
 
     rig.RunFor(0.25);
-    eg::GameObject& body = tank.transform().GetChild(std::stoi(c.body))->gameObject();
+    eg::GameObject& body =
+        tank.transform().GetChild(PlayerTankLayout::BodyChild(c.level))->gameObject();
     EXPECT_FLOAT_EQ(body.GetComponent<eg::SpriteRenderer>()->color.a, 1.0f);
     // The shoot control fires through the gun of the body now shown.
     ASSERT_NE(Shoot::instance, nullptr);
@@ -75,7 +78,7 @@ TEST(ShieldItem, ProtectsForShieldTimeAndASecondOneKeepsTheFirstEnd) {
   ItemRig rig;
   eg::GameObject& tank = rig.BringInPlayer();
   const float shieldTime = rig.gc->shieldTime;
-  eg::GameObject& visual = tank.transform().GetChild(1)->gameObject();
+  eg::GameObject& visual = tank.transform().GetChild(PlayerTankLayout::kShield)->gameObject();
   ASSERT_FALSE(rig.gc->isShield);
   ASSERT_FALSE(visual.activeSelf());
 

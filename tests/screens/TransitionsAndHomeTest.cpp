@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battlefield/LevelCount.h"
 #include "combat/PlayerController.h"
 #include "engine/Text.h"
 #include "game/LevelPassed.h"
@@ -153,7 +154,7 @@ TEST(Home, FromTheGameOverTallyTheMenuMusicComesBackAndThreeLivesWait) {
 TEST(Home, FromTheLastLevelsTallyThroughTheEndGameButton) {
   ScreenRig r;
   r.OpenLevelSelect();
-  r.ui->SetLevelIndex(99);
+  r.ui->SetLevelIndex(kLevelCount);
   r.ui->PlayLevel();
   r.Seconds(2.6);
   WinLevel(r);

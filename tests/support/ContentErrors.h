@@ -12,7 +12,7 @@
 
 namespace content_errors {
 
-inline constexpr std::array<std::string_view, 14> kMarks = {
+inline constexpr std::array<std::string_view, 15> kMarks = {
     "no template named",      // Scene::Instantiate
     "PhysicsLayers: ",        // a layer name or pair that does not exist
     "UIElementManager: no ",  // an element shown or hidden that the screens lack
@@ -27,6 +27,7 @@ inline constexpr std::array<std::string_view, 14> kMarks = {
     "GameController: no ",
     "Level map: ",
     "Routine stopped by",
+    "TankTemplates: ",  // a tank child off the index the game reads it by
 };
 
 /// Whether a log line tells of a content error.

@@ -307,10 +307,11 @@ void SdlRenderer::Compose(SDL_Color background) {
     for (const Op& before : previous_)
       if (before.onBackdrop && !before.matched) dirty_.push_back(before.bounds);
     const SDL_Rect window{0, 0, backdropWidth_, backdropHeight_};
-    long area = 0;
-    for (const SDL_Rect& r : dirty_) area += static_cast<long>(r.w) * r.h;
+    long dirtyPixels = 0;
+    for (const SDL_Rect& r : dirty_) dirtyPixels += static_cast<long>(r.w) * r.h;
     // Many scattered boxes cost more than one whole redraw.
-    bool whole = all || area > static_cast<long>(window.w) * window.h / 2 || dirty_.size() > 256;
+    bool whole =
+        all || dirtyPixels > static_cast<long>(window.w) * window.h / 2 || dirty_.size() > 256;
     if (whole) dirty_.assign(1, window);
 
     if (!dirty_.empty()) {
