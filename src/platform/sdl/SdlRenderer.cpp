@@ -146,11 +146,14 @@ void SdlRenderer::CreateAtlas() {
   }
   // The pixels go once uploaded; which of them are opaque is all the drawing asks later.
   opaque_.assign((count + 63) / 64, 0);
-  for (size_t i = 0; i < count; ++i) {
-    const uint32_t p = pixels[i];
-    opaque_[i / 64] |= static_cast<uint64_t>((p & 0xFF) == 0xFF) << (i % 64);
-    pixels[i] = (p >> 8) | (p << 24);  // RRGGBBAA -> AARRGGBB
+  for (size_t word = 0; word < opaque_.size(); ++word) {
+    const size_t first = word * 64, end = std::min(first + 64, count);
+    uint64_t bits = 0;
+    for (size_t i = first; i < end; ++i)
+      bits |= static_cast<uint64_t>((pixels[i] & 0xFF) == 0xFF) << (i - first);
+    opaque_[word] = bits;
   }
+  for (uint32_t& p : pixels) p = (p >> 8) | (p << 24);  // RRGGBBAA -> AARRGGBB
   SDL_UpdateTexture(atlas_, nullptr, pixels.data(), art_.width * 4);
   SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeNearest);
