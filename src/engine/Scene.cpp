@@ -173,6 +173,7 @@ void Scene::ComponentAdded(Component& component) {
   if (!b) return;
   b->sceneIndex_ = behaviours_.size();
   behaviours_.push_back(b);
+  hooksStale_ = true;
   pendingStarts_.emplace_back(b);
   GameObject& go = component.gameObject();
   if (buildDepth_ > 0) {
@@ -298,6 +299,7 @@ void Scene::DeleteObject(GameObject& object) {
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
         behaviours_[b->sceneIndex_] = nullptr;
         hasNulls_ = true;
+        hooksStale_ = true;
       }
   });
   const std::less<const GameObject*> before;
@@ -314,6 +316,7 @@ void Scene::DeleteComponent(Component& component) {
     RunDestroyHooks(*b);
     behaviours_[b->sceneIndex_] = nullptr;
     hasNulls_ = true;
+    hooksStale_ = true;
   }
   std::erase_if(go.components_, [&](const auto& c) { return c.get() == &component; });
   go.lookups_.clear();
@@ -402,15 +405,30 @@ void Scene::PhysicsStep() {
   time.time = fixedClock_;
   time.deltaTime = Time::fixedDeltaTime;
   RunPendingStarts();
-  const size_t n = behaviours_.size();
+  if (hooksStale_) CollectHooks();
+  // Behaviours added by these hooks wait for the next step; none is deleted before its end.
+  const size_t n = fixedUpdaters_.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->hasFixedUpdate_ && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+    Behaviour* b = fixedUpdaters_[i];
+    if (!b->started_ || !b->isActiveAndEnabled()) continue;
+    b->FixedUpdate();
+    if (!b->hasFixedUpdate_) hooksStale_ = true;
   }
   for (auto& s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
   scheduler.RunPhysicsStage();
   FlushDestroyQueue();
   time.inFixedStep = false;
+}
+
+void Scene::CollectHooks() {
+  hooksStale_ = false;
+  updaters_.clear();
+  fixedUpdaters_.clear();
+  for (Behaviour* b : behaviours_) {
+    if (!b) continue;
+    if (b->hasUpdate_) updaters_.push_back(b);
+    if (b->hasFixedUpdate_) fixedUpdaters_.push_back(b);
+  }
 }
 
 void Scene::TraceTimeScale() {
@@ -442,10 +460,13 @@ void Scene::Frame(double realDelta) {
   time.time = frameClock_;
   time.deltaTime = static_cast<float>(scaled);
   RunPendingStarts();
-  const size_t n = behaviours_.size();
+  if (hooksStale_) CollectHooks();
+  const size_t n = updaters_.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->hasUpdate_ && b->started_ && b->isActiveAndEnabled()) b->Update();
+    Behaviour* b = updaters_[i];
+    if (!b->started_ || !b->isActiveAndEnabled()) continue;
+    b->Update();
+    if (!b->hasUpdate_) hooksStale_ = true;
   }
   scheduler.RunFrameStage(frameClock_);
   for (auto& s : systems_) s->FrameEnd(time.deltaTime);

@@ -146,6 +146,7 @@ class Scene {
   void RunDestroyHooks(Behaviour& b);
   void RunDestroyHooksTree(GameObject& object);
   void CompactBehaviours();
+  void CollectHooks();
   void DestroyAll(bool keepSurvivors);
   /// Records "time.scale" when the scale differs from the last one seen.
   void TraceTimeScale();
@@ -153,6 +154,10 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   std::vector<Behaviour*> behaviours_;  // creation order; null where removed
+  // Those of behaviours_ with frame and with physics hooks of their own (as far as known),
+  // collected again when behaviours come or go or a default hook shows itself.
+  std::vector<Behaviour*> updaters_, fixedUpdaters_;
+  bool hooksStale_ = true;
   std::vector<Ref<Behaviour>> pendingStarts_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
