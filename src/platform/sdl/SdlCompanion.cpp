@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+namespace eg::sdl {
+
 void* OpenSdlCompanion(const std::string& name) {
 #if defined(_WIN32)
   const std::string file = name + ".dll";
@@ -12,3 +14,5 @@ void* OpenSdlCompanion(const std::string& name) {
 #endif
   return SDL_LoadObject(file.c_str());
 }
+
+}  // namespace eg::sdl
