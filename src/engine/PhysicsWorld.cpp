@@ -595,3 +595,16 @@ void PhysicsWorld::Send(const Began& began, bool toA) {
 }
 
 }  // namespace eg
+
+// Box2D times every part of each step for its profile, reading the wall clock about a dozen
+// times a step: a tenth of a battle's processor time. The profile is never read, so these
+// take the place of the library's own (its calls go through the dynamic linker, which binds
+// them to the program's definitions first) and keep its clock still. The simulation never
+// looks at the clock; only b2World::GetProfile reads zeros.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+
+void b2Timer::Reset() {}
+
+float b2Timer::GetMilliseconds() const {
+  return 0;
+}
