@@ -1,6 +1,6 @@
 #pragma once
-// What plays the audio sources: SDL_mixer in the game, a recorder in tests and headless runs.
-// One voice per source; a voice plays one clip at a time.
+// What plays the audio sources: SDL's audio device in the game, a recorder in tests and
+// headless runs. One voice per source; a voice plays one clip at a time.
 
 #include <memory>
 

@@ -1,8 +1,6 @@
-// The SDL_mixer backend on SDL's dummy audio driver, as on a machine without sound hardware.
+// The SDL audio backend on SDL's dummy audio driver, as on a machine without sound hardware.
 
 #include <gtest/gtest.h>
-
-#include <SDL_mixer.h>
 
 #include <chrono>
 #include <cmath>
@@ -49,7 +47,7 @@ TEST(SdlAudioBackend, PlaysLoopsMutesAndStopsOnTheDummyDevice) {
   auto music = backend->CreateVoice();
   auto blip = backend->CreateVoice();
   EXPECT_NE(music, blip);
-  EXPECT_GE(Mix_AllocateChannels(-1), 2);
+  EXPECT_GE(backend->channelCount(), 2);
 
   auto tone = Tone(0.2);
   backend->Play(music, tone, true);
@@ -58,13 +56,13 @@ TEST(SdlAudioBackend, PlaysLoopsMutesAndStopsOnTheDummyDevice) {
   EXPECT_TRUE(WaitUntilSilent(*backend, blip));  // a one-shot ends by itself
 
   backend->SetMute(music, true);
-  EXPECT_EQ(Mix_Volume(music, -1), 0);
+  EXPECT_EQ(backend->Volume(music), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // past the clip's end
   EXPECT_TRUE(backend->IsPlaying(music));                       // muted and looping, still going
   backend->Play(music, tone, true);                             // restart while muted stays muted
-  EXPECT_EQ(Mix_Volume(music, -1), 0);
+  EXPECT_EQ(backend->Volume(music), 0);
   backend->SetMute(music, false);
-  EXPECT_EQ(Mix_Volume(music, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(backend->Volume(music), eg::sdl::ChannelMixer::kFullVolume);
 
   backend->Stop(music);
   EXPECT_FALSE(backend->IsPlaying(music));
@@ -73,7 +71,7 @@ TEST(SdlAudioBackend, PlaysLoopsMutesAndStopsOnTheDummyDevice) {
   backend->SetMute(blip, true);
   backend->ReleaseVoice(blip);
   EXPECT_EQ(backend->CreateVoice(), blip);
-  EXPECT_EQ(Mix_Volume(blip, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(backend->Volume(blip), eg::sdl::ChannelMixer::kFullVolume);
 }
 
 TEST(SdlAudioBackend, BadClipsAndVoicesAreLoggedNotPlayed) {
@@ -116,9 +114,9 @@ TEST(SdlAudioBackend, ClipsMadeInTheBackgroundStartOnceMade) {
   backend->Play(stopped, other, true);
   EXPECT_TRUE(tune->wanted());
   EXPECT_TRUE(backend->IsPlaying(music));
-  EXPECT_EQ(Mix_Playing(music), 0);
+  EXPECT_FALSE(backend->Sounding(music));
   backend->Update();  // not made yet: still waiting
-  EXPECT_EQ(Mix_Playing(music), 0);
+  EXPECT_FALSE(backend->Sounding(music));
   EXPECT_FALSE(tune->Made());
 
   backend->Stop(stopped);
@@ -126,8 +124,8 @@ TEST(SdlAudioBackend, ClipsMadeInTheBackgroundStartOnceMade) {
   (void)tune->Samples();
   (void)other->Samples();
   backend->Update();
-  EXPECT_NE(Mix_Playing(music), 0);
-  EXPECT_EQ(Mix_Playing(stopped), 0);
+  EXPECT_TRUE(backend->Sounding(music));
+  EXPECT_FALSE(backend->Sounding(stopped));
   backend->Stop(music);
 }
 
@@ -155,12 +153,12 @@ TEST(SdlAudioBackend, ADeviceOpenedAfterTheFirstFrameKeepsWhatWasAskedBefore) {
   EXPECT_FALSE(backend->deviceOpen());
   backend->Update();
   if (!backend->deviceOpen()) GTEST_SKIP() << "SDL audio does not open on this machine";
-  EXPECT_GE(Mix_AllocateChannels(-1), 3);
-  EXPECT_NE(Mix_Playing(music), 0);
-  EXPECT_NE(Mix_Playing(muted), 0);
-  EXPECT_EQ(Mix_Volume(muted, -1), 0);
-  EXPECT_EQ(Mix_Volume(music, -1), MIX_MAX_VOLUME);
-  EXPECT_EQ(Mix_Playing(stopped), 0);
+  EXPECT_GE(backend->channelCount(), 3);
+  EXPECT_TRUE(backend->Sounding(music));
+  EXPECT_TRUE(backend->Sounding(muted));
+  EXPECT_EQ(backend->Volume(muted), 0);
+  EXPECT_EQ(backend->Volume(music), eg::sdl::ChannelMixer::kFullVolume);
+  EXPECT_FALSE(backend->Sounding(stopped));
 }
 
 TEST(SdlAudioBackend, GameSoundsPlayThroughTheSceneAtLaunch) {

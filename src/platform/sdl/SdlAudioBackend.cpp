@@ -1,69 +1,44 @@
 #include "platform/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstring>
-#include <optional>
-#include <type_traits>
 
 #include "engine/Log.h"
-#include "platform/sdl/SdlCompanion.h"
 
 namespace eg::sdl {
 
-// SDL_mixer's functions, opened with the device rather than linked: linked, the mixer and the
-// codec libraries it brings would all load before the first frame.
-struct SdlAudioBackend::Mixer {
-  decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
-  decltype(&Mix_QuerySpec) querySpec = nullptr;
-  decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
-  decltype(&Mix_CloseAudio) closeAudio = nullptr;
-  decltype(&Mix_HaltChannel) haltChannel = nullptr;
-  decltype(&Mix_FreeChunk) freeChunk = nullptr;
-  decltype(&Mix_Volume) volume = nullptr;
-  decltype(&Mix_PlayChannelTimed) playChannelTimed = nullptr;
-  decltype(&Mix_Playing) playing = nullptr;
-  decltype(&Mix_QuickLoad_RAW) quickLoadRaw = nullptr;
-};
-
 namespace {
 
-// SDL_mixer has one device per process.
+// One device per process: the voices of two backends would fight over the hardware.
 bool gDeviceOpen = false;
 
 std::string SdlError() {
   return SDL_GetError();
 }
 
+// SDL's audio thread asks for the next buffer of the mix.
+void SDLCALL Fill(void* mixer, Uint8* stream, int bytes) {
+  static_cast<ChannelMixer*>(mixer)->Mix(
+      {reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t)});
+}
+
 }  // namespace
 
-const SdlAudioBackend::Mixer* SdlAudioBackend::LoadMixer() {
-  static const std::optional<Mixer> mixer = []() -> std::optional<Mixer> {
-    void* library = OpenSdlCompanion("SDL2_mixer");
-    if (!library) return std::nullopt;
-    Mixer m;
-    bool all = true;
-    auto load = [&](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-          SDL_LoadFunction(library, name));
-      all = all && function;
-    };
-    load(m.openAudioDevice, "Mix_OpenAudioDevice");
-    load(m.querySpec, "Mix_QuerySpec");
-    load(m.allocateChannels, "Mix_AllocateChannels");
-    load(m.closeAudio, "Mix_CloseAudio");
-    load(m.haltChannel, "Mix_HaltChannel");
-    load(m.freeChunk, "Mix_FreeChunk");
-    load(m.volume, "Mix_Volume");
-    load(m.playChannelTimed, "Mix_PlayChannelTimed");
-    load(m.playing, "Mix_Playing");
-    load(m.quickLoadRaw, "Mix_QuickLoad_RAW");
-    if (!all) return std::nullopt;
-    return m;
-  }();
-  return mixer ? &*mixer : nullptr;
-}
+class SdlAudioBackend::Lock {
+ public:
+  explicit Lock(SDL_AudioDeviceID device) : device_(device) {
+    if (device_) SDL_LockAudioDevice(device_);
+  }
+  ~Lock() {
+    if (device_) SDL_UnlockAudioDevice(device_);
+  }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
   if (gDeviceOpen) {
@@ -90,37 +65,34 @@ SdlAudioBackend::SdlAudioBackend() {
 }
 
 bool SdlAudioBackend::OpenDevice() {
-  mix_ = LoadMixer();
-  if (!mix_) {
-    eg::Log("Audio: no SDL_mixer (" + SdlError() + "); playing silently");
-    return false;
-  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     eg::Log("Audio: SDL audio does not start (" + SdlError() + "); playing silently");
     return false;
   }
-  // Every sound is mono at kFrequency: a mixer in that format plays the clips' own samples,
-  // and SDL converts the mix for the hardware a buffer at a time.
-  if (mix_->openAudioDevice(kFrequency, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
+  // Every sound is mono at kFrequency: a device opened in that format, with no changes
+  // allowed, plays the clips' own samples, and SDL converts the mix for the hardware.
+  SDL_AudioSpec want{};
+  want.freq = kFrequency;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = kBufferFrames;
+  want.callback = Fill;
+  want.userdata = &mixer_;
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device == 0) {
     eg::Log("Audio: no audio device (" + SdlError() + "); playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  mix_->querySpec(&frequency_, &format_, &channels_);
-  // Channels are handed out by CreateVoice; none are reserved for anyone else.
-  mix_->allocateChannels(channelCount());
-  for (VoiceId voice = 0; voice < channelCount(); ++voice)
-    mix_->volume(voice, muted_[voice] ? 0 : MIX_MAX_VOLUME);
-  open_ = true;
+  device_ = device;
+  SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-  if (open_) {
-    mix_->haltChannel(-1);
-    for (auto& [key, loaded] : clips_)
-      if (loaded.chunk) mix_->freeChunk(loaded.chunk);
-    mix_->closeAudio();
+  if (device_) {
+    // Returns once the callback is done: nothing reads the clips after this.
+    SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   gDeviceOpen = false;
@@ -129,33 +101,36 @@ SdlAudioBackend::~SdlAudioBackend() {
 eg::AudioBackend::VoiceId SdlAudioBackend::CreateVoice() {
   VoiceId voice = 0;
   while (voice < channelCount() && inUse_[voice]) ++voice;
+  Lock lock(device_);
   if (voice == channelCount()) {
     inUse_.push_back(false);
-    muted_.push_back(false);
-    if (open_) mix_->allocateChannels(channelCount());
+    mixer_.SetChannelCount(channelCount());
   }
   inUse_[voice] = true;
-  muted_[voice] = false;
-  if (open_) mix_->volume(voice, MIX_MAX_VOLUME);
+  mixer_.SetVolume(voice, ChannelMixer::kFullVolume);
   return voice;
 }
 
 void SdlAudioBackend::ReleaseVoice(VoiceId voice) {
   if (!Valid(voice, "release")) return;
   waiting_.erase(voice);
-  if (open_) mix_->haltChannel(voice);
+  Lock lock(device_);
+  mixer_.Halt(voice);
   inUse_[voice] = false;
 }
 
 void SdlAudioBackend::Play(VoiceId voice, const std::shared_ptr<const eg::AudioClip>& clip,
                            bool loop) {
   if (!Valid(voice, "play on")) return;
-  if (open_) mix_->haltChannel(voice);
+  {
+    Lock lock(device_);
+    mixer_.Halt(voice);
+  }
   waiting_.erase(voice);
   if (!clip || failed_) return;
   const bool notMade = clip->madeInBackground && !clip->Made();
   if (notMade) clip->Want();
-  if (notMade || !open_) {
+  if (notMade || !device_) {
     waiting_[voice] = {clip, loop};
     return;
   }
@@ -164,14 +139,14 @@ void SdlAudioBackend::Play(VoiceId voice, const std::shared_ptr<const eg::AudioC
 
 void SdlAudioBackend::Start(VoiceId voice, const std::shared_ptr<const eg::AudioClip>& clip,
                             bool loop) {
-  Mix_Chunk* chunk = ChunkOf(clip);
-  if (!chunk) return;
-  if (mix_->playChannelTimed(voice, chunk, loop ? -1 : 0, -1) < 0)
-    eg::Log("Audio: cannot play \"" + clip->name + "\" (" + SdlError() + ")");
+  const std::shared_ptr<const Loaded>& loaded = LoadedOf(clip);
+  if (loaded->samples.empty()) return;
+  Lock lock(device_);
+  mixer_.Play(voice, {loaded->samples, loaded}, loop);
 }
 
 void SdlAudioBackend::Update() {
-  if (!open_) {
+  if (!device_) {
     // The second call comes after the first frame was shown.
     if (!deferred_ || failed_ || ++updates_ < 2) return;
     if (!OpenDevice()) {
@@ -196,18 +171,31 @@ void SdlAudioBackend::Update() {
 void SdlAudioBackend::Stop(VoiceId voice) {
   if (!Valid(voice, "stop")) return;
   waiting_.erase(voice);
-  if (open_) mix_->haltChannel(voice);
+  Lock lock(device_);
+  mixer_.Halt(voice);
 }
 
 void SdlAudioBackend::SetMute(VoiceId voice, bool mute) {
   if (!Valid(voice, "mute")) return;
-  muted_[voice] = mute;
-  if (open_) mix_->volume(voice, mute ? 0 : MIX_MAX_VOLUME);
+  Lock lock(device_);
+  mixer_.SetVolume(voice, mute ? 0 : ChannelMixer::kFullVolume);
 }
 
 bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
   return voice >= 0 && voice < channelCount() && inUse_[voice] &&
-         (waiting_.contains(voice) || (open_ && mix_->playing(voice) != 0));
+         (waiting_.contains(voice) || Sounding(voice));
+}
+
+bool SdlAudioBackend::Sounding(VoiceId voice) const {
+  if (voice < 0 || voice >= channelCount()) return false;
+  Lock lock(device_);
+  return mixer_.Playing(voice);
+}
+
+int SdlAudioBackend::Volume(VoiceId voice) const {
+  if (voice < 0 || voice >= channelCount()) return 0;
+  Lock lock(device_);
+  return mixer_.Volume(voice);
 }
 
 bool SdlAudioBackend::Valid(VoiceId voice, const char* operation) const {
@@ -217,45 +205,41 @@ bool SdlAudioBackend::Valid(VoiceId voice, const char* operation) const {
   return false;
 }
 
-Mix_Chunk* SdlAudioBackend::ChunkOf(const std::shared_ptr<const eg::AudioClip>& clip) {
+const std::shared_ptr<const SdlAudioBackend::Loaded>& SdlAudioBackend::LoadedOf(
+    const std::shared_ptr<const eg::AudioClip>& clip) {
   auto [it, added] = clips_.try_emplace(clip.get());
-  Loaded& loaded = it->second;
   if (added) {
-    loaded.clip = clip;
-    std::string error = Load(loaded);
+    auto loaded = std::make_shared<Loaded>();
+    loaded->clip = clip;
+    std::string error = Load(*loaded);
     if (!error.empty()) eg::Log("Audio: cannot load \"" + clip->name + "\": " + error);
+    it->second = std::move(loaded);
   }
-  return loaded.chunk;
+  return it->second;
 }
 
-std::string SdlAudioBackend::Load(Loaded& loaded) const {
+std::string SdlAudioBackend::Load(Loaded& loaded) {
   const eg::AudioClip& clip = *loaded.clip;
   const std::vector<int16_t>& samples = clip.Samples();
   if (samples.empty()) return "no samples";
-  SDL_AudioCVT cvt;
-  int needed =
-      SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.sampleRate,
-                        format_, static_cast<Uint8>(channels_), frequency_);
-  if (needed < 0) return SdlError();
-  const auto bytes = static_cast<int>(samples.size() * sizeof(int16_t));
-  Uint8* data = nullptr;
-  Uint32 length = 0;
-  if (needed == 0) {
+  if (clip.sampleRate == kFrequency && clip.channels == 1) {
     // Already the device's format: play the clip's own samples.
-    data = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data()));
-    length = static_cast<Uint32>(bytes);
-  } else {
-    loaded.pcm.resize(static_cast<size_t>(bytes) * cvt.len_mult);
-    std::memcpy(loaded.pcm.data(), samples.data(), static_cast<size_t>(bytes));
-    cvt.buf = loaded.pcm.data();
-    cvt.len = bytes;
-    if (SDL_ConvertAudio(&cvt) != 0) return SdlError();
-    loaded.pcm.resize(static_cast<size_t>(cvt.len_cvt));
-    data = loaded.pcm.data();
-    length = static_cast<Uint32>(cvt.len_cvt);
+    loaded.samples = samples;
+    return {};
   }
-  loaded.chunk = mix_->quickLoadRaw(data, length);
-  if (!loaded.chunk) return Mix_GetError();
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.sampleRate,
+                        AUDIO_S16SYS, 1, kFrequency) < 0)
+    return SdlError();
+  const auto bytes = static_cast<int>(samples.size() * sizeof(int16_t));
+  loaded.pcm.resize((static_cast<size_t>(bytes) * cvt.len_mult + 1) / sizeof(int16_t));
+  std::memcpy(loaded.pcm.data(), samples.data(), static_cast<size_t>(bytes));
+  cvt.buf = reinterpret_cast<Uint8*>(loaded.pcm.data());
+  cvt.len = bytes;
+  if (SDL_ConvertAudio(&cvt) != 0) return SdlError();
+  loaded.pcm.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(int16_t));
+  loaded.pcm.shrink_to_fit();
+  loaded.samples = loaded.pcm;
   return {};
 }
 

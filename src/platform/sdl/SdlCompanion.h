@@ -6,7 +6,7 @@
 
 namespace eg::sdl {
 
-/// Opens the companion library `name` ("SDL2_mixer", "SDL2_image") under the file name this
+/// Opens the companion library `name` ("SDL2_image") under the file name this
 /// platform gives it. Null, with SDL's error set, when it is not there. It stays loaded.
 [[nodiscard]] void* OpenSdlCompanion(const std::string& name);
 
