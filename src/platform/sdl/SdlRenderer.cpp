@@ -431,6 +431,11 @@ void SdlRenderer::Execute(const Op& op, const SDL_Rect* area) {
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   switch (op.kind) {
     case Op::Kind::Copy: {
+      if (software_ && op.flip == 0 && op.degrees == 0 &&
+          SdlScaledCopies::InBands(op.texture, op.src, op.dst.w, op.dst.h)) {
+        scaled_.DrawInBands(op.texture, op.src, op.dst, op.color, op.opaque);
+        return;
+      }
       const SDL_Rect* part = nullptr;
       SDL_Texture* texture = Source(op.texture, op.src, op.dst.w, op.dst.h, part);
       if (!texture) return;

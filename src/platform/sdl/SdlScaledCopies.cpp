@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -15,6 +17,60 @@ size_t SdlScaledCopies::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
+bool SdlScaledCopies::InBands(SDL_Texture* texture, const SDL_Rect& part, int width, int height) {
+  if (part.w == width && part.h == height) return false;
+  if (static_cast<long>(width) * height < kBandedPixels) return false;
+  // SDL scales nothing bigger, so neither do we.
+  constexpr int kMaxSide = 65535;
+  if (part.w <= 0 || part.h <= 0 || part.w > kMaxSide || part.h > kMaxSide || width > kMaxSide ||
+      height > kMaxSide)
+    return false;
+  Uint32 format = 0;
+  int w = 0, h = 0;
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  return SDL_QueryTexture(texture, &format, nullptr, &w, &h) == 0 &&
+         format == SDL_PIXELFORMAT_ARGB8888 && part.x >= 0 && part.y >= 0 && part.x + part.w <= w &&
+         part.y + part.h <= h && SDL_GetTextureScaleMode(texture, &scale) == 0 &&
+         scale == SDL_ScaleModeNearest;
+}
+
+void SdlScaledCopies::LogFailure(const char* what) {
+  if (!failureLogged_) eg::Log(std::string("Renderer: ") + what + ": " + SDL_GetError());
+  failureLogged_ = true;
+}
+
+bool SdlScaledCopies::CopyOnto(SDL_Texture* target, SDL_Texture* texture, const SDL_Rect& part,
+                               std::vector<uint32_t>* texels) {
+  SDL_BlendMode mode;
+  SDL_GetTextureBlendMode(texture, &mode);
+  Uint8 r, g, b, a;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  // The texels as they are, transparent ones included: the copy is blended when drawn.
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  // Made in the middle of drawing on any target: that target and its clip come back after.
+  SDL_Texture* current = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderCopy(renderer_, texture, &part, nullptr);
+  bool read = true;
+  if (texels) {
+    texels->resize(static_cast<size_t>(part.w) * part.h);
+    read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, texels->data(),
+                                part.w * 4) == 0;
+  }
+  SDL_SetRenderTarget(renderer_, current);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_SetTextureBlendMode(texture, mode);
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  return read;
+}
+
 SDL_Texture* SdlScaledCopies::Get(SDL_Texture* texture, int x, int y, int w, int h, int width,
                                   int height) {
   const Key key{texture, x, y, w, h, width, height};
@@ -26,41 +82,111 @@ SDL_Texture* SdlScaledCopies::Get(SDL_Texture* texture, int x, int y, int w, int
   SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) {
-    if (!failureLogged_) eg::Log(std::string("Renderer: no scaled copy: ") + SDL_GetError());
-    failureLogged_ = true;
+    LogFailure("no scaled copy");
     return nullptr;
   }
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  SDL_BlendMode mode;
-  SDL_GetTextureBlendMode(texture, &mode);
-  Uint8 r, g, b, a;
-  SDL_GetTextureColorMod(texture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(texture, &a);
-  // The texels as they are, transparent ones included: the copy is blended when drawn.
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  // Made in the middle of drawing on any target: that target and its clip come back after.
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  SDL_Rect clip;
-  SDL_RenderGetClipRect(renderer_, &clip);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  SDL_SetRenderTarget(renderer_, copy);
-  const SDL_Rect part{x, y, w, h};
-  SDL_RenderCopy(renderer_, texture, &part, nullptr);
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  SDL_SetTextureBlendMode(texture, mode);
-  SDL_SetTextureColorMod(texture, r, g, b);
-  SDL_SetTextureAlphaMod(texture, a);
-  copies_.emplace(key, Entry{copy, true});
+  CopyOnto(copy, texture, {x, y, w, h}, nullptr);
+  copies_.emplace(key, Entry{copy, {}, true});
   return copy;
+}
+
+const std::vector<uint32_t>* SdlScaledCopies::Texels(SDL_Texture* texture, const SDL_Rect& part) {
+  const Key key{texture, part.x, part.y, part.w, part.h, 0, 0};
+  auto found = copies_.find(key);
+  if (found != copies_.end()) {
+    found->second.used = true;
+    return &found->second.texels;
+  }
+  // Read through a target of the part's size: the texture's own pixels are not to be had.
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, part.w, part.h);
+  if (!target) {
+    LogFailure("no texels to scale");
+    return nullptr;
+  }
+  Entry entry;
+  const bool read = CopyOnto(target, texture, part, &entry.texels);
+  SDL_DestroyTexture(target);
+  if (!read) {
+    LogFailure("no texels to scale");
+    return nullptr;
+  }
+  return &copies_.emplace(key, std::move(entry)).first->second.texels;
+}
+
+SDL_Texture* SdlScaledCopies::Band(int width) {
+  bandUsed_ = true;
+  if (band_ && bandWidth_ >= width) return band_;
+  if (band_) SDL_DestroyTexture(band_);
+  band_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                            kBandRows);
+  bandWidth_ = band_ ? width : 0;
+  if (!band_) LogFailure("no band to scale in");
+  return band_;
+}
+
+void SdlScaledCopies::DrawInBands(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& dst,
+                                  SDL_Color color, bool opaque) {
+  const std::vector<uint32_t>* texels = Texels(texture, part);
+  if (!texels) return;
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const SDL_Rect whole{0, 0, viewport.w, viewport.h};
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&dst, &whole, &shown)) return;
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&shown, &clip, &shown)) return;
+  }
+  SDL_Texture* band = Band(shown.w);
+  if (!band) return;
+  // SDL's nearest stretch of the whole part: steps of (texels << 16) / pixels, from half a
+  // step in. Worked out per pixel from the box's corner, so any piece of it comes out the same.
+  const uint64_t stepX = (static_cast<uint64_t>(part.w) << 16) / static_cast<uint64_t>(dst.w);
+  const uint64_t stepY = (static_cast<uint64_t>(part.h) << 16) / static_cast<uint64_t>(dst.h);
+  columns_.resize(static_cast<size_t>(shown.w));
+  for (int i = 0; i < shown.w; ++i)
+    columns_[i] = static_cast<uint32_t>(
+        (stepX / 2 + static_cast<uint64_t>(shown.x - dst.x + i) * stepX) >> 16);
+  SDL_SetTextureBlendMode(band, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(band, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(band, color.a);
+  const size_t rowBytes = static_cast<size_t>(shown.w) * sizeof(uint32_t);
+  for (int top = shown.y; top < shown.y + shown.h; top += kBandRows) {
+    const SDL_Rect area{0, 0, shown.w, std::min(kBandRows, shown.y + shown.h - top)};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(band, &area, &pixels, &pitch) != 0) {
+      LogFailure("no band to scale in");
+      return;
+    }
+    const uint32_t* previous = nullptr;
+    int previousRow = -1;
+    for (int r = 0; r < area.h; ++r) {
+      auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + r * pitch);
+      const int row =
+          static_cast<int>((stepY / 2 + static_cast<uint64_t>(top + r - dst.y) * stepY) >> 16);
+      if (row == previousRow) {
+        std::memcpy(out, previous, rowBytes);  // enlarged: rows repeat
+      } else {
+        const uint32_t* in = texels->data() + static_cast<size_t>(row) * part.w;
+        for (int i = 0; i < shown.w; ++i) out[i] = in[columns_[i]];
+      }
+      previous = out;
+      previousRow = row;
+    }
+    SDL_UnlockTexture(band);
+    const SDL_Rect to{shown.x, top, area.w, area.h};
+    SDL_RenderCopy(renderer_, band, &area, &to);
+  }
 }
 
 void SdlScaledCopies::Keep(SDL_Texture* texture, int x, int y, int w, int h, int width,
                            int height) {
-  auto found = copies_.find(Key{texture, x, y, w, h, width, height});
-  if (found != copies_.end()) found->second.used = true;
+  for (const Key& key : {Key{texture, x, y, w, h, width, height}, Key{texture, x, y, w, h, 0, 0}})
+    if (auto found = copies_.find(key); found != copies_.end()) found->second.used = true;
 }
 
 void SdlScaledCopies::EndFrame() {
@@ -70,14 +196,24 @@ void SdlScaledCopies::EndFrame() {
       ++it;
       continue;
     }
-    SDL_DestroyTexture(it->second.copy);
+    if (it->second.copy) SDL_DestroyTexture(it->second.copy);
     it = copies_.erase(it);
   }
+  if (!bandUsed_ && band_) {
+    SDL_DestroyTexture(band_);
+    band_ = nullptr;
+    bandWidth_ = 0;
+  }
+  bandUsed_ = false;
 }
 
 void SdlScaledCopies::Clear() {
-  for (auto& [key, entry] : copies_) SDL_DestroyTexture(entry.copy);
+  for (auto& [key, entry] : copies_)
+    if (entry.copy) SDL_DestroyTexture(entry.copy);
   copies_.clear();
+  if (band_) SDL_DestroyTexture(band_);
+  band_ = nullptr;
+  bandWidth_ = 0;
 }
 
 }  // namespace eg::sdl
