@@ -35,6 +35,18 @@ add_custom_command(OUTPUT ${eg_icon_files}
                    DEPENDS eg_icon COMMENT "Painting the application icons")
 add_custom_target(eg_icons ALL DEPENDS ${eg_icon_files})
 
+# The atlas too is painted at build time, into the file the game reads at start instead of
+# painting. The id of that file is compiled into the game, which trusts no other (it paints
+# then), so a file left by another build is never used.
+set(eg_atlas_file ${CMAKE_BINARY_DIR}/atlas.egart)
+set(eg_atlas_id_dir ${CMAKE_BINARY_DIR}/generated)
+file(MAKE_DIRECTORY ${eg_atlas_id_dir})
+add_custom_command(OUTPUT ${eg_atlas_file} ${eg_atlas_id_dir}/BuiltAtlas.h
+                   COMMAND eg_atlas --pack ${eg_atlas_file} --id-header ${eg_atlas_id_dir}/BuiltAtlas.h
+                   DEPENDS eg_atlas COMMENT "Painting the art atlas")
+target_sources(eagleguard PRIVATE ${eg_atlas_id_dir}/BuiltAtlas.h)
+target_include_directories(eagleguard PRIVATE ${eg_atlas_id_dir})
+
 configure_file(${CMAKE_SOURCE_DIR}/packaging/eagleguard.desktop.in
                ${CMAKE_BINARY_DIR}/packaging/${EG_APP_ID}.desktop @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/eagleguard.metainfo.xml.in
@@ -42,6 +54,7 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/eagleguard.metainfo.xml.in
 
 install(TARGETS eagleguard RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${EG_DATA_DESTINATION})
+install(FILES ${eg_atlas_file} DESTINATION ${EG_DATA_DESTINATION})
 install(DIRECTORY ${eg_icon_dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${EG_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

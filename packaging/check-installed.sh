@@ -48,7 +48,10 @@ done
 shot=$work/shot.png
 env -u EAGLEGUARD_ASSET_DIR SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   "$prefix/bin/eagleguard" --headless --level 1 --autoplay --seconds 4 \
-  --data-dir "$work/data" --screenshot "$shot" >/dev/null
+  --data-dir "$work/data" --screenshot "$shot" >/dev/null 2>"$work/stderr" ||
+  { cat "$work/stderr" >&2; exit 1; }
+# The atlas the build painted is installed and is the one this binary expects.
+if grep -F "painting the art instead" "$work/stderr" >&2; then exit 1; fi
 # A PNG of the full 1280 x 720 frame.
 [ "$(head -c 8 "$shot" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || { echo "no PNG written" >&2; exit 1; }
 [ "$(od -An -tu4 --endian=big -j16 -N8 "$shot" | tr -s ' ')" = " 1280 720" ] || { echo "screenshot is not 1280 x 720" >&2; exit 1; }

@@ -32,6 +32,9 @@ struct AppOptions {
   eg::Screen size{1280, 720};
   /// When set, timed inputs are read from this file (see InputScript.h).
   std::string scriptPath;
+  /// Not a flag: the id of the atlas file the build wrote beside the assets, set by the game
+  /// binary. Unset, the atlas is painted.
+  std::optional<uint64_t> atlasId;
 
   /// Parses argv. On --help or a bad flag, returns the exit code to leave with.
   std::optional<int> Parse(int argc, char** argv);

@@ -4,9 +4,19 @@
 
 #include <cstdlib>
 
+#include "assets/ArtAtlasFile.h"
 #include "assets/LevelMap.h"
 
 namespace {
+
+std::filesystem::path BinaryFolder() {
+  std::filesystem::path dir;
+  if (char* base = SDL_GetBasePath()) {
+    dir = base;
+    SDL_free(base);
+  }
+  return dir;
+}
 
 eg::Result<std::filesystem::path> Chosen(const std::filesystem::path& dir, const char* by) {
   if (AssetFolder::HoldsAssets(dir)) return dir;
@@ -42,10 +52,12 @@ eg::Result<std::filesystem::path> AssetFolder::Find(const std::string& chosen, c
 }
 
 eg::Result<std::filesystem::path> AssetFolder::Locate(const std::string& chosen) {
-  std::filesystem::path exeDir;
-  if (char* base = SDL_GetBasePath()) {
-    exeDir = base;
-    SDL_free(base);
-  }
-  return Find(chosen, std::getenv(kEnvVar), exeDir);
+  return Find(chosen, std::getenv(kEnvVar), BinaryFolder());
+}
+
+std::filesystem::path AssetFolder::AtlasFile(const std::filesystem::path& assetDir) {
+  const std::filesystem::path installed = assetDir / content::ArtAtlasFile::kFileName;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(installed, ec)) return installed;
+  return BinaryFolder() / content::ArtAtlasFile::kFileName;
 }

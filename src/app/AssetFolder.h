@@ -1,6 +1,7 @@
 #pragma once
-// Where the game's run-time files (the level maps) are. The binary never relies on the source
-// folder it was built from, so an installed, packaged or moved copy finds its own files.
+// Where the game's run-time files (the level maps, the painted atlas) are. The binary never relies
+// on the source folder it was built from, so an installed, packaged or moved copy finds its own
+// files.
 
 #include <filesystem>
 #include <string>
@@ -22,6 +23,9 @@ class AssetFolder {
                                                               const std::filesystem::path& exeDir);
   /// Find for this process: its environment and the folder its binary lies in.
   [[nodiscard]] static eg::Result<std::filesystem::path> Locate(const std::string& chosen);
+  /// The atlas file the build wrote: in `assetDir` when it holds one (installed), otherwise
+  /// beside the binary (a build folder, whose assets are the source tree's).
+  [[nodiscard]] static std::filesystem::path AtlasFile(const std::filesystem::path& assetDir);
   /// Whether `dir` holds the level maps.
   [[nodiscard]] static bool HoldsAssets(const std::filesystem::path& dir);
 };

@@ -13,6 +13,7 @@
 #include "app/OutputPaths.h"
 #include "app/TraceFile.h"
 #include "app/WindowedLoop.h"
+#include "assets/ArtAtlas.h"
 #include "bot/AutoPilot.h"
 #include "bot/CampaignPilot.h"
 #include "content/GameScene.h"
@@ -92,6 +93,8 @@ int GameApp::Run() {
     return 2;
   }
   assets_ = assets.value();
+  if (options_.atlasId)
+    content::ArtAtlas::UseFile(AssetFolder::AtlasFile(assets_), *options_.atlasId);
   if (!LoadScript()) return 2;
   FallBackWithoutDisplay();
   int status = 2;

@@ -33,7 +33,7 @@ eg::sdl::SdlArt GameArt() {
   eg::sdl::SdlArt art;
   art.width = atlas.width();
   art.height = atlas.height();
-  art.paint = [] { return content::ArtAtlas::TakePixels(); };
+  art.fill = content::ArtAtlas::WriteGameTexture;
   art.find = [&atlas](std::string_view name) -> std::optional<eg::sdl::SdlArt::Sprite> {
     const content::SpriteRect* r = atlas.Find(name);
     if (!r) return std::nullopt;

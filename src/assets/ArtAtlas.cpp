@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "assets/ArtAtlasFile.h"
 #include "assets/AtlasPacker.h"
 #include "assets/EffectPainter.h"
 #include "assets/ItemPainter.h"
@@ -27,25 +28,75 @@ int NextPowerOfTwo(int v) {
   return p;
 }
 
-}  // namespace
+struct GameFile {
+  std::filesystem::path file;
+  uint64_t id = 0;
+};
 
-namespace {
+std::optional<GameFile>& ChosenFile() {
+  static std::optional<GameFile> chosen;
+  return chosen;
+}
 
 ArtAtlas& Shared() {
-  static ArtAtlas atlas = ArtAtlas::Build();
+  static ArtAtlas atlas =
+      ChosenFile() ? ArtAtlas::Open(ChosenFile()->file, ChosenFile()->id) : ArtAtlas::Build();
   return atlas;
 }
 
+void PaintInstead(const std::string& why) {
+  eg::Log("ArtAtlas: " + why + "; painting the art instead");
+}
+
 }  // namespace
+
+void ArtAtlas::UseFile(std::filesystem::path file, uint64_t id) {
+  ChosenFile() = GameFile{std::move(file), id};
+}
 
 const ArtAtlas& ArtAtlas::Get() {
   return Shared();
 }
 
-std::vector<uint32_t> ArtAtlas::TakePixels() {
-  ArtAtlas& atlas = Shared();
-  if (!atlas.pixels_.empty()) return std::exchange(atlas.pixels_, {});
-  return Build().pixels_;
+bool ArtAtlas::WriteGameTexture(std::span<uint32_t> argb, std::span<uint64_t> opaque) {
+  return Shared().WriteTexture(argb, opaque);
+}
+
+ArtAtlas ArtAtlas::Open(const std::filesystem::path& file, uint64_t id) {
+  eg::Result<ArtAtlas> read = ArtAtlasFile::ReadLayout(file, id);
+  if (read) return std::move(read).value();
+  PaintInstead(read.error());
+  return Build();
+}
+
+bool ArtAtlas::WriteTexture(std::span<uint32_t> argb, std::span<uint64_t> opaque) {
+  const size_t count = static_cast<size_t>(width_) * height_;
+  if (argb.size() != count || opaque.size() != OpaqueWords(count)) return false;
+  if (filePixels_) {
+    const std::optional<std::string> fault = ArtAtlasFile::ReadPixels(*this, argb, opaque);
+    if (!fault) return true;
+    PaintInstead(*fault);
+    filePixels_.reset();
+  }
+  // Painting again gives the file's layout too: the file matched this build's id.
+  const std::vector<uint32_t> rgba = pixels_.empty() ? Build().pixels_ : std::exchange(pixels_, {});
+  if (rgba.size() != count) return false;
+  ToTexture(rgba, argb, opaque);
+  return true;
+}
+
+void ArtAtlas::ToTexture(std::span<const uint32_t> rgba, std::span<uint32_t> argb,
+                         std::span<uint64_t> opaque) {
+  for (size_t word = 0; word < opaque.size(); ++word) {
+    const size_t first = word * 64, end = std::min(first + 64, rgba.size());
+    uint64_t bits = 0;
+    for (size_t i = first; i < end; ++i) {
+      const uint32_t p = rgba[i];
+      bits |= static_cast<uint64_t>((p & 0xFF) == 0xFF) << (i - first);
+      argb[i] = (p >> 8) | (p << 24);
+    }
+    opaque[word] = bits;
+  }
 }
 
 ArtAtlas ArtAtlas::Build() {

@@ -1,6 +1,7 @@
 #pragma once
-// All of the game's pixel art on one RGBA atlas, painted in code at first use. Drawn with
-// nearest-neighbour scaling; every pixel comes from ArtPalette.
+// All of the game's pixel art on one RGBA atlas, painted in code. Drawn with nearest-neighbour
+// scaling; every pixel comes from ArtPalette. The build paints it once more into a file
+// (ArtAtlasFile) that the game reads at start instead of painting.
 //
 // Sprite names. A trailing _<n> is an animation frame from 0, an index from 0 into a list
 // (backgrounds, tutorial pictures), or the value itself (digits, points). World sprites face up
@@ -32,7 +33,10 @@
 //   fire_button_pressed
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,19 +61,38 @@ class ArtAtlas {
   /// Canvas units (of the 1280 x 720 reference canvas) one pixel of screen art is drawn for.
   static constexpr int kUiUnitsPerPixel = 4;
 
-  /// The game's atlas, painted on the first call; later calls return the same one. Its
-  /// pixels() are empty once TakePixels took them.
+  /// Makes Get() read the atlas from `file` when it is the file with `id` (see ArtAtlasFile);
+  /// call it before the first Get(). Without it Get() paints.
+  static void UseFile(std::filesystem::path file, uint64_t id);
+  /// The game's atlas, read or painted on the first call; later calls return the same one.
   [[nodiscard]] static const ArtAtlas& Get();
-  /// The pixels of Get(), moved out of it on the first call so a renderer that uploads them
-  /// holds the only copy; later calls paint them again.
-  [[nodiscard]] static std::vector<uint32_t> TakePixels();
+  /// WriteTexture of Get(), so a renderer that uploads the pixels holds the only copy.
+  static bool WriteGameTexture(std::span<uint32_t> argb, std::span<uint64_t> opaque);
   /// Paints and packs a fresh atlas. Same result on every call.
   [[nodiscard]] static ArtAtlas Build();
+  /// The atlas in `file` when it is the one with `id`, its pixels left in the file for
+  /// WriteTexture; any other file (missing, short, corrupt, another build's) is not trusted:
+  /// one log line says why and the atlas is painted.
+  [[nodiscard]] static ArtAtlas Open(const std::filesystem::path& file, uint64_t id);
+
+  /// Writes the pixels in the form the renderer uploads: `argb` gets width() * height()
+  /// pixels as 0xAARRGGBB words (SDL_PIXELFORMAT_ARGB8888), row-major, top row first, and
+  /// `opaque` a bit per pixel saying whether it is opaque (pixel i in bit i % 64 of word
+  /// i / 64). From the file when the atlas came from one and its pixels match it (otherwise
+  /// logged once and painted), else from pixels(), which it lets go; later calls paint again.
+  /// False when the spans are not of those sizes.
+  bool WriteTexture(std::span<uint32_t> argb, std::span<uint64_t> opaque);
+  /// Converts 0xRRGGBBAA pixels into the form WriteTexture gives.
+  static void ToTexture(std::span<const uint32_t> rgba, std::span<uint32_t> argb,
+                        std::span<uint64_t> opaque);
+  /// Words of WriteTexture's `opaque` for `pixels` pixels.
+  [[nodiscard]] static size_t OpaqueWords(size_t pixels) { return (pixels + 63) / 64; }
 
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int height() const { return height_; }
   /// RGBA8 pixels packed as 0xRRGGBBAA (red in the high byte: SDL_PIXELFORMAT_RGBA8888),
-  /// row-major, top row first; width() * height() of them.
+  /// row-major, top row first; width() * height() of them. Empty when the atlas was read from
+  /// its file, or once WriteTexture took them.
   [[nodiscard]] const std::vector<uint32_t>& pixels() const { return pixels_; }
   /// The sprite of that name, or null when there is none.
   [[nodiscard]] const SpriteRect* Find(std::string_view name) const;
@@ -77,10 +100,19 @@ class ArtAtlas {
   [[nodiscard]] std::vector<std::string_view> Names() const;
 
  private:
+  friend class ArtAtlasFile;
+  /// Where the pixels of an atlas read from its file lie.
+  struct FilePixels {
+    std::filesystem::path file;
+    long offset = 0;
+    uint64_t hash = 0;
+  };
+
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> pixels_;
   std::map<std::string, SpriteRect, std::less<>> rects_;
+  std::optional<FilePixels> filePixels_;
 };
 
 }  // namespace content

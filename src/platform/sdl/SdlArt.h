@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace eg::sdl {
 
@@ -23,10 +23,12 @@ struct SdlArt {
 
   int width = 0;
   int height = 0;
-  /// Gives the width × height pixels packed 0xRRGGBBAA, row-major, top row first. Called
-  /// whenever the renderer makes its textures (at start and after a device reset); the
-  /// renderer keeps no copy once they are uploaded.
-  std::function<std::vector<uint32_t>()> paint;
+  /// Writes the width × height pixels into `argb` as 0xAARRGGBB words
+  /// (SDL_PIXELFORMAT_ARGB8888), row-major, top row first, and into `opaque` a bit per pixel
+  /// saying whether it is opaque (pixel i in bit i % 64 of word i / 64); false when it has no
+  /// pixels. Called whenever the renderer makes its textures (at start and after a device
+  /// reset); the renderer keeps no copy of the pixels once they are uploaded.
+  std::function<bool(std::span<uint32_t> argb, std::span<uint64_t> opaque)> fill;
   /// The sprite of a name, or nullopt.
   std::function<std::optional<Sprite>(std::string_view)> find;
 };

@@ -132,13 +132,15 @@ void SdlRenderer::CreateAtlas() {
   atlas_ = nullptr;
   opaque_.clear();
   const size_t count = static_cast<size_t>(std::max(art_.width, 0)) * std::max(art_.height, 0);
-  std::vector<uint32_t> pixels = art_.paint ? art_.paint() : std::vector<uint32_t>{};
-  if (count == 0 || pixels.size() != count) {
+  if (count == 0 || !art_.fill) {
     eg::Log("Renderer: no art to draw");
     return;
   }
-  // ARGB is what the software blitter copies fastest, and most GPUs hold natively.
-  atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+  // ARGB is what the software blitter copies fastest, and most GPUs hold natively. The
+  // software renderer's texture is a surface the pixels can be written into where they stay;
+  // elsewhere they go up from a buffer once.
+  atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                             software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                              art_.width, art_.height);
   if (!atlas_) {
     eg::Log(std::string("Renderer: no atlas texture: ") + SDL_GetError());
@@ -146,15 +148,26 @@ void SdlRenderer::CreateAtlas() {
   }
   // The pixels go once uploaded; which of them are opaque is all the drawing asks later.
   opaque_.assign((count + 63) / 64, 0);
-  for (size_t word = 0; word < opaque_.size(); ++word) {
-    const size_t first = word * 64, end = std::min(first + 64, count);
-    uint64_t bits = 0;
-    for (size_t i = first; i < end; ++i)
-      bits |= static_cast<uint64_t>((pixels[i] & 0xFF) == 0xFF) << (i - first);
-    opaque_[word] = bits;
+  bool filled = false;
+  void* locked = nullptr;
+  int pitch = 0;
+  if (software_ && SDL_LockTexture(atlas_, nullptr, &locked, &pitch) == 0) {
+    if (pitch == art_.width * 4)
+      filled = art_.fill({static_cast<uint32_t*>(locked), count}, opaque_);
+    SDL_UnlockTexture(atlas_);
   }
-  for (uint32_t& p : pixels) p = (p >> 8) | (p << 24);  // RRGGBBAA -> AARRGGBB
-  SDL_UpdateTexture(atlas_, nullptr, pixels.data(), art_.width * 4);
+  if (!locked || pitch != art_.width * 4) {
+    std::vector<uint32_t> pixels(count);
+    filled = art_.fill(pixels, opaque_) &&
+             SDL_UpdateTexture(atlas_, nullptr, pixels.data(), art_.width * 4) == 0;
+  }
+  if (!filled) {
+    eg::Log("Renderer: no art to draw");
+    SDL_DestroyTexture(atlas_);
+    atlas_ = nullptr;
+    opaque_.clear();
+    return;
+  }
   SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeNearest);
 }
