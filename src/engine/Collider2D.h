@@ -92,6 +92,10 @@ class Collider2D : public Behaviour {
   // The nearest rigid body up the tree, as of the scene's structure version.
   Rigidbody2D* nearestBody_ = nullptr;
   unsigned nearestBodyVersion_ = ~0u;
+  // The structure and transform versions of the last full catch-up that left it in the world:
+  // while both stay, nothing it depends on has moved.
+  unsigned syncedStructure_ = ~0u;
+  unsigned syncedVersion_ = 0;
 };
 
 }  // namespace eg

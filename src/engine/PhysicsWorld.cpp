@@ -262,6 +262,29 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     Detach(c);
     return;
   }
+  // The same tree and the same versions up it: the same body, pose, frame and scale.
+  const unsigned structure = scene_.structureVersion();
+  const unsigned version = c.transform().version();
+  if (c.body_ && c.syncedStructure_ == structure && c.syncedVersion_ == version) {
+    Refilter(c);
+    return;
+  }
+  SyncColliderFully(c);
+  if (c.body_) {
+    c.syncedStructure_ = structure;
+    c.syncedVersion_ = version;
+  }
+}
+
+void PhysicsWorld::Refilter(Collider2D& c) {
+  const int layer = LayerOf(c);
+  if (layer == c.filterLayer_) return;
+  c.filterLayer_ = layer;
+  for (auto& s : c.slots_)
+    if (s.fixture) s.fixture->Refilter();
+}
+
+void PhysicsWorld::SyncColliderFully(Collider2D& c) {
   Rigidbody2D* rb = NearestRigidbody(c);
   if (c.body_ && c.rigidbody_ != rb) Detach(c);
   if (rb && !rb->body_) return;  // its body is out of the world, and so is it
@@ -269,12 +292,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     Attach(c, rb);
     return;
   }
-  const int layer = LayerOf(c);
-  if (layer != c.filterLayer_) {
-    c.filterLayer_ = layer;
-    for (auto& s : c.slots_)
-      if (s.fixture) s.fixture->Refilter();
-  }
+  Refilter(c);
   const Transform& t = c.transform();
   if (c.ownsBody_ && t.version() != c.poseVersion_) {
     c.body_->SetTransform(ToB2(t.position().xy()), AngleOf(t));

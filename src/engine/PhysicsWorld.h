@@ -131,6 +131,9 @@ class PhysicsWorld : public SceneSystem {
   [[nodiscard]] bool InSync() const;
   void SyncBody(Rigidbody2D& rb);
   void SyncCollider(Collider2D& c);
+  void SyncColliderFully(Collider2D& c);
+  // Puts the collider's shapes on its object's layer when that changed.
+  void Refilter(Collider2D& c);
   [[nodiscard]] static Rigidbody2D* NearestRigidbody(Collider2D& c);
   void CreateBody(Rigidbody2D& rb);
   void DestroyBody(Rigidbody2D& rb);
