@@ -27,8 +27,24 @@ void Transform::SetLocalScale(Vector3 s) {
   Touch();
 }
 
+const Transform::World& Transform::world() const {
+  if (!parent_) {
+    world_.position = localPosition_;
+    world_.rotation = localRotation_;
+    return world_;
+  }
+  const unsigned structure = gameObject_->scene().structureVersion_;
+  const unsigned version = this->version();
+  if (world_.version == version && world_.structure == structure) return world_;
+  world_.position = parent_->TransformPoint(localPosition_);
+  world_.rotation = parent_->rotation() * localRotation_;
+  world_.version = version;
+  world_.structure = structure;
+  return world_;
+}
+
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  return parent_ ? world().position : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -36,7 +52,7 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Rotation Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  return parent_ ? world().rotation : localRotation_;
 }
 
 void Transform::SetRotation(Rotation r) {
@@ -51,16 +67,17 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 s = lossyScale();
-  Vector2 turned = rotation().Rotate({local.x * s.x, local.y * s.y});
-  Vector3 p = position();
-  return {p.x + turned.x, p.y + turned.y, p.z + local.z * s.z};
+  const World& w = world();
+  const Vector3 s = lossyScale();
+  const Vector2 turned = w.rotation.Rotate({local.x * s.x, local.y * s.y});
+  return {w.position.x + turned.x, w.position.y + turned.y, w.position.z + local.z * s.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  Vector3 p = position();
-  Vector3 s = lossyScale();
-  Rotation back = Rotation::Euler(0, 0, -rotation().euler.z);
+  const World& w = this->world();
+  const Vector3 p = w.position;
+  const Vector3 s = lossyScale();
+  Rotation back = Rotation::Euler(0, 0, -w.rotation.euler.z);
   Vector2 d = back.Rotate({world.x - p.x, world.y - p.y});
   auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
   return {div(d.x, s.x), div(d.y, s.y), div(world.z - p.z, s.z)};

@@ -72,6 +72,16 @@ class Transform {
   void Touch();
   std::vector<Transform*>& Siblings();
 
+  // The world pose, kept while the tree and every version up it stay: hooks and the bot ask
+  // for the world poses of objects under moving parents many times a frame.
+  struct World {
+    unsigned version = 0;
+    unsigned structure = ~0u;
+    Vector3 position;
+    Rotation rotation;
+  };
+  [[nodiscard]] const World& world() const;
+
   GameObject* gameObject_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -79,6 +89,7 @@ class Transform {
   Rotation localRotation_;
   Vector3 localScale_ = Vector3::one();
   unsigned version_ = 0;
+  mutable World world_;
 };
 
 }  // namespace eg
