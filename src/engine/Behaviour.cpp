@@ -23,10 +23,6 @@ void Behaviour::SetEnabled(bool enabled) {
   scene().EnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-  return enabled_ && gameObject().activeInHierarchy();
-}
-
 void Behaviour::RegisterMethod(std::string name, std::function<void()> method) {
   methods_[std::move(name)] = std::move(method);
 }

@@ -30,7 +30,9 @@ class Behaviour : public Component {
   [[nodiscard]] bool enabled() const { return enabled_; }
   /// Runs OnEnable / OnDisable when the object is active in the hierarchy.
   void SetEnabled(bool enabled);
-  [[nodiscard]] bool isActiveAndEnabled() const;
+  [[nodiscard]] bool isActiveAndEnabled() const {
+    return enabled_ && gameObject().activeInHierarchy();
+  }
 
   // Hooks.
   virtual void Awake() {}

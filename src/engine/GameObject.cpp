@@ -5,17 +5,17 @@
 namespace eg {
 
 GameObject::GameObject(Scene& scene, std::string name_)
-    : name(std::move(name_)), scene_(&scene), transform_(*this) {}
+    : name(std::move(name_)),
+      scene_(&scene),
+      transform_(*this),
+      activationVersion_(&scene.activationVersion_) {}
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  const unsigned version = scene_->activationVersion_;
-  if (activeVersion_ != version) {
-    const Transform* parent = transform_.parent();
-    activeInHierarchy_ = active_ && (!parent || parent->gameObject().activeInHierarchy());
-    activeVersion_ = version;
-  }
+bool GameObject::FindActiveInHierarchy() const {
+  const Transform* parent = transform_.parent();
+  activeInHierarchy_ = active_ && (!parent || parent->gameObject().activeInHierarchy());
+  activeVersion_ = *activationVersion_;
   return activeInHierarchy_;
 }
 

@@ -35,7 +35,9 @@ class GameObject : public Object {
 
   [[nodiscard]] bool activeSelf() const { return active_; }
   /// Active itself and all its ancestors.
-  [[nodiscard]] bool activeInHierarchy() const;
+  [[nodiscard]] bool activeInHierarchy() const {
+    return activeVersion_ == *activationVersion_ ? activeInHierarchy_ : FindActiveInHierarchy();
+  }
   /// Activation runs the enable hooks (and the creation hooks of components never yet awake);
   /// deactivation runs the disable hooks and stops the routines of its behaviours.
   void SetActive(bool active);
@@ -97,6 +99,7 @@ class GameObject : public Object {
  private:
   friend class Scene;
   void Attach(std::unique_ptr<Component> component);
+  [[nodiscard]] bool FindActiveInHierarchy() const;
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -119,6 +122,7 @@ class GameObject : public Object {
   bool surviveLoad_ = false;
   // activeInHierarchy as of the scene's activation version: the hooks loops ask it of every
   // behaviour on every step.
+  const unsigned* activationVersion_;
   mutable bool activeInHierarchy_ = false;
   mutable unsigned activeVersion_ = ~0u;
 };

@@ -304,9 +304,15 @@ void Scene::DeleteObject(GameObject& object) {
   });
   const std::less<const GameObject*> before;
   std::sort(doomed.begin(), doomed.end(), before);
-  std::erase_if(objects_, [&](const auto& o) {
+  auto isDoomed = [&](const auto& o) {
     return std::binary_search(doomed.begin(), doomed.end(), o.get(), before);
-  });
+  };
+  // Those that go are mostly young (shots, explosions): the first of them is looked for from
+  // the end, and everything before it stays where it is.
+  auto first = objects_.end();
+  for (size_t left = doomed.size(); left > 0 && first != objects_.begin();)
+    if (isDoomed(*--first)) --left;
+  objects_.erase(std::remove_if(first, objects_.end(), isDoomed), objects_.end());
 }
 
 void Scene::DeleteComponent(Component& component) {
