@@ -1,5 +1,6 @@
 #include "assets/SoundBank.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "assets/SoundRecipes.h"
 #include "assets/SoundSynth.h"
+#include "assets/TuneStream.h"
 
 namespace content {
 
@@ -15,6 +17,29 @@ struct SoundBank::Wake {
   std::mutex mutex;
   std::condition_variable_any asked;
   bool pending = false;
+};
+
+// The streams of one tune: its level found once on the bank's thread, then each stream a copy
+// that starts at the first sample.
+struct SoundBank::Streams final : eg::AudioStreamSource {
+  Streams(const SoundRecipe& recipe, int sampleRate) : recipe(recipe), sampleRate(sampleRate) {}
+
+  [[nodiscard]] bool Ready() const override { return ready.load(std::memory_order_acquire); }
+  [[nodiscard]] std::unique_ptr<eg::AudioStream> Open() const override {
+    return first ? first->Copy() : nullptr;
+  }
+  /// Finds the level; false when `stop` came first. A silent tune is ready without streams.
+  bool Prepare(const std::stop_token& stop) {
+    first = TuneStream::Open(recipe, sampleRate, stop);
+    if (stop.stop_requested()) return false;
+    ready.store(true, std::memory_order_release);
+    return true;
+  }
+
+  const SoundRecipe recipe;
+  const int sampleRate;
+  std::unique_ptr<TuneStream> first;
+  std::atomic<bool> ready{false};
 };
 
 SoundBank::SoundBank(int sampleRate) : wake_(std::make_shared<Wake>()) {
@@ -38,6 +63,9 @@ SoundBank::SoundBank(int sampleRate) : wake_(std::make_shared<Wake>()) {
       }
       wake->asked.notify_one();
     };
+    std::shared_ptr<Streams> streams;
+    if (recipe.loop) clip->streams = streams = std::make_shared<Streams>(recipe, sampleRate);
+    streams_.push_back(std::move(streams));
     sounds_.push_back({recipe.name, recipe.loop, std::move(clip)});
   }
 }
@@ -51,23 +79,31 @@ SoundBank::~SoundBank() {
 
 void SoundBank::MakeInBackground() {
   if (worker_.joinable()) return;
-  std::vector<std::shared_ptr<eg::AudioClip>> clips;
-  for (const Sound& s : sounds_) clips.push_back(s.clip);
-  worker_ = std::jthread([clips = std::move(clips), wake = wake_](std::stop_token stop) {
+  struct Job {
+    std::shared_ptr<eg::AudioClip> clip;
+    std::shared_ptr<Streams> streams;
+    [[nodiscard]] bool Done() const { return streams ? streams->Ready() : clip->Made(); }
+    bool Do(const std::stop_token& stop) const {
+      return streams ? streams->Prepare(stop) : clip->Make(stop);
+    }
+  };
+  std::vector<Job> jobs;
+  for (size_t i = 0; i < sounds_.size(); ++i) jobs.push_back({sounds_[i].clip, streams_[i]});
+  worker_ = std::jthread([jobs = std::move(jobs), wake = wake_](std::stop_token stop) {
     for (;;) {
       // Wanted ones first (a device waits to start them), then the short ones in order; a
-      // long one nobody asked for waits until it is, so it takes no memory before.
-      const eg::AudioClip* next = nullptr;
-      for (const auto& clip : clips) {
-        if (clip->Made() || (clip->madeInBackground && !clip->wanted())) continue;
-        if (!next) next = clip.get();
-        if (clip->wanted()) {
-          next = clip.get();
+      // long one nobody asked for waits until it is, so it takes no time or memory before.
+      const Job* next = nullptr;
+      for (const Job& job : jobs) {
+        if (job.Done() || (job.clip->madeInBackground && !job.clip->wanted())) continue;
+        if (!next) next = &job;
+        if (job.clip->wanted()) {
+          next = &job;
           break;
         }
       }
       if (next) {
-        if (!next->Make(stop)) return;
+        if (!next->Do(stop)) return;
         continue;
       }
       std::unique_lock lock(wake->mutex);

@@ -4,9 +4,10 @@
 // real device the background thread starts on the second frame, once the first is out, and
 // makes first what a device waits for: the first frame makes only the short launch jingle it
 // plays, and the menu tune it asks for starts a few frames later. The other short sounds
-// follow, so no later first play waits for one; a tune waits until it is asked for (it plays
-// once made), so the one not picked takes no memory. Headless runs, which only record what
-// would be heard, never make a sound they do not read.
+// follow, so no later first play waits for one. A tune is streamed, never held whole: once a
+// device asks for it, the thread finds its level in one pass and the device mixes it as it
+// plays, so neither tune takes the memory of its samples. Headless runs, which only record
+// what would be heard, never make a sound they do not read.
 
 #include <memory>
 #include <string_view>
@@ -29,8 +30,9 @@ class SoundBank : public eg::Behaviour {
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
 
-  /// Makes the sounds on a background thread: wanted ones (AudioClip::Want) first as they
-  /// are asked for, the short ones not made yet meanwhile. A second call does nothing.
+  /// Makes the sounds on a background thread: wanted ones (AudioClip::Want; for a tune, its
+  /// streams) first as they are asked for, the short ones not made yet meanwhile. A second
+  /// call does nothing.
   void MakeInBackground();
   /// MakeInBackground from the second frame on, once the first is out.
   void MakeInBackgroundAfterLaunch() { afterLaunch_ = true; }
@@ -46,8 +48,10 @@ class SoundBank : public eg::Behaviour {
 
  private:
   struct Wake;
+  struct Streams;
   std::shared_ptr<Wake> wake_;
   std::vector<Sound> sounds_;
+  std::vector<std::shared_ptr<Streams>> streams_;  // by sound; null for the short ones
   bool afterLaunch_ = false;
   int frames_ = 0;
   std::jthread worker_;

@@ -4,11 +4,14 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
+
+#include "engine/AudioStream.h"
 
 namespace eg {
 
@@ -28,6 +31,10 @@ struct AudioClip {
   /// Long enough that a player should not wait for it: a device starts it once Made(), while
   /// a background thread of its owner makes it.
   bool madeInBackground = false;
+  /// Set for a long clip that a device streams instead of holding its samples: each stream
+  /// gives exactly the samples Samples() would. For such a clip Want() readies the streams
+  /// rather than making the samples.
+  std::shared_ptr<const AudioStreamSource> streams;
 
   /// The samples, made first when the clip is made on demand.
   [[nodiscard]] const std::vector<int16_t>& Samples() const {

@@ -54,26 +54,52 @@ TEST(SoundBank, BackgroundAndOnDemandMakeEachSoundOnce) {
   EXPECT_EQ(here, content::SynthesizeSound("victory", content::kSoundSampleRate).samples);
 }
 
+// Everything a stream gives, read the way a device reads it (odd-sized pulls).
+std::vector<int16_t> ReadAll(eg::AudioStream& stream) {
+  std::vector<int16_t> all;
+  std::vector<int16_t> pull(777);
+  for (size_t n = pull.size(); n == pull.size();) {
+    n = stream.Read(pull);
+    all.insert(all.end(), pull.begin(), pull.begin() + static_cast<long>(n));
+  }
+  return all;
+}
+
 // The background thread makes the short sounds unasked, but a tune only once it is wanted,
-// however long after: the tune not picked never takes memory.
-TEST(SoundBank, BackgroundMakesATuneOnlyOnceItIsWanted) {
+// however long after, and then only its level: a tune is streamed, never held whole. Its
+// streams give the synthesiser's sound, each from the first sample, and again once rewound.
+TEST(SoundBank, BackgroundReadiesATuneOnlyOnceItIsWantedAndNeverHoldsIt) {
   content::SoundBank bank(content::kSoundSampleRate);
   bank.MakeInBackground();
   const std::shared_ptr<eg::AudioClip> last = bank.sounds().back().clip;
   const std::shared_ptr<eg::AudioClip> tune = ClipOf(bank, "menuMusic2");
-  auto waitFor = [](const eg::AudioClip& clip) {
-    for (int i = 0; i < 2000 && !clip.Made(); ++i)
+  auto waitFor = [](auto&& done) {
+    for (int i = 0; i < 2000 && !done(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return clip.Made();
+    return done();
   };
-  ASSERT_TRUE(waitFor(*last));
-  for (const content::SoundBank::Sound& s : bank.sounds())
+  ASSERT_TRUE(waitFor([&] { return last->Made(); }));
+  for (const content::SoundBank::Sound& s : bank.sounds()) {
     EXPECT_EQ(s.clip->Made(), !s.loop) << s.name;
+    EXPECT_EQ(s.clip->streams != nullptr, s.loop) << s.name;
+    if (s.clip->streams) {
+      EXPECT_FALSE(s.clip->streams->Ready()) << s.name;
+    }
+  }
   tune->Want();
-  ASSERT_TRUE(waitFor(*tune));
-  EXPECT_EQ(tune->samples,
-            content::SynthesizeSound("menuMusic2", content::kSoundSampleRate).samples);
-  EXPECT_FALSE(ClipOf(bank, "menuMusic")->Made());
+  ASSERT_TRUE(waitFor([&] { return tune->streams->Ready(); }));
+  const std::vector<int16_t> made =
+      content::SynthesizeSound("menuMusic2", content::kSoundSampleRate).samples;
+  const std::unique_ptr<eg::AudioStream> first = tune->streams->Open();
+  const std::unique_ptr<eg::AudioStream> second = tune->streams->Open();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(ReadAll(*first), made);
+  EXPECT_EQ(ReadAll(*second), made);
+  first->Rewind();
+  EXPECT_EQ(ReadAll(*first), made);
+  EXPECT_TRUE(tune->samples.empty());
+  EXPECT_FALSE(tune->Made());
+  EXPECT_FALSE(ClipOf(bank, "menuMusic")->streams->Ready());
 }
 
 // Making given up part way (the bank closing) leaves the clip unmade, to be made whole later.

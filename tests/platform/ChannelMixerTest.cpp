@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,11 +25,29 @@ std::vector<int16_t> Then(std::vector<int16_t> a, const std::vector<int16_t>& b)
   return a;
 }
 
+// The samples read out as a stream, as a long tune is.
+class VectorStream : public eg::AudioStream {
+ public:
+  explicit VectorStream(std::vector<int16_t> samples) : samples_(std::move(samples)) {}
+  size_t Read(std::span<int16_t> out) override {
+    const size_t n = std::min(out.size(), samples_.size() - next_);
+    std::copy_n(samples_.begin() + static_cast<long>(next_), n, out.begin());
+    next_ += n;
+    return n;
+  }
+  void Rewind() override { next_ = 0; }
+
+ private:
+  std::vector<int16_t> samples_;
+  size_t next_ = 0;
+};
+
 TEST(ChannelMixer, MixesChannelsIntoTheSamplesExpected) {
   struct Channel {
     std::vector<int16_t> samples;
     bool loop = false;
     int volume = ChannelMixer::kFullVolume;
+    bool streamed = false;
   };
   struct Case {
     const char* name;
@@ -93,6 +112,30 @@ TEST(ChannelMixer, MixesChannelsIntoTheSamplesExpected) {
        -1,
        Then(Repeat({101, 102, 103}, 301), Repeat({2, 3, 1}, 299)),
        {true, false}},
+      {"streams loop, stop and sum as samples do",
+       {{{1, 2, 3}, true, ChannelMixer::kFullVolume, true}, {Repeat({100}, 301), false, 64, true}},
+       {300, 300},
+       -1,
+       Then(Repeat({51, 52, 53}, 301), Repeat({2, 3, 1}, 299)),
+       {true, false}},
+      {"a streamed loop rewinds when a pull ends on its last sample",
+       {{{4, 5}, true, ChannelMixer::kFullVolume, true}},
+       {2, 3},
+       -1,
+       {4, 5, 4, 5, 4},
+       {true}},
+      {"a streamed loop with nothing in it stops instead of spinning",
+       {{{}, true, ChannelMixer::kFullVolume, true}},
+       {3},
+       -1,
+       {0, 0, 0},
+       {false}},
+      {"a halted stream is cut",
+       {{{9, 9, 9, 9}, false, ChannelMixer::kFullVolume, true}},
+       {1, 2},
+       1,
+       {9, 0, 0},
+       {false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +145,10 @@ TEST(ChannelMixer, MixesChannelsIntoTheSamplesExpected) {
       const Channel& channel = c.channels[i];
       auto samples = std::make_shared<const std::vector<int16_t>>(channel.samples);
       mixer.SetVolume(i, channel.volume);
-      mixer.Play(i, {*samples, samples}, channel.loop);
+      if (channel.streamed)
+        mixer.Play(i, {{}, nullptr, std::make_shared<VectorStream>(channel.samples)}, channel.loop);
+      else
+        mixer.Play(i, {*samples, samples, nullptr}, channel.loop);
       EXPECT_TRUE(mixer.Playing(i));
     }
     std::vector<int16_t> out;
@@ -127,13 +173,13 @@ TEST(ChannelMixer, AChannelKeepsItsClipAndRestartsOnPlay) {
   {
     auto samples = std::make_shared<const std::vector<int16_t>>(std::vector<int16_t>{4, 5, 6});
     watch = samples;
-    mixer.Play(0, {*samples, samples}, false);
+    mixer.Play(0, {*samples, samples, nullptr}, false);
   }
   std::vector<int16_t> out(2);
   mixer.Mix(out);
   EXPECT_EQ(out, (std::vector<int16_t>{4, 5}));
   EXPECT_FALSE(watch.expired());
-  mixer.Play(0, {*watch.lock(), watch.lock()}, false);
+  mixer.Play(0, {*watch.lock(), watch.lock(), nullptr}, false);
   out.assign(4, 0);
   mixer.Mix(out);
   EXPECT_EQ(out, (std::vector<int16_t>{4, 5, 6, 0}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -127,6 +128,58 @@ TEST(SdlAudioBackend, ClipsMadeInTheBackgroundStartOnceMade) {
   EXPECT_TRUE(backend->Sounding(music));
   EXPECT_FALSE(backend->Sounding(stopped));
   backend->Stop(music);
+}
+
+// A clip with streams waits, counted as playing, until they are ready; then the device reads a
+// stream of its own for each play and never loads the clip's samples. A one-shot stream ends by
+// itself.
+TEST(SdlAudioBackend, StreamedClipsStartOnceReadyWithoutTheirSamples) {
+  auto backend = OpenDummy();
+  if (!backend) GTEST_SKIP() << "SDL audio does not open on this machine";
+  struct Streams : eg::AudioStreamSource {
+    struct Silence : eg::AudioStream {
+      size_t left = 2205;  // 50 ms
+      size_t Read(std::span<int16_t> out) override {
+        const size_t n = std::min(out.size(), left);
+        std::fill_n(out.begin(), n, int16_t{0});
+        left -= n;
+        return n;
+      }
+      void Rewind() override { left = 2205; }
+    };
+    bool ready = false;
+    mutable int opened = 0;
+    bool Ready() const override { return ready; }
+    std::unique_ptr<eg::AudioStream> Open() const override {
+      ++opened;
+      return std::make_unique<Silence>();
+    }
+  };
+  auto streams = std::make_shared<Streams>();
+  auto clip = std::make_shared<eg::AudioClip>();
+  clip->name = "streamed";
+  clip->madeInBackground = true;
+  clip->streams = streams;
+  clip->make = [](std::stop_token) -> std::optional<std::vector<int16_t>> {
+    ADD_FAILURE() << "a streamed clip's samples were made";
+    return std::vector<int16_t>{};
+  };
+  const auto voice = backend->CreateVoice();
+  backend->Play(voice, clip, false);
+  EXPECT_TRUE(clip->wanted());
+  backend->Update();
+  EXPECT_TRUE(backend->IsPlaying(voice));
+  EXPECT_FALSE(backend->Sounding(voice));
+  streams->ready = true;
+  backend->Update();
+  EXPECT_TRUE(backend->Sounding(voice));
+  EXPECT_TRUE(WaitUntilSilent(*backend, voice));
+  backend->Play(voice, clip, true);
+  EXPECT_EQ(streams->opened, 2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past its end: it loops
+  EXPECT_TRUE(backend->Sounding(voice));
+  backend->Stop(voice);
+  EXPECT_FALSE(clip->Made());
 }
 
 // A device that waits for the first frame opens on the second update; what voices were asked

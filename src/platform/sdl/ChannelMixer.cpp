@@ -12,7 +12,7 @@ void ChannelMixer::SetChannelCount(int count) {
 
 void ChannelMixer::Play(int channel, Sound sound, bool loop) {
   Channel& c = channels_[channel];
-  c.playing = !sound.samples.empty();
+  c.playing = !sound.samples.empty() || sound.stream;
   c.sound = std::move(sound);
   c.position = 0;
   c.loop = loop;
@@ -30,7 +30,6 @@ void ChannelMixer::SetVolume(int channel, int volume) {
 
 void ChannelMixer::Mix(std::span<int16_t> out) {
   // Summed wide in blocks on the stack, then clipped once: no sum order clips differently.
-  constexpr size_t kBlock = 256;
   std::array<int32_t, kBlock> sum;
   for (size_t done = 0; done < out.size(); done += kBlock) {
     const std::span<int32_t> block(sum.data(), std::min(kBlock, out.size() - done));
@@ -44,9 +43,17 @@ void ChannelMixer::Mix(std::span<int16_t> out) {
   }
 }
 
+void ChannelMixer::AddScaled(std::span<const int16_t> from, int32_t volume, int32_t* to) {
+  if (volume == kFullVolume) {
+    for (const int16_t v : from) *to++ += v;
+  } else if (volume > 0) {
+    for (const int16_t v : from) *to++ += v * volume / kFullVolume;
+  }
+}
+
 void ChannelMixer::Add(Channel& channel, std::span<int32_t> out) {
+  if (channel.sound.stream) return AddStream(channel, out);
   const std::span<const int16_t> samples = channel.sound.samples;
-  const int32_t volume = channel.volume;
   size_t i = 0;
   while (i < out.size()) {
     if (channel.position == samples.size()) {
@@ -57,17 +64,31 @@ void ChannelMixer::Add(Channel& channel, std::span<int32_t> out) {
       channel.position = 0;
     }
     const size_t run = std::min(out.size() - i, samples.size() - channel.position);
-    const int16_t* from = samples.data() + channel.position;
-    if (volume == kFullVolume) {
-      for (size_t k = 0; k < run; ++k) out[i + k] += from[k];
-    } else if (volume > 0) {
-      for (size_t k = 0; k < run; ++k) out[i + k] += from[k] * volume / kFullVolume;
-    }
+    AddScaled(samples.subspan(channel.position, run), channel.volume, out.data() + i);
     i += run;
     channel.position += run;
   }
   // A one-shot that ended on the block's last sample stops now, not a block later.
   if (channel.position == samples.size() && !channel.loop) channel.playing = false;
+}
+
+void ChannelMixer::AddStream(Channel& channel, std::span<int32_t> out) {
+  std::array<int16_t, kBlock> read;
+  eg::AudioStream& stream = *channel.sound.stream;
+  size_t i = 0;
+  bool rewound = false;  // a loop that gives nothing from its start has nothing to repeat
+  while (i < out.size()) {
+    const size_t n = stream.Read(std::span(read.data(), out.size() - i));
+    AddScaled(std::span(read.data(), n), channel.volume, out.data() + i);
+    i += n;
+    if (i == out.size()) break;
+    if (!channel.loop || (rewound && n == 0)) {
+      channel.playing = false;
+      return;
+    }
+    stream.Rewind();
+    rewound = true;
+  }
 }
 
 }  // namespace eg::sdl

@@ -128,7 +128,7 @@ void SdlAudioBackend::Play(VoiceId voice, const std::shared_ptr<const eg::AudioC
   }
   waiting_.erase(voice);
   if (!clip || failed_) return;
-  const bool notMade = clip->madeInBackground && !clip->Made();
+  const bool notMade = !Ready(*clip);
   if (notMade) clip->Want();
   if (notMade || !device_) {
     waiting_[voice] = {clip, loop};
@@ -137,12 +137,24 @@ void SdlAudioBackend::Play(VoiceId voice, const std::shared_ptr<const eg::AudioC
   Start(voice, clip, loop);
 }
 
+bool SdlAudioBackend::Ready(const eg::AudioClip& clip) {
+  if (clip.streams) return clip.streams->Ready();
+  return !clip.madeInBackground || clip.Made();
+}
+
 void SdlAudioBackend::Start(VoiceId voice, const std::shared_ptr<const eg::AudioClip>& clip,
                             bool loop) {
+  // A stream is made as the device reads it, at the device's format: nothing is held. A clip
+  // that gives none has no samples either, which the load below says once.
+  if (std::shared_ptr<eg::AudioStream> stream = clip->streams ? clip->streams->Open() : nullptr) {
+    Lock lock(device_);
+    mixer_.Play(voice, {{}, clip, std::move(stream)}, loop);
+    return;
+  }
   const std::shared_ptr<const Loaded>& loaded = LoadedOf(clip);
   if (loaded->samples.empty()) return;
   Lock lock(device_);
-  mixer_.Play(voice, {loaded->samples, loaded}, loop);
+  mixer_.Play(voice, {loaded->samples, loaded, nullptr}, loop);
 }
 
 void SdlAudioBackend::Update() {
@@ -157,7 +169,7 @@ void SdlAudioBackend::Update() {
   }
   for (auto it = waiting_.begin(); it != waiting_.end();) {
     const std::shared_ptr<const eg::AudioClip>& clip = it->second.clip;
-    if (clip->madeInBackground && !clip->Made()) {
+    if (!Ready(*clip)) {
       ++it;
       continue;
     }

@@ -76,6 +76,8 @@ class SdlAudioBackend : public eg::AudioBackend {
   /// Opens the device and starts it mixing; false with a log line when that fails.
   bool OpenDevice();
   [[nodiscard]] bool Valid(VoiceId voice, const char* operation) const;
+  /// Whether the clip can start now: made, or its streams ready.
+  [[nodiscard]] static bool Ready(const eg::AudioClip& clip);
   /// Plays the clip on the channel now, making it first when it is not made.
   void Start(VoiceId voice, const std::shared_ptr<const eg::AudioClip>& clip, bool loop);
   /// The clip at the device's format, converted on first use.
