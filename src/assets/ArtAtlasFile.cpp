@@ -27,8 +27,10 @@ static_assert(sizeof(Header) == 40);
 // Reads of the pixels go in pieces that stay in the cache for hashing.
 constexpr size_t kChunkBytes = 256 * 1024;
 
-/// A fast 64-bit hash of whole 8-byte words, fed in pieces; four lanes so the multiplies
-/// overlap. It guards against damage, not against anyone.
+/// A fast 64-bit hash of 8-byte words, fed in pieces; it guards against damage, not against
+/// anyone. Four lanes each add a word and turn, a step that is one-to-one in the word, so any
+/// one damaged word changes the result; the lanes are mixed at the end. No multiplies in the
+/// loop: it keeps up with reading the file.
 class WordHash {
  public:
   void Add(const void* data, size_t bytes) {
@@ -36,13 +38,16 @@ class WordHash {
     const size_t words = bytes / 8;
     size_t i = 0;
     for (; i < words && count_ % 4 != 0; ++i) Step(Word(p, i));
+    uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
+    const size_t blocksFrom = i;
     for (; i + 4 <= words; i += 4) {
-      lanes_[0] = Round(lanes_[0], Word(p, i));
-      lanes_[1] = Round(lanes_[1], Word(p, i + 1));
-      lanes_[2] = Round(lanes_[2], Word(p, i + 2));
-      lanes_[3] = Round(lanes_[3], Word(p, i + 3));
-      count_ += 4;
+      a = std::rotl(a + Word(p, i), 23);
+      b = std::rotl(b + Word(p, i + 1), 23);
+      c = std::rotl(c + Word(p, i + 2), 23);
+      d = std::rotl(d + Word(p, i + 3), 23);
     }
+    lanes_[0] = a, lanes_[1] = b, lanes_[2] = c, lanes_[3] = d;
+    count_ += i - blocksFrom;
     for (; i < words; ++i) Step(Word(p, i));
     if (bytes % 8) {
       uint64_t last = 0;
@@ -52,36 +57,32 @@ class WordHash {
   }
 
   [[nodiscard]] uint64_t Finish() const {
-    uint64_t h = std::rotl(lanes_[0], 1) + std::rotl(lanes_[1], 7) + std::rotl(lanes_[2], 12) +
-                 std::rotl(lanes_[3], 18) + count_ * kPrime5;
-    h ^= h >> 33;
-    h *= kPrime2;
-    h ^= h >> 29;
-    h *= kPrime3;
-    return h ^ (h >> 32);
+    uint64_t h = Avalanche(count_);
+    for (uint64_t lane : lanes_) h = Avalanche(std::rotl(h, 27) ^ lane);
+    return h;
   }
 
  private:
-  static constexpr uint64_t kPrime1 = 0x9E3779B185EBCA87ull;
-  static constexpr uint64_t kPrime2 = 0xC2B2AE3D27D4EB4Full;
-  static constexpr uint64_t kPrime3 = 0x165667B19E3779F9ull;
-  static constexpr uint64_t kPrime5 = 0x27D4EB2F165667C5ull;
-
   static uint64_t Word(const unsigned char* p, size_t i) {
     uint64_t w;
     std::memcpy(&w, p + i * 8, 8);
     return w;
   }
-  static uint64_t Round(uint64_t lane, uint64_t word) {
-    return std::rotl(lane + word * kPrime2, 31) * kPrime1;
+  static uint64_t Avalanche(uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 29;
+    h *= 0x165667B19E3779F9ull;
+    return h ^ (h >> 32);
   }
   void Step(uint64_t word) {
     uint64_t& lane = lanes_[count_ % 4];
-    lane = Round(lane, word);
+    lane = std::rotl(lane + word, 23);
     ++count_;
   }
 
-  uint64_t lanes_[4] = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
+  uint64_t lanes_[4] = {0x9E3779B185EBCA87ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                        0x27D4EB2F165667C5ull};
   uint64_t count_ = 0;
 };
 
