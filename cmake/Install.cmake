@@ -47,6 +47,15 @@ add_custom_command(OUTPUT ${eg_atlas_file} ${eg_atlas_id_dir}/BuiltAtlas.h
 target_sources(eagleguard PRIVATE ${eg_atlas_id_dir}/BuiltAtlas.h)
 target_include_directories(eagleguard PRIVATE ${eg_atlas_id_dir})
 
+# The texts of the title's first frames, drawn at build time with the SDL_ttf and font the game
+# uses (SdlTextCache::kDefaultFont), so the game's first frames open neither.
+set(EG_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(eg_text_pack ${CMAKE_BINARY_DIR}/texts.pack)
+add_custom_command(OUTPUT ${eg_text_pack}
+                   COMMAND eg_textpack --out ${eg_text_pack} --font ${EG_FONT}
+                   DEPENDS eg_textpack ${EG_FONT} COMMENT "Drawing the first frames' texts")
+add_custom_target(eg_texts ALL DEPENDS ${eg_text_pack})
+
 configure_file(${CMAKE_SOURCE_DIR}/packaging/eagleguard.desktop.in
                ${CMAKE_BINARY_DIR}/packaging/${EG_APP_ID}.desktop @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/eagleguard.metainfo.xml.in
@@ -55,6 +64,7 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/eagleguard.metainfo.xml.in
 install(TARGETS eagleguard RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${EG_DATA_DESTINATION})
 install(FILES ${eg_atlas_file} DESTINATION ${EG_DATA_DESTINATION})
+install(FILES ${eg_text_pack} DESTINATION ${EG_DATA_DESTINATION})
 install(DIRECTORY ${eg_icon_dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${EG_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

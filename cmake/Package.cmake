@@ -14,10 +14,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# Libraries the binary links come from dpkg-shlibdeps; the font and SDL_image (for
-# screenshots) are opened at run time, so they are named here and the two lists are joined.
+# Libraries the binary links come from dpkg-shlibdeps; the font, SDL_ttf (for texts the pack
+# lacks) and SDL_image (for screenshots) are opened at run time, so they are named here and the
+# two lists are joined.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-image-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0")
 include(CPack)
 
 # Builds the .deb, unpacks it into an empty root, validates it and plays from there.

@@ -25,8 +25,8 @@ case "$mode" in
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || { echo "package version is not $version" >&2; exit 1; }
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    # Libraries come from dpkg-shlibdeps; the font and SDL_image are opened at run time, so they
-    # are named by hand.
+    # Libraries come from dpkg-shlibdeps; the font, SDL_ttf and SDL_image are opened at run time,
+    # so they are named by hand.
     for dep in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libbox2d2 libsqlite3-0 fonts-dejavu-core; do
       grep -q "$dep" <<<"$depends" || { echo "Depends lacks $dep" >&2; exit 1; }
     done

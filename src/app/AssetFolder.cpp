@@ -6,6 +6,7 @@
 
 #include "assets/ArtAtlasFile.h"
 #include "assets/LevelMap.h"
+#include "platform/sdl/SdlTextPack.h"
 
 namespace {
 
@@ -60,4 +61,14 @@ std::filesystem::path AssetFolder::AtlasFile(const std::filesystem::path& assetD
   std::error_code ec;
   if (std::filesystem::is_regular_file(installed, ec)) return installed;
   return BinaryFolder() / content::ArtAtlasFile::kFileName;
+}
+
+std::filesystem::path AssetFolder::TextPackFile() {
+  const std::filesystem::path exeDir = BinaryFolder();
+  if (exeDir.empty()) return {};
+  const std::filesystem::path installed =
+      (exeDir / EG_INSTALLED_ASSETS / eg::sdl::SdlTextPack::kFileName).lexically_normal();
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(installed, ec)) return installed;
+  return exeDir / eg::sdl::SdlTextPack::kFileName;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/AssetFolder.h"
 #include "assets/ArtAtlas.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -63,7 +64,8 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
   bool pads = false;
   WindowedEnd end = WindowedEnd::Done;
   {
-    eg::sdl::SdlRenderer renderer(window.renderer(), GameArt());
+    eg::sdl::SdlRenderer renderer(window.renderer(), GameArt(),
+                                  {.pack = AssetFolder::TextPackFile()});
     eg::sdl::SdlInput input;
     FollowWindow(window, scene, input);
     window.TakeFrameSeconds();
@@ -116,7 +118,8 @@ bool SaveSceneScreenshot(eg::Scene& scene, const std::filesystem::path& file, in
     eg::sdl::SdlWindow window;
     if (window.Open("Eagle Guard", width, height, {.hidden = true, .softwareRenderer = true})) {
       scene.screen = {width, height};
-      eg::sdl::SdlRenderer renderer(window.renderer(), GameArt());
+      eg::sdl::SdlRenderer renderer(window.renderer(), GameArt(),
+                                    {.pack = AssetFolder::TextPackFile()});
       renderer.Draw(scene);
       eg::sdl::DrawFocusOutline(window.renderer(), scene);
       saved = eg::sdl::TakeScreenshot(window.renderer(), file);

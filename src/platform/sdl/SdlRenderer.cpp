@@ -110,10 +110,10 @@ void RadialPolygon(float fill, int origin, bool clockwise, std::vector<Vector2>&
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlArt art, std::string fontPath)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlArt art, SdlTextCache::Files texts)
     : renderer_(renderer),
       art_(std::move(art)),
-      texts_(renderer, std::move(fontPath)),
+      texts_(renderer, std::move(texts)),
       tiles_(art_),
       scaled_(renderer) {
   SDL_RendererInfo info;

@@ -59,9 +59,9 @@ namespace eg::sdl {
 
 class SdlRenderer {
  public:
-  /// Draws with `renderer` (not owned) from `art`, whose pixels become one texture.
-  SdlRenderer(SDL_Renderer* renderer, SdlArt art,
-              std::string fontPath = SdlTextCache::kDefaultFont);
+  /// Draws with `renderer` (not owned) from `art`, whose pixels become one texture, and texts
+  /// from `texts`.
+  SdlRenderer(SDL_Renderer* renderer, SdlArt art, SdlTextCache::Files texts = {});
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlTextCache.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <string>
@@ -11,31 +10,23 @@
 
 namespace eg::sdl {
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), fontPath_(std::move(fontPath)) {
-  ttfReady_ = TTF_Init() == 0;
-  if (!ttfReady_) eg::Log(std::string("Text: SDL_ttf does not start: ") + TTF_GetError());
-}
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, Files files)
+    : renderer_(renderer), files_(std::move(files)), rasteriser_(files_.font) {}
 
 SdlTextCache::~SdlTextCache() {
   Clear();
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-  if (ttfReady_) TTF_Quit();
 }
 
-TTF_Font* SdlTextCache::Font(int pixelSize) {
-  if (!ttfReady_ || fontFailed_) return nullptr;
-  auto found = fonts_.find(pixelSize);
-  if (found != fonts_.end()) return found->second;
-  TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
-  if (!font) {
-    // One line, not one a frame: the game runs on without text.
-    eg::Log("Text: no font " + fontPath_ + ": " + TTF_GetError());
-    fontFailed_ = true;
-    return nullptr;
+const SdlTextPack* SdlTextCache::Pack() {
+  if (!packRead_ && !files_.pack.empty()) {
+    eg::Result<SdlTextPack> read = SdlTextPack::Read(files_.pack, files_.font);
+    if (read)
+      pack_.emplace(std::move(read).value());
+    else
+      eg::Log("Text: " + read.error() + "; drawing its texts with SDL_ttf");
   }
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  return fonts_[pixelSize] = font;
+  packRead_ = true;
+  return pack_ ? &*pack_ : nullptr;
 }
 
 SdlTextCache::Picture SdlTextCache::Get(std::string_view text, int pixelSize, int wrapWidth,
@@ -43,24 +34,18 @@ SdlTextCache::Picture SdlTextCache::Get(std::string_view text, int pixelSize, in
   if (text.empty() || pixelSize < 1) return {};
   pixelSize = std::min(pixelSize, kMaxPixelSize);
   wrapWidth = std::max(wrapWidth, 0);
-  std::string key(text);
-  key += '\x1f';
-  key += std::to_string(pixelSize) + ',' + std::to_string(wrapWidth) + ',' +
-         std::to_string(static_cast<int>(align));
-  auto found = pictures_.find(key);
+  std::string id = SdlTextKey::Id(text, pixelSize, wrapWidth, align);
+  auto found = pictures_.find(id);
   if (found != pictures_.end()) {
     found->second.lastUsed = frame_;
     return found->second.picture;
   }
 
-  TTF_Font* font = Font(pixelSize);
-  if (!font) return {};
-  TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                        : TTF_WRAPPED_ALIGN_CENTER);
-  const std::string copy(text);  // SDL_ttf wants a terminated string
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), {255, 255, 255, 255},
-                                                        static_cast<Uint32>(wrapWidth));
+  SdlTextKey key{std::string(text), pixelSize, wrapWidth, align};
+  const SdlTextPack* pack = Pack();
+  const SdlTextPack::Picture* packed = pack ? pack->Find(id) : nullptr;
+  SDL_Surface* surface = packed ? SdlTextPack::ToSurface(*packed) : rasteriser_.Render(key);
+  if (!surface && !packed && rasteriser_.failed()) return {};
   Picture picture;
   if (surface) {
     picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -69,14 +54,15 @@ SdlTextCache::Picture SdlTextCache::Get(std::string_view text, int pixelSize, in
     SDL_FreeSurface(surface);
   }
   if (!picture.texture) {
-    eg::Log("Text: cannot draw '" + copy + "': " + SDL_GetError());
+    eg::Log("Text: cannot draw '" + key.text + "': " + SDL_GetError());
     picture = {};
   } else {
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     ++picturesMade_;
+    picturesFromPack_ += packed != nullptr;
   }
   // A failed text is remembered too, so it is not retried (and logged) every frame.
-  pictures_[std::move(key)] = {picture, frame_};
+  pictures_[std::move(id)] = {picture, frame_, std::move(key)};
   return picture;
 }
 
@@ -94,6 +80,13 @@ void SdlTextCache::Clear() {
   for (auto& [key, entry] : pictures_)
     if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
   pictures_.clear();
+}
+
+std::vector<SdlTextKey> SdlTextCache::keys() const {
+  std::vector<SdlTextKey> keys;
+  keys.reserve(pictures_.size());
+  for (const auto& [id, entry] : pictures_) keys.push_back(entry.key);
+  return keys;
 }
 
 }  // namespace eg::sdl

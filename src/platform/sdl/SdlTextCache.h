@@ -1,31 +1,48 @@
 #pragma once
-// Pictures of texts drawn with SDL_ttf, kept between frames so that a static HUD costs
-// nothing: one texture per (text, pixel size, wrap width, alignment), drawn white and tinted
-// when used, so colour fades do not make new pictures. Pictures unused for a while are freed.
+// Pictures of texts, kept between frames so that a static HUD costs nothing: one texture per
+// (text, pixel size, wrap width, alignment), drawn white and tinted when used, so colour fades
+// do not make new pictures. Pictures unused for a while are freed. A picture comes from the
+// text pack when it holds that very key, and is drawn with SDL_ttf otherwise, so the first
+// frames neither open SDL_ttf nor rasterise a glyph.
 
 #include <cstdint>
-#include <map>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/SdlTextKey.h"
+#include "platform/sdl/SdlTextPack.h"
+#include "platform/sdl/SdlTextRasteriser.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace eg::sdl {
 
-class SdlTextCache {
- public:
+/// What texts are drawn from.
+struct SdlTextFiles {
   /// DejaVu Sans, from the fonts-dejavu-core package.
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+  std::string font = kDefaultFont;
+  /// The text pack made for that font; empty: none, every text is drawn with SDL_ttf.
+  std::filesystem::path pack;
+};
+
+class SdlTextCache {
+ public:
+  static constexpr const char* kDefaultFont = SdlTextFiles::kDefaultFont;
   /// Frames a picture survives unused.
   static constexpr int kKeepFrames = 120;
   /// Pixel sizes are limited to this, so a huge scale cannot ask for a huge font.
   static constexpr int kMaxPixelSize = 512;
 
-  /// How the lines of a block line up.
-  enum class Align : uint8_t { Left, Center, Right };
+  using Align = SdlTextKey::Align;
+
+  using Files = SdlTextFiles;
 
   /// A picture of a text; `texture` is null when there is nothing to draw.
   struct Picture {
@@ -34,9 +51,9 @@ class SdlTextCache {
     int height = 0;
   };
 
-  /// Uses `renderer` (not owned) and the font file at `fontPath`. A font that does not load
-  /// is logged once, and texts then draw nothing.
-  explicit SdlTextCache(SDL_Renderer* renderer, std::string fontPath = kDefaultFont);
+  /// Uses `renderer` (not owned) and `files`. A font that does not load is logged once, and
+  /// texts then draw nothing; a pack that cannot be trusted is logged once, and not used.
+  explicit SdlTextCache(SDL_Renderer* renderer, Files files = {});
   ~SdlTextCache();
   SdlTextCache(const SdlTextCache&) = delete;
   SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -52,22 +69,29 @@ class SdlTextCache {
 
   /// Pictures made so far; a static HUD stops adding to it after its first frame.
   [[nodiscard]] long picturesMade() const { return picturesMade_; }
+  /// How many of those came from the text pack.
+  [[nodiscard]] long picturesFromPack() const { return picturesFromPack_; }
+  /// The keys of the pictures held now, as Get was asked for them.
+  [[nodiscard]] std::vector<SdlTextKey> keys() const;
 
  private:
   struct Entry {
     Picture picture;
     long lastUsed = 0;
+    SdlTextKey key;
   };
-  TTF_Font* Font(int pixelSize);
+  /// The pack, read when first needed.
+  const SdlTextPack* Pack();
 
   SDL_Renderer* renderer_;
-  std::string fontPath_;
-  bool ttfReady_ = false;
-  bool fontFailed_ = false;
-  std::map<int, TTF_Font*> fonts_;
+  Files files_;
+  SdlTextRasteriser rasteriser_;
+  std::optional<SdlTextPack> pack_;
+  bool packRead_ = false;
   std::unordered_map<std::string, Entry> pictures_;
   long frame_ = 0;
   long picturesMade_ = 0;
+  long picturesFromPack_ = 0;
 };
 
 }  // namespace eg::sdl
