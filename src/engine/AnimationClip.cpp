@@ -50,23 +50,23 @@ AnimationClip& AnimationClip::AddActive(const std::vector<std::pair<float, bool>
   return *this;
 }
 
-std::optional<AnimationClip::Value> AnimationClip::Sample(const Track& track, float time) {
+const AnimationClip::Value* AnimationClip::Sample(const Track& track, float time, Value& between) {
   const auto& keys = track.keys;
-  if (keys.empty()) return std::nullopt;
+  if (keys.empty()) return nullptr;
   // The first key later than `time`; the one before it holds or starts the segment.
   auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                [](float t, const Keyframe& k) { return t < k.time; });
-  if (next == keys.begin()) return keys.front().value;
-  if (next == keys.end()) return keys.back().value;
+  if (next == keys.begin()) return &keys.front().value;
+  if (next == keys.end()) return &keys.back().value;
   const Keyframe& a = *(next - 1);
   const Keyframe& b = *next;
   const float span = b.time - a.time;
   const float t = span > 0 ? (time - a.time) / span : 1.0f;
   if (auto* va = std::get_if<Vector3>(&a.value))
-    if (auto* vb = std::get_if<Vector3>(&b.value)) return Lerp(*va, *vb, t);
+    if (auto* vb = std::get_if<Vector3>(&b.value)) return &(between = Lerp(*va, *vb, t));
   if (auto* fa = std::get_if<float>(&a.value))
-    if (auto* fb = std::get_if<float>(&b.value)) return *fa + (*fb - *fa) * t;
-  return a.value;
+    if (auto* fb = std::get_if<float>(&b.value)) return &(between = *fa + (*fb - *fa) * t);
+  return &a.value;
 }
 
 }  // namespace eg

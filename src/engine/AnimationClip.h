@@ -6,7 +6,6 @@
 //   auto shake = std::make_shared<eg::AnimationClip>("Shake", 0.3f);
 //   shake->AddPosition({{0, {0, 0, -10}}, {0.1f, {0.1f, 0, -10}}, {0.3f, {0, 0, -10}}});
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -56,10 +55,11 @@ struct AnimationClip {
                            std::string path = {});
   AnimationClip& AddActive(const std::vector<std::pair<float, bool>>& keys, std::string path = {});
 
-  /// The track's value at `time`, held at the first and last keys outside them; nullopt for a
+  /// The track's value at `time`, held at the first and last keys outside them; nullptr for a
   /// track without keys. Keys of a mismatched kind between two others are not interpolated:
-  /// the earlier key holds.
-  [[nodiscard]] static std::optional<Value> Sample(const Track& track, float time);
+  /// the earlier key holds. A key that holds is given as it stands (animators sample every
+  /// frame; sprite names are not copied); an interpolated value is put in `between`.
+  [[nodiscard]] static const Value* Sample(const Track& track, float time, Value& between);
 };
 
 }  // namespace eg

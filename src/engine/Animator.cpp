@@ -44,7 +44,7 @@ void Write(GameObject& go, AnimationClip::Property property, const AnimationClip
       if (float* a = AlphaOf(go); a && num) *a = *num;
       break;
     case P::Sprite:
-      if (std::string* s = SpriteOf(go); s && name) *s = *name;
+      if (std::string* s = SpriteOf(go); s && name && *s != *name) *s = *name;
       break;
     case P::Active:
       if (flag) go.SetActive(*flag);
@@ -101,10 +101,11 @@ void Animator::Evaluate(float t) {
   // An active track's write may run hooks that stop or switch this animator: hold the clip
   // and stop when it is no longer the one playing.
   const auto clip = current_;
+  AnimationClip::Value between;
   for (size_t i = 0; i < clip->tracks.size() && current_ == clip && i < targets_.size(); ++i) {
     GameObject* go = targets_[i].Get();
     if (!go) continue;
-    if (auto v = AnimationClip::Sample(clip->tracks[i], t))
+    if (const auto* v = AnimationClip::Sample(clip->tracks[i], t, between))
       Write(*go, clip->tracks[i].property, *v);
   }
 }

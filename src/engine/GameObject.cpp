@@ -24,6 +24,7 @@ void GameObject::SetActive(bool active) {
   bool wasActive = activeInHierarchy();
   active_ = active;
   ++scene_->activationVersion_;
+  Scene::StirTags(*this);
   scene_->ActivationChanged(*this, wasActive);
 }
 

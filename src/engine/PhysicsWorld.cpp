@@ -584,8 +584,9 @@ void PhysicsWorld::Deliver() {
 void PhysicsWorld::Send(const Began& began, bool toA) {
   Collider2D& self = toA ? *began.a : *began.b;
   Collider2D& other = toA ? *began.b : *began.a;
-  // Handlers may add components; the list is taken first.
-  std::vector<Behaviour*> receivers;
+  // Handlers may add components; the list is taken first (into room kept from the last time).
+  std::vector<Behaviour*> receivers = std::move(receivers_);
+  receivers.clear();
   auto collect = [&receivers](const GameObject& go) {
     for (const auto& component : go.components())
       if (auto* b = dynamic_cast<Behaviour*>(component.get())) receivers.push_back(b);
@@ -596,6 +597,7 @@ void PhysicsWorld::Send(const Began& began, bool toA) {
 
   if (began.trigger) {
     for (Behaviour* r : receivers) r->OnTriggerEnter2D(other);
+    receivers_ = std::move(receivers);
     return;
   }
   Collision2D collision;
@@ -610,6 +612,7 @@ void PhysicsWorld::Send(const Began& began, bool toA) {
     collision.contacts.push_back(
         {p.point, toA ? -p.normal : p.normal, p.separation, toA ? p.shapeB : p.shapeA});
   for (Behaviour* r : receivers) r->OnCollisionEnter2D(collision);
+  receivers_ = std::move(receivers);
 }
 
 }  // namespace eg

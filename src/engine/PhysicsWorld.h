@@ -48,6 +48,7 @@ class b2World;
 
 namespace eg {
 
+class Behaviour;
 class Collider2D;
 class Rigidbody2D;
 class Scene;
@@ -170,6 +171,7 @@ class PhysicsWorld : public SceneSystem {
   std::map<Pair, PairState> pairs_;
   std::unordered_set<const b2Contact*> solidTouching_;  // solid contacts counted in pairs_
   std::vector<Began> began_;
+  std::vector<Behaviour*> receivers_;  // Send's room, reused
 };
 
 }  // namespace eg

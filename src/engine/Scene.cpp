@@ -94,6 +94,7 @@ SettingsTable& Scene::settings() const {
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   ++structureVersion_;
+  Tag::Stir("Untagged");  // the new object's
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& go = *objects_.back();
   if (parent) {
@@ -158,6 +159,10 @@ void Scene::Destroy(Component* component, float delay) {
   component->destroyRequested_ = true;
   ++changeVersion_;
   destroyQueue_.emplace_back(component);
+}
+
+void Scene::StirTags(GameObject& object) {
+  ForTree(object, [](GameObject& go) { Tag::Stir(go.tag.str()); });
 }
 
 void Scene::DontDestroyOnLoad(GameObject& object) {
@@ -295,6 +300,7 @@ void Scene::DeleteObject(GameObject& object) {
   std::vector<const GameObject*> doomed;
   ForTree(object, [&](GameObject& go) {
     doomed.push_back(&go);
+    Tag::Stir(go.tag.str());
     for (auto& c : go.components_)
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
         behaviours_[b->sceneIndex_] = nullptr;
@@ -381,24 +387,22 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
-  // The bot asks every frame; the tree seldom changes between two frames.
+  // The bot asks every frame; what it looks for seldom changes between two frames.
   auto find = std::find_if(tagFinds_.begin(), tagFinds_.end(),
                            [&](const TagFind& f) { return f.tag == tag; });
   if (find == tagFinds_.end()) {
     find = tagFinds_.emplace(tagFinds_.end());
     find->tag = tag;
   }
-  if (!find->valid || find->structure != structureVersion_ ||
-      find->activation != activationVersion_ || find->tags != Tag::changes()) {
+  const unsigned changes = Tag::changesOf(tag);
+  if (!find->valid || find->changes != changes) {
     find->found.clear();
     FindInTree(roots_, [&](const GameObject& go) {
       if (go.tag == tag) find->found.push_back(const_cast<GameObject*>(&go));
       return false;
     });
     find->valid = true;
-    find->structure = structureVersion_;
-    find->activation = activationVersion_;
-    find->tags = Tag::changes();
+    find->changes = changes;
   }
   return find->found;
 }

@@ -148,6 +148,9 @@ class Scene {
   void CompactBehaviours();
   void CollectHooks();
   void DestroyAll(bool keepSurvivors);
+  /// Marks the tags of the object and its descendants as changed: they moved in the tree or
+  /// were shown or hidden.
+  static void StirTags(GameObject& object);
   /// Records "time.scale" when the scale differs from the last one seen.
   void TraceTimeScale();
 
@@ -168,12 +171,12 @@ class Scene {
   unsigned changeVersion_ = 0;
   unsigned activationVersion_ = 0;  // grows with every SetActive and reparenting
   std::vector<Ref<GameObject>> builtObjects_;
-  // FindGameObjectsWithTag answers, kept while the tree, the activity and every tag stay.
+  // FindGameObjectsWithTag answers, kept while nothing with their tag changes.
   struct TagFind {
     std::string tag;
     std::vector<GameObject*> found;
     bool valid = false;
-    unsigned structure = 0, activation = 0, tags = 0;
+    unsigned changes = 0;  // Tag::changesOf(tag) when found
   };
   mutable std::vector<TagFind> tagFinds_;
   double frameClock_ = 0;

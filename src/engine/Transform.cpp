@@ -97,6 +97,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   old.erase(std::remove(old.begin(), old.end(), this), old.end());
   parent_ = parent;
   ++go.scene().activationVersion_;
+  Scene::StirTags(go);
   Siblings().push_back(this);
   if (worldPositionStays) {
     SetPosition(pos);
@@ -143,6 +144,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   ++gameObject_->scene().structureVersion_;
+  Scene::StirTags(*gameObject_);
   auto& sib = Siblings();
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(sib.size())));

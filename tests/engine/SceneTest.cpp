@@ -203,6 +203,17 @@ TEST(Scene, FindingByTagFollowsEveryChange) {
   c.tag = "Untagged";
   EXPECT_EQ(scene.FindGameObjectsWithTag("Enemy"), List{&a});
   EXPECT_EQ(scene.FindGameObjectsWithTag("Untagged"), (List{&c, &d}));
+  // An untagged ancestor that moves or hides takes what is under it along.
+  GameObject& holder = scene.CreateObject("Holder");
+  GameObject& e = scene.CreateObject("E", &holder.transform());
+  e.tag = "Enemy";
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Enemy"), (List{&a, &e}));
+  holder.transform().SetAsFirstSibling();
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Enemy"), (List{&e, &a}));
+  holder.transform().SetParent(&d.transform());
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Enemy"), (List{&a, &e}));
+  d.SetActive(false);
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Enemy"), List{&a});
 }
 
 // Activity and component lookups are kept between changes; every change shows at once.
