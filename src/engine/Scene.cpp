@@ -178,7 +178,9 @@ void Scene::ComponentAdded(Component& component) {
   if (!b) return;
   b->sceneIndex_ = behaviours_.size();
   behaviours_.push_back(b);
-  hooksStale_ = true;
+  // Until its default hooks show themselves, it is taken to have both.
+  updaters_.push_back(b);
+  fixedUpdaters_.push_back(b);
   pendingStarts_.emplace_back(b);
   GameObject& go = component.gameObject();
   if (buildDepth_ > 0) {
@@ -305,9 +307,10 @@ void Scene::DeleteObject(GameObject& object) {
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
         behaviours_[b->sceneIndex_] = nullptr;
         hasNulls_ = true;
-        hooksStale_ = true;
+        b->hasUpdate_ = b->hasFixedUpdate_ = false;
       }
   });
+  DropHooks();
   const std::less<const GameObject*> before;
   std::sort(doomed.begin(), doomed.end(), before);
   auto isDoomed = [&](const auto& o) {
@@ -328,7 +331,8 @@ void Scene::DeleteComponent(Component& component) {
     RunDestroyHooks(*b);
     behaviours_[b->sceneIndex_] = nullptr;
     hasNulls_ = true;
-    hooksStale_ = true;
+    b->hasUpdate_ = b->hasFixedUpdate_ = false;
+    DropHooks();
   }
   std::erase_if(go.components_, [&](const auto& c) { return c.get() == &component; });
   go.lookups_.clear();
@@ -415,14 +419,14 @@ void Scene::PhysicsStep() {
   time.time = fixedClock_;
   time.deltaTime = Time::fixedDeltaTime;
   RunPendingStarts();
-  if (hooksStale_) CollectHooks();
+  if (hooksDropped_) DropHooks();
   // Behaviours added by these hooks wait for the next step; none is deleted before its end.
   const size_t n = fixedUpdaters_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = fixedUpdaters_[i];
     if (!b->started_ || !b->isActiveAndEnabled()) continue;
     b->FixedUpdate();
-    if (!b->hasFixedUpdate_) hooksStale_ = true;
+    if (!b->hasFixedUpdate_) hooksDropped_ = true;
   }
   for (auto& s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
   scheduler.RunPhysicsStage();
@@ -430,15 +434,11 @@ void Scene::PhysicsStep() {
   time.inFixedStep = false;
 }
 
-void Scene::CollectHooks() {
-  hooksStale_ = false;
-  updaters_.clear();
-  fixedUpdaters_.clear();
-  for (Behaviour* b : behaviours_) {
-    if (!b) continue;
-    if (b->hasUpdate_) updaters_.push_back(b);
-    if (b->hasFixedUpdate_) fixedUpdaters_.push_back(b);
-  }
+void Scene::DropHooks() {
+  // Never while a hook loop runs: only between steps and from the destroy queue.
+  hooksDropped_ = false;
+  std::erase_if(updaters_, [](const Behaviour* b) { return !b->hasUpdate_; });
+  std::erase_if(fixedUpdaters_, [](const Behaviour* b) { return !b->hasFixedUpdate_; });
 }
 
 void Scene::TraceTimeScale() {
@@ -470,13 +470,13 @@ void Scene::Frame(double realDelta) {
   time.time = frameClock_;
   time.deltaTime = static_cast<float>(scaled);
   RunPendingStarts();
-  if (hooksStale_) CollectHooks();
+  if (hooksDropped_) DropHooks();
   const size_t n = updaters_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = updaters_[i];
     if (!b->started_ || !b->isActiveAndEnabled()) continue;
     b->Update();
-    if (!b->hasUpdate_) hooksStale_ = true;
+    if (!b->hasUpdate_) hooksDropped_ = true;
   }
   scheduler.RunFrameStage(frameClock_);
   for (auto& s : systems_) s->FrameEnd(time.deltaTime);

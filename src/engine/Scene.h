@@ -146,7 +146,8 @@ class Scene {
   void RunDestroyHooks(Behaviour& b);
   void RunDestroyHooksTree(GameObject& object);
   void CompactBehaviours();
-  void CollectHooks();
+  // Takes out of the hook lists the behaviours whose default hooks showed or that are going.
+  void DropHooks();
   void DestroyAll(bool keepSurvivors);
   /// Marks the tags of the object and its descendants as changed: they moved in the tree or
   /// were shown or hidden.
@@ -157,10 +158,11 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   std::vector<Behaviour*> behaviours_;  // creation order; null where removed
-  // Those of behaviours_ with frame and with physics hooks of their own (as far as known),
-  // collected again when behaviours come or go or a default hook shows itself.
+  // Those of behaviours_ with frame and with physics hooks of their own (as far as known), in
+  // the same order: new ones join at the end, and those that go or whose default hook shows
+  // itself are taken out.
   std::vector<Behaviour*> updaters_, fixedUpdaters_;
-  bool hooksStale_ = true;
+  bool hooksDropped_ = false;
   std::vector<Ref<Behaviour>> pendingStarts_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;

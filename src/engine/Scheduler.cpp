@@ -62,9 +62,7 @@ void Scheduler::AddNextPhysicsStep(std::shared_ptr<RoutineRecord> record,
 }
 
 void Scheduler::RunFrameStage(double now) {
-  auto waiting = std::move(nextFrame_);
-  nextFrame_.clear();
-  for (auto& w : waiting) Resume(w.record, w.handle);
+  Resume(nextFrame_);
 
   const uint64_t limit = nextSeq_;
   for (;;) {
@@ -81,9 +79,16 @@ void Scheduler::RunFrameStage(double now) {
 }
 
 void Scheduler::RunPhysicsStage() {
-  auto waiting = std::move(nextPhysics_);
-  nextPhysics_.clear();
+  Resume(nextPhysics_);
+}
+
+void Scheduler::Resume(std::vector<Waiter>& waiters) {
+  // Those that wait again while these run go to the next stage; both lists keep their room.
+  std::vector<Waiter> waiting = std::move(spare_);
+  waiting.swap(waiters);
   for (auto& w : waiting) Resume(w.record, w.handle);
+  waiting.clear();
+  spare_ = std::move(waiting);
 }
 
 void Scheduler::RunEntry(Entry& e, double due) {

@@ -66,10 +66,13 @@ class Scheduler {
   using Key = std::pair<double, uint64_t>;
 
   void RunEntry(Entry& e, double due);
+  // Resumes everything in `waiters`, which is left holding only what waits anew.
+  void Resume(std::vector<Waiter>& waiters);
 
   std::map<Key, Entry> timed_;
   std::vector<Waiter> nextFrame_;
   std::vector<Waiter> nextPhysics_;
+  std::vector<Waiter> spare_;  // room for the list being resumed
   uint64_t nextSeq_ = 0;
 };
 
