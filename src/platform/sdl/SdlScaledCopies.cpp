@@ -40,7 +40,7 @@ void SdlScaledCopies::LogFailure(const char* what) {
 }
 
 bool SdlScaledCopies::CopyOnto(SDL_Texture* target, SDL_Texture* texture, const SDL_Rect& part,
-                               std::vector<uint32_t>* texels) {
+                               const SDL_Rect* to, uint32_t* texels) {
   SDL_BlendMode mode;
   SDL_GetTextureBlendMode(texture, &mode);
   Uint8 r, g, b, a;
@@ -56,13 +56,9 @@ bool SdlScaledCopies::CopyOnto(SDL_Texture* target, SDL_Texture* texture, const 
   SDL_RenderGetClipRect(renderer_, &clip);
   const bool clipped = SDL_RenderIsClipEnabled(renderer_);
   SDL_SetRenderTarget(renderer_, target);
-  SDL_RenderCopy(renderer_, texture, &part, nullptr);
-  bool read = true;
-  if (texels) {
-    texels->resize(static_cast<size_t>(part.w) * part.h);
-    read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, texels->data(),
-                                part.w * 4) == 0;
-  }
+  SDL_RenderCopy(renderer_, texture, &part, to);
+  const bool read = !texels || SDL_RenderReadPixels(renderer_, to, SDL_PIXELFORMAT_ARGB8888, texels,
+                                                    (to ? to->w : part.w) * 4) == 0;
   SDL_SetRenderTarget(renderer_, current);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   SDL_SetTextureBlendMode(texture, mode);
@@ -86,7 +82,7 @@ SDL_Texture* SdlScaledCopies::Get(SDL_Texture* texture, int x, int y, int w, int
     return nullptr;
   }
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  CopyOnto(copy, texture, {x, y, w, h}, nullptr);
+  CopyOnto(copy, texture, {x, y, w, h}, nullptr, nullptr);
   copies_.emplace(key, Entry{copy, {}, true});
   return copy;
 }
@@ -98,15 +94,24 @@ const std::vector<uint32_t>* SdlScaledCopies::Texels(SDL_Texture* texture, const
     found->second.used = true;
     return &found->second.texels;
   }
-  // Read through a target of the part's size: the texture's own pixels are not to be had.
+  // Read through a target a band high: the texture's own pixels are not to be had, and a
+  // target of the whole part would cost as much again while it is read.
+  const int rows = std::min(part.h, kBandRows);
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, part.w, part.h);
+                                          SDL_TEXTUREACCESS_TARGET, part.w, rows);
   if (!target) {
     LogFailure("no texels to scale");
     return nullptr;
   }
   Entry entry;
-  const bool read = CopyOnto(target, texture, part, &entry.texels);
+  entry.texels.resize(static_cast<size_t>(part.w) * part.h);
+  bool read = true;
+  for (int top = 0; read && top < part.h; top += rows) {
+    const SDL_Rect piece{part.x, part.y + top, part.w, std::min(rows, part.h - top)};
+    const SDL_Rect to{0, 0, piece.w, piece.h};
+    read = CopyOnto(target, texture, piece, &to,
+                    entry.texels.data() + static_cast<size_t>(top) * part.w);
+  }
   SDL_DestroyTexture(target);
   if (!read) {
     LogFailure("no texels to scale");

@@ -72,10 +72,11 @@ class SdlScaledCopies {
     bool used = true;
   };
 
-  /// Draws the part's bare texels over all of `target`, and reads them back into `texels`
-  /// when given; the renderer's target and clip and the texture's modes stay as they were.
-  bool CopyOnto(SDL_Texture* target, SDL_Texture* texture, const SDL_Rect& part,
-                std::vector<uint32_t>* texels);
+  /// Draws the part's bare texels on `target` at `to` (all of it when null), and reads that
+  /// box back into `texels` when given; the renderer's target and clip and the texture's
+  /// modes stay as they were.
+  bool CopyOnto(SDL_Texture* target, SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect* to,
+                uint32_t* texels);
   /// The part's texels, read on first use; null when they cannot be read (logged).
   const std::vector<uint32_t>* Texels(SDL_Texture* texture, const SDL_Rect& part);
   /// A streaming texture of at least `width` × kBandRows; null when none can be made.
