@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace eg::sdl {
@@ -21,36 +21,40 @@ constexpr size_t kHeaderBytes = sizeof kMagic + 4 + 4 + 8 + 8 + 4;
 constexpr size_t kHashBytes = 8;
 constexpr int kMaxSide = 16384;
 
-/// A 64-bit hash of bytes fed in pieces whose lengths are whole words, but for the last.
-/// Not for secrets: it tells a changed or damaged file from the one a pack was made for.
+/// A 64-bit hash of bytes fed in pieces whose lengths are whole blocks of 32, but for the
+/// last. Four lanes, so the multiplies of one block do not wait for each other: a font is
+/// hashed at every start. Not for secrets: it tells a changed or damaged file from the one a
+/// pack was made for.
 class Hash64 {
  public:
   void Add(const uint8_t* data, size_t size) {
     size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-      uint64_t word = 0;
-      for (int b = 0; b < 8; ++b) word |= static_cast<uint64_t>(data[i + b]) << (8 * b);
-      Mix(word);
+    for (; i + 32 <= size; i += 32) {
+      uint64_t words[4];
+      std::memcpy(words, data + i, sizeof words);
+      for (int lane = 0; lane < 4; ++lane) lanes_[lane] = Mix(lanes_[lane], words[lane]);
     }
-    uint64_t tail = 0;
-    for (int b = 0; i + b < size; ++b) tail |= static_cast<uint64_t>(data[i + b]) << (8 * b);
-    if (i < size) Mix(tail);
+    for (; i < size; i += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, data + i, std::min<size_t>(8, size - i));
+      lanes_[0] = Mix(lanes_[0], word);
+    }
     length_ += size;
   }
   [[nodiscard]] uint64_t value() const {
-    uint64_t h = h_ ^ length_;
-    h ^= h >> 33;
+    uint64_t h = length_;
+    for (uint64_t lane : lanes_) h = Mix(h, lane);
     h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    return h;
+    return h ^ (h >> 33);
   }
 
  private:
-  void Mix(uint64_t word) {
-    h_ = (h_ ^ word) * 0x9E3779B97F4A7C15ull;
-    h_ ^= h_ >> 31;
+  static uint64_t Mix(uint64_t h, uint64_t word) {
+    h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 31);
   }
-  uint64_t h_ = 0x243F6A8885A308D3ull;
+  uint64_t lanes_[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                        0x082EFA98EC4E6C89ull};
   uint64_t length_ = 0;
 };
 
@@ -113,12 +117,13 @@ struct Reader {
 
 eg::Result<SdlTextPack> SdlTextPack::Read(const std::filesystem::path& path,
                                           const std::filesystem::path& fontPath) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return eg::Error{"no text pack " + path.string()};
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                   std::istreambuf_iterator<char>()};
   const std::string where = "the text pack " + path.string();
-  if (in.bad()) return eg::Error{"cannot read " + where};
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in) return eg::Error{"cannot read " + where};
   if (bytes.size() < kHeaderBytes + kHashBytes) return eg::Error{where + " is cut short"};
   if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
     return eg::Error{where + " is not a text pack"};
@@ -207,12 +212,14 @@ SDL_Surface* SdlTextPack::ToSurface(const Picture& picture) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
+  // In locals, which the stores into the rows cannot change: the loop reads nothing again.
+  const uint32_t rgb = picture.rgb;
+  const size_t width = static_cast<size_t>(picture.width);
   const uint8_t* alpha = picture.alpha.data();
-  for (int y = 0; y < picture.height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                            static_cast<ptrdiff_t>(y) * surface->pitch);
-    for (int x = 0; x < picture.width; ++x)
-      row[x] = picture.rgb | static_cast<uint32_t>(*alpha++) << 24;
+  auto* pixels = static_cast<uint8_t*>(surface->pixels);
+  for (int y = 0; y < picture.height; ++y, alpha += width, pixels += surface->pitch) {
+    auto* row = reinterpret_cast<uint32_t*>(pixels);
+    for (size_t x = 0; x < width; ++x) row[x] = rgb | static_cast<uint32_t>(alpha[x]) << 24;
   }
   return surface;
 }
