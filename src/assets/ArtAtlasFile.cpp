@@ -46,7 +46,10 @@ class WordHash {
       c = std::rotl(c + Word(p, i + 2), 23);
       d = std::rotl(d + Word(p, i + 3), 23);
     }
-    lanes_[0] = a, lanes_[1] = b, lanes_[2] = c, lanes_[3] = d;
+    lanes_[0] = a;
+    lanes_[1] = b;
+    lanes_[2] = c;
+    lanes_[3] = d;
     count_ += i - blocksFrom;
     for (; i < words; ++i) Step(Word(p, i));
     if (bytes % 8) {
