@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -157,9 +158,9 @@ void SdlRenderer::CreateAtlas() {
     SDL_UnlockTexture(atlas_);
   }
   if (!locked || pitch != art_.width * 4) {
-    std::vector<uint32_t> pixels(count);
-    filled = art_.fill(pixels, opaque_) &&
-             SDL_UpdateTexture(atlas_, nullptr, pixels.data(), art_.width * 4) == 0;
+    const auto pixels = std::make_unique_for_overwrite<uint32_t[]>(count);  // all written
+    filled = art_.fill({pixels.get(), count}, opaque_) &&
+             SDL_UpdateTexture(atlas_, nullptr, pixels.get(), art_.width * 4) == 0;
   }
   if (!filled) {
     eg::Log("Renderer: no art to draw");
