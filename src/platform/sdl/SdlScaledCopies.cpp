@@ -177,7 +177,11 @@ void SdlScaledCopies::DrawInBands(SDL_Texture* texture, const SDL_Rect& part, co
         std::memcpy(out, previous, rowBytes);  // enlarged: rows repeat
       } else {
         const uint32_t* in = texels->data() + static_cast<size_t>(row) * part.w;
-        for (int i = 0; i < shown.w; ++i) out[i] = in[columns_[i]];
+        // Locals, so the loop does not reread them after every store.
+        const uint32_t* column = columns_.data();
+        const int width = shown.w;
+#pragma GCC unroll 4
+        for (int i = 0; i < width; ++i) out[i] = in[column[i]];
       }
       previous = out;
       previousRow = row;
