@@ -264,7 +264,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   }
   // The same tree and the same versions up it: the same body, pose, frame and scale.
   const unsigned structure = scene_.structureVersion();
-  const unsigned version = c.transform().version();
+  const unsigned version = c.gameObject().transform().version();
   if (c.body_ && c.syncedStructure_ == structure && c.syncedVersion_ == version) {
     Refilter(c);
     return;
@@ -405,25 +405,35 @@ RaycastHit2D PhysicsWorld::Linecast(Vector2 from, Vector2 to, LayerMask mask, bo
   }
   if (!(length > 0)) return hit;
 
-  // Each accepted report clips the ray, so the last one is the nearest.
-  class Ray : public b2RayCastCallback {
+  // Each accepted hit clips the ray, so the last one is the nearest. The tree is walked here
+  // rather than through b2World::RayCast, which tests every shape the ray passes before asking:
+  // shapes the mask refuses are passed over untested, as a refused report would leave the ray.
+  class Ray {
    public:
-    explicit Ray(const decltype(accepts)& a) : accept(a) {}
-    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
-      if (!accept(*f)) return -1;
+    Ray(const b2BroadPhase& b, const decltype(accepts)& a) : broadPhase(b), accept(a) {}
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+      b2Fixture* f = proxy->fixture;
+      b2RayCastOutput output;
+      if (!accept(*f) || !f->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
       fixture = f;
-      point = p;
-      normal = n;
-      best = fraction;
-      return fraction;
+      point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
+      normal = output.normal;
+      best = output.fraction;
+      return output.fraction;
     }
+    const b2BroadPhase& broadPhase;
     const decltype(accepts)& accept;
     b2Fixture* fixture = nullptr;
     b2Vec2 point;
     b2Vec2 normal;
     float best = 1;
-  } ray(accepts);
-  world_->RayCast(&ray, ToB2(from), ToB2(to));
+  } ray(world_->GetContactManager().m_broadPhase, accepts);
+  b2RayCastInput input;
+  input.p1 = ToB2(from);
+  input.p2 = ToB2(to);
+  input.maxFraction = 1;
+  ray.broadPhase.RayCast(&ray, input);
   if (!ray.fixture) return hit;
   const Collider2D::Slot& s = Collider2D::SlotOf(*ray.fixture);
   hit.collider = s.owner;

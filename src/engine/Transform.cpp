@@ -157,8 +157,4 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
-unsigned Transform::version() const {
-  return version_ + (parent_ ? parent_->version() : 0);
-}
-
 }  // namespace eg

@@ -65,7 +65,11 @@ class Transform {
   [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
 
   /// Grows on every change of this pose or an ancestor's; physics uses it to see code moves.
-  [[nodiscard]] unsigned version() const;
+  [[nodiscard]] unsigned version() const {
+    unsigned sum = 0;
+    for (const Transform* t = this; t; t = t->parent_) sum += t->version_;
+    return sum;
+  }
 
  private:
   friend class Scene;
