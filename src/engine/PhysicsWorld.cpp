@@ -209,10 +209,22 @@ void PhysicsWorld::Sync() {
         if (s.fixture) s.fixture->Refilter();
   }
   for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
-  for (Collider2D* c : colliders_) SyncCollider(*c);
+  // Walls and tiles on static bodies of their own seldom move: while no pose above them, no
+  // structure and nothing's destruction changed, they keep what they had.
+  const bool staticsStay = synced_ && scene_.structureVersion() == syncedStructure_ &&
+                           scene_.staticPoseVersion() == syncedStaticPose_ &&
+                           scene_.destroyVersion() == syncedDestroy_;
+  for (Collider2D* c : colliders_) {
+    if (staticsStay && c->ownsBody_)
+      Refilter(*c);
+    else
+      SyncCollider(*c);
+  }
   synced_ = true;
   syncedStructure_ = scene_.structureVersion();
   syncedChange_ = scene_.changeVersion();
+  syncedStaticPose_ = scene_.staticPoseVersion();
+  syncedDestroy_ = scene_.destroyVersion();
 }
 
 void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
@@ -318,6 +330,7 @@ void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
     def.angle = AngleOf(t);
     c.body_ = world_->CreateBody(&def);
     c.ownsBody_ = true;
+    c.gameObject().transform().CountStaticCollider(1);
     c.poseVersion_ = t.version();
   }
   const int layer = c.gameObject().layer;
@@ -349,10 +362,12 @@ void PhysicsWorld::PlaceFrame(Collider2D& c) {
 void PhysicsWorld::Detach(Collider2D& c) {
   if (!c.body_) return;
   Rigidbody2D* rb = c.rigidbody_;
-  if (c.ownsBody_)
+  if (c.ownsBody_) {
     world_->DestroyBody(c.body_);  // the slots stay valid for the contacts this ends
-  else
+    c.gameObject().transform().CountStaticCollider(-1);
+  } else {
     c.DestroyShapes();
+  }
   for (auto& s : c.slots_) s.fixture = nullptr;
   c.body_ = nullptr;
   c.rigidbody_ = nullptr;

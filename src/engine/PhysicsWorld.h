@@ -168,6 +168,8 @@ class PhysicsWorld : public SceneSystem {
   bool synced_ = false;
   unsigned syncedStructure_ = 0;
   unsigned syncedChange_ = 0;
+  unsigned syncedStaticPose_ = 0;
+  unsigned syncedDestroy_ = 0;
   std::map<Pair, PairState> pairs_;
   std::unordered_set<const b2Contact*> solidTouching_;  // solid contacts counted in pairs_
   std::vector<Began> began_;

@@ -144,6 +144,7 @@ void Scene::Destroy(GameObject* object, float delay) {
   }
   if (object->destroying_) return;
   ++changeVersion_;
+  ++destroyVersion_;
   ForTree(*object, [](GameObject& go) { go.destroying_ = true; });
   destroyQueue_.emplace_back(object);
 }
@@ -158,6 +159,7 @@ void Scene::Destroy(Component* component, float delay) {
   if (component->destroyRequested_) return;
   component->destroyRequested_ = true;
   ++changeVersion_;
+  ++destroyVersion_;
   destroyQueue_.emplace_back(component);
 }
 

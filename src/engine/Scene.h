@@ -104,6 +104,11 @@ class Scene {
   /// Grows whenever any object's pose changes or Destroy is called: the physics world skips
   /// catching up with the scene when neither this nor the structure changed since it last did.
   [[nodiscard]] unsigned changeVersion() const { return changeVersion_; }
+  /// Grows whenever the pose of an object with a collider on a static body of its own at or
+  /// under it changes.
+  [[nodiscard]] unsigned staticPoseVersion() const { return staticPoseVersion_; }
+  /// Grows whenever Destroy is called.
+  [[nodiscard]] unsigned destroyVersion() const { return destroyVersion_; }
 
   // Systems.
   template <class T, class... Args>
@@ -171,6 +176,8 @@ class Scene {
   int buildDepth_ = 0;
   unsigned structureVersion_ = 0;
   unsigned changeVersion_ = 0;
+  unsigned staticPoseVersion_ = 0;
+  unsigned destroyVersion_ = 0;
   unsigned activationVersion_ = 0;  // grows with every SetActive and reparenting
   std::vector<Ref<GameObject>> builtObjects_;
   // FindGameObjectsWithTag answers, kept while nothing with their tag changes.

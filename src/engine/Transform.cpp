@@ -9,7 +9,13 @@ namespace eg {
 
 void Transform::Touch() {
   ++version_;
-  ++gameObject_->scene().changeVersion_;
+  Scene& scene = gameObject_->scene();
+  ++scene.changeVersion_;
+  if (staticColliders_ > 0) ++scene.staticPoseVersion_;
+}
+
+void Transform::CountStaticCollider(int delta) {
+  for (Transform* t = this; t; t = t->parent_) t->staticColliders_ += delta;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -95,7 +101,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Rotation rot = rotation();
   auto& old = Siblings();
   old.erase(std::remove(old.begin(), old.end(), this), old.end());
+  for (Transform* t = parent_; t; t = t->parent_) t->staticColliders_ -= staticColliders_;
   parent_ = parent;
+  for (Transform* t = parent_; t; t = t->parent_) t->staticColliders_ += staticColliders_;
   ++go.scene().activationVersion_;
   Scene::StirTags(go);
   Siblings().push_back(this);

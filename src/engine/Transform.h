@@ -73,7 +73,10 @@ class Transform {
 
  private:
   friend class Scene;
+  friend class PhysicsWorld;
   void Touch();
+  // Counts a collider on a static body of its own here, or takes one away, up to the root.
+  void CountStaticCollider(int delta);
   std::vector<Transform*>& Siblings();
 
   // The world pose, kept while the tree and every version up it stay: hooks and the bot ask
@@ -94,6 +97,9 @@ class Transform {
   Vector3 localScale_ = Vector3::one();
   unsigned version_ = 0;
   mutable World world_;
+  // Colliders with static bodies of their own here and below: a pose change then tells the
+  // physics world that one of them may have moved.
+  int staticColliders_ = 0;
 };
 
 }  // namespace eg

@@ -172,6 +172,21 @@ TEST_F(PhysicsWorldTest, LinecastsBetweenStepsSeeEveryChangeMadeByCode) {
   EXPECT_NEAR(hitAt(), 0.6f, 1e-4f);
   scene.Destroy(&wall);  // out at once, though the object lasts to the end of the step
   EXPECT_EQ(hitAt(), -1.0f);
+
+  // A wall follows what it hangs under: a move, another parent, a scale.
+  GameObject& frame = scene.CreateObject("Frame");
+  GameObject& other = scene.CreateObject("Other");
+  other.transform().SetPosition({-1, 0});
+  GameObject& inner = Wall("Inner", {2, 0}, {0.4f, 1});
+  inner.layer = 8;
+  inner.transform().SetParent(&frame.transform());
+  EXPECT_NEAR(hitAt(), 1.8f, 1e-4f);
+  frame.transform().SetPosition({-0.5f, 0});
+  EXPECT_NEAR(hitAt(), 1.3f, 1e-4f);
+  inner.transform().SetParent(&other.transform(), false);
+  EXPECT_NEAR(hitAt(), 0.8f, 1e-4f);
+  other.transform().SetLocalScale({0.5f, 1, 1});  // now over the start of the line
+  EXPECT_NEAR(hitAt(), 0.0f, 1e-4f);
 }
 
 TEST_F(PhysicsWorldTest, LayerMatrixLetsBulletsFlyOverWater) {
