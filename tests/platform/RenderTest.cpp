@@ -386,6 +386,28 @@ TEST_F(LiveRender, OpaquePanelsStayKeptOverWhatMovesUnderThem) {
   }
 }
 
+// A tank that steps every other frame, as slow ones do, stays on the window between its
+// steps instead of joining the backdrop and leaving it again: the backdrop is not redrawn.
+TEST_F(LiveRender, ADrawThatStandsBetweenStepsStaysOffTheBackdrop) {
+  BattleScene battle;
+  eg::Scene& scene = battle.scene;
+  eg::Transform& player = scene.Find("Player")->transform();
+  Frame(scene);
+
+  eg::sdl::SdlWindow fresh;
+  ASSERT_TRUE(fresh.Open("fresh", 1280, 720, {.hidden = true, .softwareRenderer = true}));
+  for (int step = 0; step < 8; ++step) {
+    if (step % 2 == 0) player.SetPosition({2.1f + 0.05f * static_cast<float>(step), 2, 0});
+    const Shot kept = Frame(scene);
+    if (step > 0) {
+      EXPECT_EQ(renderer->backdropPixelsDrawn(), 0) << step;
+    }
+    eg::sdl::SdlRenderer once(fresh.renderer(), GameArt());
+    once.Draw(scene);
+    EXPECT_TRUE(kept.rgb == ReadBack(fresh.renderer(), 1280, 720).rgb) << step;
+  }
+}
+
 TEST_F(LiveRender, FilledImagesShowTheirPart) {
   eg::Scene scene;
   eg::Transform* canvas = nullptr;

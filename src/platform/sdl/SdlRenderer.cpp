@@ -115,6 +115,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlArt art, SdlTextCache::Files
     : renderer_(renderer),
       art_(std::move(art)),
       texts_(renderer, std::move(texts)),
+      inks_(renderer),
       tiles_(art_),
       scaled_(renderer) {
   SDL_RendererInfo info;
@@ -177,6 +178,7 @@ void SdlRenderer::ResetTextures() {
   scaled_.Clear();
   CreateAtlas();
   texts_.Clear();
+  inks_.Clear();
   if (backdrop_) SDL_DestroyTexture(backdrop_);
   backdrop_ = nullptr;
   previous_.clear();
@@ -202,6 +204,7 @@ void SdlRenderer::Draw(eg::Scene& scene) {
   DrawCanvases(scene);
   Compose(bg);
   texts_.EndFrame();
+  inks_.EndFrame();
   tiles_.Sweep();
   scaled_.EndFrame();
 }
@@ -273,19 +276,29 @@ void SdlRenderer::Compose(SDL_Color background) {
   moving_.clear();
   onWindow_.clear();
   movingBounds_.clear();
+  changedBounds_.clear();
+  auto meetsAny = [](const std::vector<SDL_Rect>& boxes, const SDL_Rect& box) {
+    for (const SDL_Rect& m : boxes)
+      if (SDL_HasIntersection(&m, &box)) return true;
+    return false;
+  };
   for (size_t i = 0; i < ops_.size(); ++i) {
     Op& op = ops_[i];
     const Op* before = previousOf(op);
-    bool still = haveBackdrop && op.kind != Op::Kind::Geometry && (!before || Same(*before, op));
+    // Whether the draw could stand on the backdrop: it looks as it did, and nothing changing
+    // beneath it shows through it. One that changed a moment ago (a tank between steps, the
+    // field while the camera shakes) is likely to change again: joining and leaving the
+    // backdrop would redraw its box there each time, so it waits until it has settled.
+    const bool unchanged =
+        haveBackdrop && op.kind != Op::Kind::Geometry && (!before || Same(*before, op));
+    const bool calm = unchanged && (Hides(op) || !meetsAny(changedBounds_, op.bounds));
+    op.settled = !calm ? 0 : before ? std::min(before->settled + 1, kSettleFrames) : kSettleFrames;
+    if (!calm) changedBounds_.push_back(op.bounds);
+    bool still = calm && op.settled >= kSettleFrames;
     // A still draw goes under every moving one drawn before it, so it must not meet them;
     // unless its pixels hide what they cover: then it is also drawn over them on the window
     // (a panel a plane flies under).
-    bool meets = false;
-    for (const SDL_Rect& m : movingBounds_)
-      if (still && SDL_HasIntersection(&m, &op.bounds)) {
-        meets = true;
-        break;
-      }
+    const bool meets = still && meetsAny(movingBounds_, op.bounds);
     if (meets && !Hides(op)) still = false;
     if (still) {
       op.onBackdrop = true;
@@ -562,7 +575,7 @@ SdlRenderer::Placement SdlRenderer::InWorld(Vector3 anchor, Vector2 sizePx, Vect
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const Placement& at,
-                       eg::Color color, size_t content) {
+                       eg::Color color, size_t content, const SDL_Rect* ink) {
   if (!texture) return;
   const SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)),
                      static_cast<int>(std::lround(at.w)), static_cast<int>(std::lround(at.h))};
@@ -587,8 +600,14 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const Placemen
               OpaqueArt(op.src);
   op.flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
   const float degrees = std::fmod(at.degrees, 360.0f);
+  // A plain copy at its own size lands each pixel on a pixel, so the empty rest can go.
+  if (ink && op.flip == 0 && degrees == 0 && dst.w == op.src.w && dst.h == op.src.h) {
+    if (ink->w <= 0 || ink->h <= 0) return;
+    op.src = {op.src.x + ink->x, op.src.y + ink->y, ink->w, ink->h};
+    op.dst = {dst.x + ink->x, dst.y + ink->y, ink->w, ink->h};
+  }
   if (op.flip == 0 && degrees == 0) {
-    op.bounds = dst;
+    op.bounds = op.dst;
   } else {
     op.degrees = at.degrees;
     op.centre = {static_cast<int>(std::lround(at.pivot.x)),
@@ -833,7 +852,11 @@ void SdlRenderer::DrawText(const eg::Text& text, eg::Color color) {
     Placement box = UprightBox(toPixels, {x0, y0}, block);
     box.w = static_cast<float>(pic.width);  // its own size: glyphs stay crisp
     box.h = static_cast<float>(pic.height);
-    Copy(pic.texture, nullptr, box, color, TextContent(text.text, px, wrap, text.alignment));
+    const size_t words = TextContent(text.text, px, wrap, text.alignment);
+    // Blending costs the software renderer every pixel, empty ones too.
+    const SDL_Rect ink = software_ ? inks_.Get(pic.texture, words, pic.width, pic.height)
+                                   : SDL_Rect{0, 0, pic.width, pic.height};
+    Copy(pic.texture, nullptr, box, color, words, &ink);
     return;
   }
   polygon_ = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

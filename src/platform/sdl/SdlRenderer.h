@@ -33,6 +33,7 @@
 
 #include "engine/Math.h"
 #include "platform/sdl/SdlArt.h"
+#include "platform/sdl/SdlInkBoxes.h"
 #include "platform/sdl/SdlScaledCopies.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTileLayerCache.h"
@@ -82,6 +83,7 @@ class SdlRenderer {
 
   [[nodiscard]] const SdlTileLayerCache& tiles() const { return tiles_; }
   [[nodiscard]] const SdlTextCache& texts() const { return texts_; }
+  [[nodiscard]] const SdlInkBoxes& inks() const { return inks_; }
 
  private:
   // One thing of the world to draw, in the order it was found.
@@ -134,7 +136,11 @@ class SdlRenderer {
     size_t covers = 0;
     int backdropIndex = -1;
     bool matched = false;
+    // Frames in a row it could have stood on the backdrop, up to kSettleFrames.
+    int settled = 0;
   };
+  // Frames a draw that changed must look the same before it goes onto the backdrop.
+  static constexpr int kSettleFrames = 2;
   // Where a picture goes: the window pixels of its upright box, a turn about a point of it
   // and mirroring.
   struct Placement {
@@ -155,9 +161,11 @@ class SdlRenderer {
   [[nodiscard]] Placement InWorld(eg::Vector3 anchor, eg::Vector2 sizePx, eg::Vector2 pivot,
                                   float degrees) const;
   /// Records a copy of `src` of `texture` (all of it when null) as placed, tinted by
-  /// `color`; `content` tells texts that share a texture address apart.
+  /// `color`; `content` tells texts that share a texture address apart. `ink`, the part of
+  /// `src` with pixels that are not wholly see-through, is all that is copied when the copy
+  /// is upright and at its own size.
   void Copy(SDL_Texture* texture, const SDL_Rect* src, const Placement& at, eg::Color color,
-            size_t content = 0);
+            size_t content = 0, const SDL_Rect* ink = nullptr);
   /// Records a plain rectangle of window pixels, blended.
   void FillRect(const SDL_Rect& rect, SDL_Color color);
   /// Records `op` for the thing being drawn, cut to the window and the clip in force; drops
@@ -202,6 +210,7 @@ class SdlRenderer {
   bool software_ = false;
   SDL_Texture* atlas_ = nullptr;
   SdlTextCache texts_;
+  SdlInkBoxes inks_;
   SdlTileLayerCache tiles_;
   SdlScaledCopies scaled_;
   SDL_Texture* backdrop_ = nullptr;
@@ -215,7 +224,7 @@ class SdlRenderer {
   std::vector<Op> ops_, previous_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<SDL_Rect> layerDirty_, dirty_, movingBounds_, lastMoving_, restore_;
+  std::vector<SDL_Rect> layerDirty_, dirty_, movingBounds_, changedBounds_, lastMoving_, restore_;
   std::vector<size_t> onBackdrop_, moving_;
   std::vector<size_t> onWindow_;    // moving draws and those drawn again over them, in order
   const void* drawing_ = nullptr;   // key of the thing being recorded
