@@ -393,23 +393,28 @@ RaycastHit2D PhysicsWorld::Linecast(Vector2 from, Vector2 to, LayerMask mask, bo
   const float length = delta.magnitude();
   RaycastHit2D hit;
 
-  // A line that starts inside a collider hits it at once.
-  class Inside : public b2QueryCallback {
+  // A line that starts inside a collider hits it at once. The tree is walked here, as
+  // b2World::QueryAABB would, without its call through an interface for every shape.
+  const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+  class Inside {
    public:
-    Inside(b2Vec2 p, const decltype(accepts)& a) : point(p), accept(a) {}
-    bool ReportFixture(b2Fixture* f) override {
+    Inside(const b2BroadPhase& b, b2Vec2 p, const decltype(accepts)& a)
+        : broadPhase(b), point(p), accept(a) {}
+    bool QueryCallback(int32 proxyId) {
+      b2Fixture* f = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId))->fixture;
       if (!accept(*f) || !f->TestPoint(point)) return true;
       found = f;
       return false;
     }
+    const b2BroadPhase& broadPhase;
     b2Vec2 point;
     const decltype(accepts)& accept;
     b2Fixture* found = nullptr;
-  } inside(ToB2(from), accepts);
+  } inside(broadPhase, ToB2(from), accepts);
   b2AABB box;
   box.lowerBound = ToB2(from) - b2Vec2(b2_epsilon, b2_epsilon);
   box.upperBound = ToB2(from) + b2Vec2(b2_epsilon, b2_epsilon);
-  world_->QueryAABB(&inside, box);
+  broadPhase.Query(&inside, box);
   if (inside.found) {
     const Collider2D::Slot& s = Collider2D::SlotOf(*inside.found);
     hit.collider = s.owner;
@@ -443,12 +448,12 @@ RaycastHit2D PhysicsWorld::Linecast(Vector2 from, Vector2 to, LayerMask mask, bo
     b2Vec2 point;
     b2Vec2 normal;
     float best = 1;
-  } ray(world_->GetContactManager().m_broadPhase, accepts);
+  } ray(broadPhase, accepts);
   b2RayCastInput input;
   input.p1 = ToB2(from);
   input.p2 = ToB2(to);
   input.maxFraction = 1;
-  ray.broadPhase.RayCast(&ray, input);
+  broadPhase.RayCast(&ray, input);
   if (!ray.fixture) return hit;
   const Collider2D::Slot& s = Collider2D::SlotOf(*ray.fixture);
   hit.collider = s.owner;
