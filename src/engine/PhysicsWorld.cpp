@@ -64,6 +64,12 @@ b2Vec2 IntoSharedSpan(b2Vec2 point, const b2Fixture& a, const b2Fixture& b, b2Ve
   return point + (to - d) * tangent;
 }
 
+// A component's transform without the call through Component: the catch-up and the step
+// ask for it many times a step.
+Transform& PoseOf(const Component& c) {
+  return c.gameObject().transform();
+}
+
 bool IsTrigger(const b2Contact& contact) {
   return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
 }
@@ -74,10 +80,10 @@ bool IsTrigger(const b2Contact& contact) {
 Rigidbody2D* PhysicsWorld::NearestRigidbody(Collider2D& c) {
   // Walking up the tree costs a type test per component; the answer only changes with the
   // tree, so it is kept until the scene's structure changes.
-  const unsigned version = c.scene().structureVersion();
+  const unsigned version = c.gameObject().scene().structureVersion();
   if (c.nearestBodyVersion_ == version) return c.nearestBody_;
   c.nearestBody_ = nullptr;
-  for (const Transform* t = &c.transform(); t && !c.nearestBody_; t = t->parent())
+  for (const Transform* t = &PoseOf(c); t && !c.nearestBody_; t = t->parent())
     c.nearestBody_ = t->gameObject().GetComponent<Rigidbody2D>();
   c.nearestBodyVersion_ = version;
   return c.nearestBody_;
@@ -236,14 +242,14 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
     CreateBody(rb);
     return;
   }
-  const Transform& t = rb.transform();
+  const Transform& t = PoseOf(rb);
   if (t.version() == rb.syncedVersion_) return;
   rb.body_->SetTransform(ToB2(t.position().xy()), AngleOf(t));
   rb.syncedVersion_ = t.version();
 }
 
 void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
-  const Transform& t = rb.transform();
+  const Transform& t = PoseOf(rb);
   b2BodyDef def;
   def.type = b2_dynamicBody;
   def.position = ToB2(t.position().xy());
@@ -276,7 +282,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   }
   // The same tree and the same versions up it: the same body, pose, frame and scale.
   const unsigned structure = scene_.structureVersion();
-  const unsigned version = c.gameObject().transform().version();
+  const unsigned version = PoseOf(c).version();
   if (c.body_ && c.syncedStructure_ == structure && c.syncedVersion_ == version) {
     Refilter(c);
     return;
@@ -305,12 +311,12 @@ void PhysicsWorld::SyncColliderFully(Collider2D& c) {
     return;
   }
   Refilter(c);
-  const Transform& t = c.transform();
+  const Transform& t = PoseOf(c);
   if (c.ownsBody_ && t.version() != c.poseVersion_) {
     c.body_->SetTransform(ToB2(t.position().xy()), AngleOf(t));
     c.poseVersion_ = t.version();
   }
-  const unsigned frameVersion = rb ? t.version() - rb->transform().version() : 0;
+  const unsigned frameVersion = rb ? t.version() - PoseOf(*rb).version() : 0;
   if (frameVersion != c.frameVersion_ || t.lossyScale() != c.frameScale_) {
     PlaceFrame(c);
     c.RebuildShapes();
@@ -318,7 +324,7 @@ void PhysicsWorld::SyncColliderFully(Collider2D& c) {
 }
 
 void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
-  const Transform& t = c.transform();
+  const Transform& t = PoseOf(c);
   if (rb) {
     c.body_ = rb->body_;
     c.rigidbody_ = rb;
@@ -343,14 +349,14 @@ void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::PlaceFrame(Collider2D& c) {
-  const Transform& t = c.transform();
+  const Transform& t = PoseOf(c);
   c.frameScale_ = t.lossyScale();
   c.framePosition_ = {};
   c.frameAngle_ = 0;
   c.frameVersion_ = 0;
   Rigidbody2D* rb = c.rigidbody_;
   if (!rb || &rb->gameObject() == &c.gameObject()) return;
-  const Transform& bt = rb->transform();
+  const Transform& bt = PoseOf(*rb);
   const float back = -AngleOf(bt);
   const Vector2 d = t.position().xy() - bt.position().xy();
   c.framePosition_ = {d.x * std::cos(back) - d.y * std::sin(back),
@@ -476,7 +482,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     if (rb->hasMoveTarget_) {
       rb->hasMoveTarget_ = false;
       if (body->GetType() == b2_staticBody) {
-        Transform& t = rb->transform();
+        Transform& t = PoseOf(*rb);
         t.SetPosition({rb->moveTarget_.x, rb->moveTarget_.y, t.position().z});
         body->SetTransform(ToB2(rb->moveTarget_), body->GetAngle());
         rb->syncedVersion_ = t.version();
@@ -503,7 +509,7 @@ void PhysicsWorld::WriteTransforms() {
   for (Rigidbody2D* rb : bodies_) {
     b2Body* body = rb->body_;
     if (!body) continue;
-    Transform& t = rb->transform();
+    Transform& t = PoseOf(*rb);
     const Vector2 p = FromB2(body->GetPosition());
     if (p != rb->stepStartPosition_) t.SetPosition({p.x, p.y, t.position().z});
     if (body->GetAngle() != rb->stepStartAngle_) {
