@@ -508,8 +508,10 @@ void PhysicsWorld::PhysicsStep(float dt) {
 void PhysicsWorld::WriteTransforms() {
   for (Rigidbody2D* rb : bodies_) {
     b2Body* body = rb->body_;
+    rb->writtenVersions_ = 0;
     if (!body) continue;
     Transform& t = PoseOf(*rb);
+    const unsigned before = t.version();
     const Vector2 p = FromB2(body->GetPosition());
     if (p != rb->stepStartPosition_) t.SetPosition({p.x, p.y, t.position().z});
     if (body->GetAngle() != rb->stepStartAngle_) {
@@ -518,6 +520,16 @@ void PhysicsWorld::WriteTransforms() {
       t.SetRotation(r);
     }
     rb->syncedVersion_ = t.version();
+    rb->writtenVersions_ = rb->syncedVersion_ - before;
+  }
+  // A collider on a body that moved by these writes alone went along with it: its frame on the
+  // body and its scale stay, so it stays caught up.
+  const unsigned structure = scene_.structureVersion();
+  for (Collider2D* c : colliders_) {
+    const Rigidbody2D* rb = c->rigidbody_;
+    if (!rb || !c->body_ || !rb->writtenVersions_ || c->syncedStructure_ != structure) continue;
+    if (c->syncedVersion_ + rb->writtenVersions_ == PoseOf(*c).version())
+      c->syncedVersion_ += rb->writtenVersions_;
   }
 }
 

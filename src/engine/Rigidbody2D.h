@@ -77,7 +77,8 @@ class Rigidbody2D : public Behaviour {
 
   PhysicsWorld* world_ = nullptr;  // set while registered
   b2Body* body_ = nullptr;
-  unsigned syncedVersion_ = 0;  // transform version the body was last placed at or written to
+  unsigned syncedVersion_ = 0;    // transform version the body was last placed at or written to
+  unsigned writtenVersions_ = 0;  // what the last step's write added to its transform's version
   bool hasMoveTarget_ = false;
   Vector2 moveTarget_;
   // Around a step: the pose before it and the velocity to restore after a move.
