@@ -69,8 +69,10 @@ struct Rotation {
   [[nodiscard]] constexpr Vector3 eulerAngles() const { return euler; }
   /// `v` turned by the z angle.
   [[nodiscard]] Vector2 Rotate(Vector2 v) const {
-    float r = euler.z * 0.017453292f;
-    float c = std::cos(r), s = std::sin(r);
+    const float r = euler.z * 0.017453292f;
+    // Most things stand unturned: cos and sin of +-0 are exactly 1 and +-0.
+    const float c = r == 0 ? 1.0f : std::cos(r);
+    const float s = r == 0 ? r : std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
   }
   constexpr Rotation operator*(const Rotation& o) const { return {euler + o.euler}; }
