@@ -7,6 +7,7 @@
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/TypeMemo.h"
 
 namespace eg {
 namespace {
@@ -16,8 +17,14 @@ constexpr float kReferenceHeight = Canvas::kReferenceResolution.y;
 void Collect(const Transform& t, std::vector<Graphic*>& out) {
   const GameObject& go = t.gameObject();
   if (!go.activeSelf()) return;
-  for (Graphic* g : go.GetComponents<Graphic>())
+  // Every component under every canvas, every frame: its type is tested once per type.
+  thread_local TypeMemo<bool> graphics;
+  for (const auto& c : go.components()) {
+    if (!graphics.Of(*c, [](const Component& k) { return dynamic_cast<const Graphic*>(&k); }))
+      continue;
+    auto* g = static_cast<Graphic*>(c.get());
     if (g->enabled && g->rectTransform()) out.push_back(g);
+  }
   for (Transform* child : t.children()) Collect(*child, out);
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/sdl/SdlDrawingAside.h"
+
 namespace eg::sdl {
 
 size_t SdlInkBoxes::KeyHash::operator()(const Key& k) const {
@@ -29,32 +31,17 @@ bool SdlInkBoxes::Read(SDL_Texture* picture, int width, int height, SDL_Rect& bo
   SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_TARGET, width, height);
   if (!scratch) return false;
-  SDL_BlendMode mode;
-  SDL_GetTextureBlendMode(picture, &mode);
-  Uint8 r, g, b, a;
-  SDL_GetTextureColorMod(picture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(picture, &a);
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  SDL_Rect clip;
-  SDL_RenderGetClipRect(renderer_, &clip);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-
-  // The picture's own pixels, alpha and all, copied as they are.
-  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(picture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(picture, 255);
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-  bool read = SDL_SetRenderTarget(renderer_, scratch) == 0 &&
-              SDL_RenderSetClipRect(renderer_, nullptr) == 0 &&
-              SDL_RenderCopy(renderer_, picture, nullptr, nullptr) == 0 &&
-              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                   width * 4) == 0;
-
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  SDL_SetTextureBlendMode(picture, mode);
-  SDL_SetTextureColorMod(picture, r, g, b);
-  SDL_SetTextureAlphaMod(picture, a);
+  bool read = false;
+  {
+    // The picture's own pixels, alpha and all, copied as they are.
+    const SdlDrawingAside aside(renderer_, picture);
+    read = SDL_SetRenderTarget(renderer_, scratch) == 0 &&
+           SDL_RenderSetClipRect(renderer_, nullptr) == 0 &&
+           SDL_RenderCopy(renderer_, picture, nullptr, nullptr) == 0 &&
+           SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                width * 4) == 0;
+  }
   SDL_DestroyTexture(scratch);
   if (!read) return false;
 

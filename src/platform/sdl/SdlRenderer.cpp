@@ -117,7 +117,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlArt art, SdlTextCache::Files
       texts_(renderer, std::move(texts)),
       inks_(renderer),
       tiles_(art_),
-      scaled_(renderer) {
+      scaled_(renderer),
+      turned_(renderer) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   CreateAtlas();
@@ -176,6 +177,7 @@ void SdlRenderer::CreateAtlas() {
 
 void SdlRenderer::ResetTextures() {
   scaled_.Clear();
+  turned_.Clear();
   CreateAtlas();
   texts_.Clear();
   inks_.Clear();
@@ -207,6 +209,7 @@ void SdlRenderer::Draw(eg::Scene& scene) {
   inks_.EndFrame();
   tiles_.Sweep();
   scaled_.EndFrame();
+  turned_.EndFrame();
 }
 
 // Putting a frame together.
@@ -470,10 +473,22 @@ void SdlRenderer::Execute(const Op& op, const SDL_Rect* area) {
       SDL_SetTextureAlphaMod(texture, op.color.a);
       if (op.flip == 0 && op.degrees == 0) {
         CopyUpright(texture, part, op.dst, op.opaque);
-      } else {
-        SDL_RenderCopyEx(renderer_, texture, part, &op.dst, op.degrees, &op.centre,
-                         static_cast<SDL_RendererFlip>(op.flip));
+        return;
       }
+      if (software_) {
+        const SdlTurnedCopies::Key key{op.texture, op.content, op.src,    op.dst.w,
+                                       op.dst.h,   op.degrees, op.centre, op.flip};
+        if (const auto turned = turned_.Get(key, texture, part)) {
+          SDL_SetTextureColorMod(turned->texture, op.color.r, op.color.g, op.color.b);
+          SDL_SetTextureAlphaMod(turned->texture, op.color.a);
+          const SDL_Rect at{op.dst.x + turned->at.x, op.dst.y + turned->at.y, turned->at.w,
+                            turned->at.h};
+          SDL_RenderCopy(renderer_, turned->texture, nullptr, &at);
+          return;
+        }
+      }
+      SDL_RenderCopyEx(renderer_, texture, part, &op.dst, op.degrees, &op.centre,
+                       static_cast<SDL_RendererFlip>(op.flip));
       return;
     }
     case Op::Kind::Fill:
@@ -514,15 +529,29 @@ void SdlRenderer::CollectWorld(const eg::Transform& t) {
   if (go.GetComponent<eg::Canvas>()) return;  // drawn with the UI
   for (const auto& owned : go.components()) {
     eg::Component* c = owned.get();
-    if (auto* s = dynamic_cast<eg::SpriteRenderer*>(c)) {
-      if (s->enabled && !s->sprite.empty() && s->color.a > 0)
-        world_.push_back({s->sortingOrder, WorldItem::Kind::Sprite, c});
-    } else if (auto* m = dynamic_cast<eg::TextMesh*>(c)) {
-      if (m->enabled && !m->text.empty() && m->color.a > 0)
-        world_.push_back({m->sortingOrder, WorldItem::Kind::Text, c});
-    } else if (auto* l = dynamic_cast<eg::TileLayer*>(c)) {
-      if (l->tileCount() > 0 || l->version() != 0)
-        world_.push_back({l->sortingOrder, WorldItem::Kind::Tiles, c});
+    const auto kind = worldKinds_.Of(*c, [](const eg::Component& k) -> WorldKind {
+      if (dynamic_cast<const eg::SpriteRenderer*>(&k)) return WorldItem::Kind::Sprite;
+      if (dynamic_cast<const eg::TextMesh*>(&k)) return WorldItem::Kind::Text;
+      if (dynamic_cast<const eg::TileLayer*>(&k)) return WorldItem::Kind::Tiles;
+      return std::nullopt;
+    });
+    if (!kind) continue;
+    switch (*kind) {
+      case WorldItem::Kind::Sprite:
+        if (const auto* s = static_cast<const eg::SpriteRenderer*>(c);
+            s->enabled && !s->sprite.empty() && s->color.a > 0)
+          world_.push_back({s->sortingOrder, *kind, c});
+        break;
+      case WorldItem::Kind::Text:
+        if (const auto* m = static_cast<const eg::TextMesh*>(c);
+            m->enabled && !m->text.empty() && m->color.a > 0)
+          world_.push_back({m->sortingOrder, *kind, c});
+        break;
+      case WorldItem::Kind::Tiles:
+        if (const auto* l = static_cast<const eg::TileLayer*>(c);
+            l->tileCount() > 0 || l->version() != 0)
+          world_.push_back({l->sortingOrder, *kind, c});
+        break;
     }
   }
   for (const eg::Transform* child : t.children()) CollectWorld(*child);
@@ -700,10 +729,19 @@ void SdlRenderer::DrawCanvases(eg::Scene& scene) {
       drawing_ = g;
       const eg::Color color = g->DrawColor();
       if (color.a <= 0) continue;
-      if (const auto* image = dynamic_cast<const eg::Image*>(g)) {
-        DrawImage(*image, color);
-      } else if (const auto* text = dynamic_cast<const eg::Text*>(g)) {
-        DrawText(*text, color);
+      switch (graphicKinds_.Of(*g, [](const eg::Component& k) {
+        return dynamic_cast<const eg::Image*>(&k)  ? GraphicKind::Image
+               : dynamic_cast<const eg::Text*>(&k) ? GraphicKind::Text
+                                                   : GraphicKind::Other;
+      })) {
+        case GraphicKind::Image:
+          DrawImage(static_cast<const eg::Image&>(*g), color);
+          break;
+        case GraphicKind::Text:
+          DrawText(static_cast<const eg::Text&>(*g), color);
+          break;
+        case GraphicKind::Other:
+          break;
       }
     }
   }

@@ -32,11 +32,13 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/TypeMemo.h"
 #include "platform/sdl/SdlArt.h"
 #include "platform/sdl/SdlInkBoxes.h"
 #include "platform/sdl/SdlScaledCopies.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTileLayerCache.h"
+#include "platform/sdl/SdlTurnedCopies.h"
 
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
@@ -93,6 +95,8 @@ class SdlRenderer {
     Kind kind;
     eg::Component* component;
   };
+  using WorldKind = std::optional<WorldItem::Kind>;
+  enum class GraphicKind : uint8_t { Image, Text, Other };
   // A local point of a rectangle to window pixels (y down): origin + x·ex + y·ey.
   struct Affine {
     eg::Vector2 origin, ex, ey;
@@ -213,6 +217,7 @@ class SdlRenderer {
   SdlInkBoxes inks_;
   SdlTileLayerCache tiles_;
   SdlScaledCopies scaled_;
+  SdlTurnedCopies turned_;
   SDL_Texture* backdrop_ = nullptr;
   int backdropWidth_ = 0, backdropHeight_ = 0;
   bool backdropFailed_ = false;
@@ -234,6 +239,8 @@ class SdlRenderer {
   eg::Vector3 cameraPosition_;
   float pixelsPerUnit_ = 1;
   std::vector<WorldItem> world_;
+  eg::TypeMemo<WorldKind> worldKinds_;
+  eg::TypeMemo<GraphicKind> graphicKinds_;
   std::vector<eg::Graphic*> graphics_;
   std::vector<eg::Vector2> polygon_;
   std::unordered_set<std::string> reportedMissing_;
