@@ -19,6 +19,17 @@ std::filesystem::path BinaryFolder() {
   return dir;
 }
 
+/// A file the build wrote for this binary: with its installed data when that holds it,
+/// otherwise beside the binary (a build folder); empty when the binary's folder is unknown.
+std::filesystem::path BuiltFile(const char* name) {
+  const std::filesystem::path exeDir = BinaryFolder();
+  if (exeDir.empty()) return {};
+  const std::filesystem::path installed = (exeDir / EG_INSTALLED_ASSETS / name).lexically_normal();
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(installed, ec)) return installed;
+  return exeDir / name;
+}
+
 eg::Result<std::filesystem::path> Chosen(const std::filesystem::path& dir, const char* by) {
   if (AssetFolder::HoldsAssets(dir)) return dir;
   return eg::Error{"no level maps in " + dir.string() + " (from " + by + "): expected " +
@@ -56,19 +67,10 @@ eg::Result<std::filesystem::path> AssetFolder::Locate(const std::string& chosen)
   return Find(chosen, std::getenv(kEnvVar), BinaryFolder());
 }
 
-std::filesystem::path AssetFolder::AtlasFile(const std::filesystem::path& assetDir) {
-  const std::filesystem::path installed = assetDir / content::ArtAtlasFile::kFileName;
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(installed, ec)) return installed;
-  return BinaryFolder() / content::ArtAtlasFile::kFileName;
+std::filesystem::path AssetFolder::AtlasFile() {
+  return BuiltFile(content::ArtAtlasFile::kFileName);
 }
 
 std::filesystem::path AssetFolder::TextPackFile() {
-  const std::filesystem::path exeDir = BinaryFolder();
-  if (exeDir.empty()) return {};
-  const std::filesystem::path installed =
-      (exeDir / EG_INSTALLED_ASSETS / eg::sdl::SdlTextPack::kFileName).lexically_normal();
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(installed, ec)) return installed;
-  return exeDir / eg::sdl::SdlTextPack::kFileName;
+  return BuiltFile(eg::sdl::SdlTextPack::kFileName);
 }

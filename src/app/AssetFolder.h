@@ -23,12 +23,10 @@ class AssetFolder {
                                                               const std::filesystem::path& exeDir);
   /// Find for this process: its environment and the folder its binary lies in.
   [[nodiscard]] static eg::Result<std::filesystem::path> Locate(const std::string& chosen);
-  /// The atlas file the build wrote: in `assetDir` when it holds one (installed), otherwise
-  /// beside the binary (a build folder, whose assets are the source tree's).
-  [[nodiscard]] static std::filesystem::path AtlasFile(const std::filesystem::path& assetDir);
-  /// The text pack the build wrote for this binary: with its installed data when that holds
-  /// one, otherwise beside the binary (a build folder); empty when the binary's folder is
-  /// unknown.
+  /// The atlas file and the text pack the build wrote for this binary: with its installed
+  /// data when that holds them, otherwise beside the binary (a build folder, whose assets
+  /// are the source tree's); empty when the binary's folder is unknown.
+  [[nodiscard]] static std::filesystem::path AtlasFile();
   [[nodiscard]] static std::filesystem::path TextPackFile();
   /// Whether `dir` holds the level maps.
   [[nodiscard]] static bool HoldsAssets(const std::filesystem::path& dir);

@@ -93,8 +93,7 @@ int GameApp::Run() {
     return 2;
   }
   assets_ = assets.value();
-  if (options_.atlasId)
-    content::ArtAtlas::UseFile(AssetFolder::AtlasFile(assets_), *options_.atlasId);
+  if (options_.atlasId) content::ArtAtlas::UseFile(AssetFolder::AtlasFile(), *options_.atlasId);
   if (!LoadScript()) return 2;
   FallBackWithoutDisplay();
   int status = 2;
