@@ -408,6 +408,31 @@ TEST_F(LiveRender, ADrawThatStandsBetweenStepsStaysOffTheBackdrop) {
   }
 }
 
+// The camera shaking moves the whole field, an opaque ground under it, a few pixels each
+// frame, then settles: every frame still matches a fresh draw.
+TEST_F(LiveRender, AShakingCameraMatchesAFreshDrawPixelForPixel) {
+  BattleScene battle;
+  eg::Scene& scene = battle.scene;
+  eg::GameObject& ground = scene.CreateObject("Ground");
+  ground.transform().SetLocalScale({1.6f, 1.6f, 1});
+  ground.AddComponent<eg::SpriteRenderer>("background_0", -10);
+  eg::Transform& camera = scene.Find("Main Camera")->transform();
+  Frame(scene);
+
+  eg::sdl::SdlWindow fresh;
+  ASSERT_TRUE(fresh.Open("fresh", 1280, 720, {.hidden = true, .softwareRenderer = true}));
+  const Vector2 shake[] = {{0.08f, 0.05f},  {0.03f, 0.01f},  {-0.07f, -0.04f}, {-0.07f, -0.04f},
+                           {0.05f, -0.06f}, {-0.04f, 0.04f}, {0, 0},           {0, 0},
+                           {0, 0},          {0, 0}};
+  for (const Vector2 at : shake) {
+    camera.SetPosition({at.x, at.y, -10});
+    const Shot kept = Frame(scene);
+    eg::sdl::SdlRenderer once(fresh.renderer(), GameArt());
+    once.Draw(scene);
+    EXPECT_TRUE(kept.rgb == ReadBack(fresh.renderer(), 1280, 720).rgb) << at.x << ", " << at.y;
+  }
+}
+
 TEST_F(LiveRender, FilledImagesShowTheirPart) {
   eg::Scene scene;
   eg::Transform* canvas = nullptr;

@@ -376,12 +376,17 @@ void SdlRenderer::Compose(SDL_Color background) {
     // The software renderer's window keeps its pixels between frames, so only where moving
     // draws were and where the backdrop changed needs it again; elsewhere it is on already.
     restore_.clear();
-    if (software_ && !whole) {
-      restore_ = lastMoving_;
-      restore_.insert(restore_.end(), dirty_.begin(), dirty_.end());
+    if (software_) {
+      if (whole) {
+        restore_.push_back(window);
+      } else {
+        restore_ = lastMoving_;
+        restore_.insert(restore_.end(), dirty_.begin(), dirty_.end());
+      }
+      CutCovered(restore_);
       long screenArea = 0;
       for (const SDL_Rect& r : restore_) screenArea += static_cast<long>(r.w) * r.h;
-      if (screenArea > static_cast<long>(window.w) * window.h / 2) whole = true;
+      whole = screenArea > static_cast<long>(window.w) * window.h / 2;
     }
     if (!software_ || whole) {
       SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
@@ -409,6 +414,36 @@ void SdlRenderer::Compose(SDL_Color background) {
   previous_.swap(ops_);
   std::stable_sort(previous_.begin(), previous_.end(),
                    [](const Op& a, const Op& b) { return a.key < b.key; });
+}
+
+void SdlRenderer::CutCovered(std::vector<SDL_Rect>& areas) {
+  // An opaque upright moving copy puts every pixel of its box on the window itself, over
+  // whatever lies there: the backdrop need not go there first (the field while the camera
+  // shakes). Only big ones, so the areas do not crumble.
+  constexpr long kCoverPixels = 96 * 96;
+  for (size_t i : moving_) {
+    const Op& op = ops_[i];
+    if (!Hides(op) || static_cast<long>(op.bounds.w) * op.bounds.h < kCoverPixels) continue;
+    const SDL_Rect* part = nullptr;
+    if (!Source(op.texture, op.src, op.dst.w, op.dst.h, part)) continue;  // it draws nothing
+    const SDL_Rect c = op.bounds;
+    pieces_.clear();
+    for (const SDL_Rect& r : areas) {
+      SDL_Rect both;
+      if (!SDL_IntersectRect(&r, &c, &both)) {
+        pieces_.push_back(r);
+        continue;
+      }
+      // What is left of r around the covered part: bands above and below, sides between.
+      const int rBottom = r.y + r.h, bothBottom = both.y + both.h;
+      if (both.y > r.y) pieces_.push_back({r.x, r.y, r.w, both.y - r.y});
+      if (bothBottom < rBottom) pieces_.push_back({r.x, bothBottom, r.w, rBottom - bothBottom});
+      if (both.x > r.x) pieces_.push_back({r.x, both.y, both.x - r.x, both.h});
+      if (both.x + both.w < r.x + r.w)
+        pieces_.push_back({both.x + both.w, both.y, r.x + r.w - both.x - both.w, both.h});
+    }
+    areas.swap(pieces_);
+  }
 }
 
 SDL_Texture* SdlRenderer::Source(SDL_Texture* texture, const SDL_Rect& src, int w, int h,

@@ -178,6 +178,8 @@ class SdlRenderer {
   /// Puts the recorded frame together: the backdrop brought up to date, copied, and the
   /// moving draws over it.
   void Compose(SDL_Color background);
+  /// Takes out of `areas` the boxes that big opaque moving draws cover.
+  void CutCovered(std::vector<SDL_Rect>& areas);
   /// Draws `op` now on the current target, inside `area` when given.
   void Execute(const Op& op, const SDL_Rect* area);
   /// The texture to copy `op` from: on the software renderer a copy at the drawn size.
@@ -229,7 +231,8 @@ class SdlRenderer {
   std::vector<Op> ops_, previous_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<SDL_Rect> layerDirty_, dirty_, movingBounds_, changedBounds_, lastMoving_, restore_;
+  std::vector<SDL_Rect> layerDirty_, dirty_, movingBounds_, changedBounds_, lastMoving_, restore_,
+      pieces_;
   std::vector<size_t> onBackdrop_, moving_;
   std::vector<size_t> onWindow_;    // moving draws and those drawn again over them, in order
   const void* drawing_ = nullptr;   // key of the thing being recorded
