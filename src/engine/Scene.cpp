@@ -181,8 +181,10 @@ void Scene::ComponentAdded(Component& component) {
   b->sceneIndex_ = behaviours_.size();
   behaviours_.push_back(b);
   // Until its default hooks show themselves, it is taken to have both.
-  updaters_.push_back(b);
-  fixedUpdaters_.push_back(b);
+  for (HookList* hooks : {&updaters_, &fixedUpdaters_}) {
+    hooks->all.push_back(b);
+    hooks->live.push_back(b);
+  }
   pendingStarts_.emplace_back(b);
   GameObject& go = component.gameObject();
   if (buildDepth_ > 0) {
@@ -422,14 +424,10 @@ void Scene::PhysicsStep() {
   time.deltaTime = Time::fixedDeltaTime;
   RunPendingStarts();
   if (hooksDropped_) DropHooks();
-  // Behaviours added by these hooks wait for the next step; none is deleted before its end.
-  const size_t n = fixedUpdaters_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = fixedUpdaters_[i];
-    if (!b->started_ || !b->isActiveAndEnabled()) continue;
-    b->FixedUpdate();
-    if (!b->hasFixedUpdate_) hooksDropped_ = true;
-  }
+  RunHooks(fixedUpdaters_, [this](Behaviour& b) {
+    b.FixedUpdate();
+    if (!b.hasFixedUpdate_) hooksDropped_ = true;
+  });
   for (auto& s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
   scheduler.RunPhysicsStage();
   FlushDestroyQueue();
@@ -439,8 +437,40 @@ void Scene::PhysicsStep() {
 void Scene::DropHooks() {
   // Never while a hook loop runs: only between steps and from the destroy queue.
   hooksDropped_ = false;
-  std::erase_if(updaters_, [](const Behaviour* b) { return !b->hasUpdate_; });
-  std::erase_if(fixedUpdaters_, [](const Behaviour* b) { return !b->hasFixedUpdate_; });
+  auto noUpdate = [](const Behaviour* b) { return !b->hasUpdate_; };
+  auto noFixedUpdate = [](const Behaviour* b) { return !b->hasFixedUpdate_; };
+  std::erase_if(updaters_.all, noUpdate);
+  std::erase_if(updaters_.live, noUpdate);
+  std::erase_if(fixedUpdaters_.all, noFixedUpdate);
+  std::erase_if(fixedUpdaters_.live, noFixedUpdate);
+}
+
+template <class Call>
+void Scene::RunHooks(HookList& hooks, const Call& call) {
+  if (!hooks.liveKept || hooks.liveActivation != activationVersion_) {
+    hooks.live.clear();
+    for (Behaviour* b : hooks.all)
+      if (b->gameObject().activeInHierarchy()) hooks.live.push_back(b);
+    hooks.liveActivation = activationVersion_;
+    hooks.liveKept = true;
+  }
+  // Behaviours added by these hooks wait for the next round; none is deleted before its end.
+  const size_t count = hooks.all.size();
+  const size_t n = hooks.live.size();
+  for (size_t k = 0; k < n; ++k) {
+    Behaviour* b = hooks.live[k];
+    if (!b->started_ || !b->isActiveAndEnabled()) continue;
+    call(*b);
+    if (activationVersion_ == hooks.liveActivation) continue;
+    // A hook showed or hid something: the rest of the round asks every behaviour after it.
+    // Indices: a hook may add behaviours, which moves the list.
+    size_t i = std::find(hooks.all.begin(), hooks.all.begin() + count, b) - hooks.all.begin();
+    while (++i < count) {
+      Behaviour* next = hooks.all[i];
+      if (next->started_ && next->isActiveAndEnabled()) call(*next);
+    }
+    return;
+  }
 }
 
 void Scene::TraceTimeScale() {
@@ -473,13 +503,10 @@ void Scene::Frame(double realDelta) {
   time.deltaTime = static_cast<float>(scaled);
   RunPendingStarts();
   if (hooksDropped_) DropHooks();
-  const size_t n = updaters_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = updaters_[i];
-    if (!b->started_ || !b->isActiveAndEnabled()) continue;
-    b->Update();
-    if (!b->hasUpdate_) hooksDropped_ = true;
-  }
+  RunHooks(updaters_, [this](Behaviour& b) {
+    b.Update();
+    if (!b.hasUpdate_) hooksDropped_ = true;
+  });
   scheduler.RunFrameStage(frameClock_);
   for (auto& s : systems_) s->FrameEnd(time.deltaTime);
   FlushDestroyQueue();

@@ -153,6 +153,10 @@ class Scene {
   void CompactBehaviours();
   // Takes out of the hook lists the behaviours whose default hooks showed or that are going.
   void DropHooks();
+  struct HookList;
+  // One round of a hook over the started, active and enabled behaviours of `hooks`.
+  template <class Call>
+  void RunHooks(HookList& hooks, const Call& call);
   void DestroyAll(bool keepSurvivors);
   /// Marks the tags of the object and its descendants as changed: they moved in the tree or
   /// were shown or hidden.
@@ -163,10 +167,18 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   std::vector<Behaviour*> behaviours_;  // creation order; null where removed
-  // Those of behaviours_ with frame and with physics hooks of their own (as far as known), in
-  // the same order: new ones join at the end, and those that go or whose default hook shows
-  // itself are taken out.
-  std::vector<Behaviour*> updaters_, fixedUpdaters_;
+  // Those of behaviours_ with a hook of one kind of their own (as far as known), in the same
+  // order: new ones join at the end, and those that go or whose default hook shows itself are
+  // taken out. `live` keeps those of them active in the hierarchy as of `liveActivation`, and
+  // the new ones: most behaviours sit on hidden screens, and showing or hiding happens far
+  // less often than the hooks run.
+  struct HookList {
+    std::vector<Behaviour*> all;
+    std::vector<Behaviour*> live;
+    unsigned liveActivation = 0;
+    bool liveKept = false;
+  };
+  HookList updaters_, fixedUpdaters_;
   bool hooksDropped_ = false;
   std::vector<Ref<Behaviour>> pendingStarts_;
   std::vector<Ref<Object>> destroyQueue_;

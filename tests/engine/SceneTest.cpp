@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "HookRecorder.h"
 #include "engine/Log.h"
@@ -160,6 +161,40 @@ TEST(Scene, ActivationRunsEnableHooksAndLateAwake) {
   scene.Frame(Scene::kHeadlessFrame);
   EXPECT_THAT(journal, ElementsAre("Panel.Awake", "Panel.OnEnable", "Panel.OnDisable",
                                    "Panel.OnEnable", "Panel.Start"));
+}
+
+TEST(Scene, AFrameHookThatShowsOrHidesCountsForTheRestOfItsRound) {
+  // Shows or hides a group whose behaviour comes later in the same round of frame hooks.
+  struct Switch : eg::Behaviour {
+    GameObject* group = nullptr;
+    std::optional<bool> show;
+    void Update() override {
+      if (show) group->SetActive(*show);
+      show.reset();
+    }
+  };
+  std::vector<std::string> journal;
+  Scene scene;
+  Switch* sw = nullptr;
+  GameObject* group = nullptr;
+  scene.Build([&](Scene& s) {
+    sw = &s.CreateObject("S").AddComponent<Switch>();
+    group = &s.CreateObject("G");
+    s.CreateObject("P", &group->transform()).AddComponent<HookRecorder>(journal, true);
+  });
+  sw->group = group;
+  scene.Frame(Scene::kHeadlessFrame);
+  group->SetActive(false);
+  scene.Frame(Scene::kHeadlessFrame);  // hidden while its step and frame hooks run
+  journal.clear();
+
+  sw->show = true;
+  scene.Frame(Scene::kHeadlessFrame);
+  EXPECT_THAT(journal, ElementsAre("P.OnEnable", "P.Update"));
+  journal.clear();
+  sw->show = false;
+  scene.Frame(Scene::kHeadlessFrame);
+  EXPECT_THAT(journal, ElementsAre("P.FixedUpdate", "P.OnDisable"));
 }
 
 TEST(Scene, HandlesToComponentsFollowTheirRemoval) {
