@@ -1,12 +1,13 @@
 #include "assets/ArtAtlasFile.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <system_error>
 #include <vector>
+
+#include "engine/WordHash.h"
 
 namespace content {
 
@@ -26,74 +27,6 @@ static_assert(sizeof(Header) == 40);
 
 // Reads of the pixels go in pieces that stay in the cache for hashing.
 constexpr size_t kChunkBytes = 256 * 1024;
-
-/// A fast 64-bit hash of 8-byte words, fed in pieces; it guards against damage, not against
-/// anyone. Four lanes each add a word and turn, a step that is one-to-one in the word, so any
-/// one damaged word changes the result; the lanes are mixed at the end. No multiplies in the
-/// loop: it keeps up with reading the file.
-class WordHash {
- public:
-  void Add(const void* data, size_t bytes) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    const size_t words = bytes / 8;
-    size_t i = 0;
-    for (; i < words && count_ % 4 != 0; ++i) Step(Word(p, i));
-    uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
-    const size_t blocksFrom = i;
-    for (; i + 4 <= words; i += 4) {
-      a = std::rotl(a + Word(p, i), 23);
-      b = std::rotl(b + Word(p, i + 1), 23);
-      c = std::rotl(c + Word(p, i + 2), 23);
-      d = std::rotl(d + Word(p, i + 3), 23);
-    }
-    lanes_[0] = a;
-    lanes_[1] = b;
-    lanes_[2] = c;
-    lanes_[3] = d;
-    count_ += i - blocksFrom;
-    for (; i < words; ++i) Step(Word(p, i));
-    if (bytes % 8) {
-      uint64_t last = 0;
-      std::memcpy(&last, p + words * 8, bytes % 8);
-      Step(last);
-    }
-  }
-
-  [[nodiscard]] uint64_t Finish() const {
-    uint64_t h = Avalanche(count_);
-    for (uint64_t lane : lanes_) h = Avalanche(std::rotl(h, 27) ^ lane);
-    return h;
-  }
-
- private:
-  static uint64_t Word(const unsigned char* p, size_t i) {
-    uint64_t w;
-    std::memcpy(&w, p + i * 8, 8);
-    return w;
-  }
-  static uint64_t Avalanche(uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xC2B2AE3D27D4EB4Full;
-    h ^= h >> 29;
-    h *= 0x165667B19E3779F9ull;
-    return h ^ (h >> 32);
-  }
-  void Step(uint64_t word) {
-    uint64_t& lane = lanes_[count_ % 4];
-    lane = std::rotl(lane + word, 23);
-    ++count_;
-  }
-
-  uint64_t lanes_[4] = {0x9E3779B185EBCA87ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
-                        0x27D4EB2F165667C5ull};
-  uint64_t count_ = 0;
-};
-
-uint64_t HashOf(const void* data, size_t bytes) {
-  WordHash hash;
-  hash.Add(data, bytes);
-  return hash.Finish();
-}
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -154,7 +87,7 @@ eg::Result<uint64_t> ArtAtlasFile::Write(const ArtAtlas& atlas, const std::files
   std::vector<uint32_t> argb(count);
   std::vector<uint64_t> opaque(ArtAtlas::OpaqueWords(count));
   ArtAtlas::ToTexture(atlas.pixels(), argb, opaque);
-  WordHash pixels;
+  eg::WordHash pixels;
   pixels.Add(argb.data(), argb.size() * 4);
   pixels.Add(opaque.data(), opaque.size() * 8);
 
@@ -163,7 +96,7 @@ eg::Result<uint64_t> ArtAtlasFile::Write(const ArtAtlas& atlas, const std::files
   h.height = static_cast<uint32_t>(atlas.height());
   h.sprites = static_cast<uint32_t>(names.size());
   h.layoutBytes = static_cast<uint32_t>(layout.size());
-  h.layoutHash = HashOf(layout.data(), layout.size());
+  h.layoutHash = eg::WordHash::Of(layout.data(), layout.size());
   h.pixelHash = pixels.Finish();
 
   // Written aside and moved into place, so the file is never seen half written.
@@ -182,7 +115,7 @@ eg::Result<uint64_t> ArtAtlasFile::Write(const ArtAtlas& atlas, const std::files
   std::error_code ec;
   std::filesystem::rename(part, file, ec);
   if (ec) return eg::Error{"cannot move " + part.string() + " to " + file.string()};
-  return HashOf(&h, sizeof h);
+  return eg::WordHash::Of(&h, sizeof h);
 }
 
 eg::Result<ArtAtlas> ArtAtlasFile::ReadLayout(const std::filesystem::path& file, uint64_t id) {
@@ -196,7 +129,7 @@ eg::Result<ArtAtlas> ArtAtlasFile::ReadLayout(const std::filesystem::path& file,
   if (h.version != kVersion)
     return eg::Error{name + " is of version " + std::to_string(h.version) + ", not " +
                      std::to_string(kVersion)};
-  if (HashOf(&h, sizeof h) != id) return eg::Error{name + " was made by another build"};
+  if (eg::WordHash::Of(&h, sizeof h) != id) return eg::Error{name + " was made by another build"};
   if (h.width != static_cast<uint32_t>(ArtAtlas::kWidth) || h.height == 0 || h.height > 16384)
     return eg::Error{name + " holds an atlas of " + std::to_string(h.width) + " x " +
                      std::to_string(h.height)};
@@ -211,7 +144,7 @@ eg::Result<ArtAtlas> ArtAtlasFile::ReadLayout(const std::filesystem::path& file,
   if (std::fseek(in.get(), sizeof h, SEEK_SET) != 0 ||
       std::fread(layout.data(), 1, layout.size(), in.get()) != layout.size())
     return eg::Error{"cannot read " + name};
-  if (HashOf(layout.data(), layout.size()) != h.layoutHash)
+  if (eg::WordHash::Of(layout.data(), layout.size()) != h.layoutHash)
     return eg::Error{name + " has a damaged layout"};
 
   ArtAtlas atlas;
@@ -245,7 +178,7 @@ std::optional<std::string> ArtAtlasFile::ReadPixels(const ArtAtlas& atlas, std::
   if (!in || std::fseek(in.get(), from.offset, SEEK_SET) != 0) return "cannot read " + name;
   // Nothing else reads the file, so the stream's own buffer would be one more copy.
   std::setvbuf(in.get(), nullptr, _IONBF, 0);
-  WordHash hash;
+  eg::WordHash hash;
   for (const std::span<std::byte> part :
        {std::as_writable_bytes(argb), std::as_writable_bytes(opaque)}) {
     for (size_t at = 0; at < part.size(); at += kChunkBytes) {

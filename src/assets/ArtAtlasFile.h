@@ -25,7 +25,7 @@ class ArtAtlasFile {
   /// The file's name where the game looks for it.
   static constexpr const char* kFileName = "atlas.egart";
   static constexpr uint32_t kMagic = 0x54414745;  // "EGAT" when read in little-endian order
-  static constexpr uint32_t kVersion = 1;
+  static constexpr uint32_t kVersion = 2;
 
   /// Writes a painted atlas (one that holds its pixels) to `file`; gives the file's id.
   [[nodiscard]] static eg::Result<uint64_t> Write(const ArtAtlas& atlas,

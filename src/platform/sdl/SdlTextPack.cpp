@@ -9,6 +9,8 @@
 #include <fstream>
 #include <utility>
 
+#include "engine/WordHash.h"
+
 namespace eg::sdl {
 
 namespace {
@@ -21,43 +23,6 @@ constexpr size_t kHeaderBytes = sizeof kMagic + 4 + 4 + 8 + 8 + 4;
 constexpr size_t kHashBytes = 8;
 constexpr int kMaxSide = 16384;
 
-/// A 64-bit hash of bytes fed in pieces whose lengths are whole blocks of 32, but for the
-/// last. Four lanes, so the multiplies of one block do not wait for each other: a font is
-/// hashed at every start. Not for secrets: it tells a changed or damaged file from the one a
-/// pack was made for.
-class Hash64 {
- public:
-  void Add(const uint8_t* data, size_t size) {
-    size_t i = 0;
-    for (; i + 32 <= size; i += 32) {
-      uint64_t words[4];
-      std::memcpy(words, data + i, sizeof words);
-      for (int lane = 0; lane < 4; ++lane) lanes_[lane] = Mix(lanes_[lane], words[lane]);
-    }
-    for (; i < size; i += 8) {
-      uint64_t word = 0;
-      std::memcpy(&word, data + i, std::min<size_t>(8, size - i));
-      lanes_[0] = Mix(lanes_[0], word);
-    }
-    length_ += size;
-  }
-  [[nodiscard]] uint64_t value() const {
-    uint64_t h = length_;
-    for (uint64_t lane : lanes_) h = Mix(h, lane);
-    h *= 0xFF51AFD7ED558CCDull;
-    return h ^ (h >> 33);
-  }
-
- private:
-  static uint64_t Mix(uint64_t h, uint64_t word) {
-    h = (h ^ word) * 0x9E3779B97F4A7C15ull;
-    return h ^ (h >> 31);
-  }
-  uint64_t lanes_[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
-                        0x082EFA98EC4E6C89ull};
-  uint64_t length_ = 0;
-};
-
 struct FontStamp {
   uint64_t size = 0;
   uint64_t hash = 0;
@@ -67,7 +32,7 @@ std::optional<FontStamp> StampOf(const std::filesystem::path& font) {
   std::FILE* file = std::fopen(font.c_str(), "rb");
   if (!file) return std::nullopt;
   std::vector<uint8_t> chunk(1 << 16);
-  Hash64 hash;
+  eg::WordHash hash;
   FontStamp stamp;
   for (size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), file)) > 0;) {
     hash.Add(chunk.data(), n);
@@ -76,7 +41,7 @@ std::optional<FontStamp> StampOf(const std::filesystem::path& font) {
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   if (failed) return std::nullopt;
-  stamp.hash = hash.value();
+  stamp.hash = hash.Finish();
   return stamp;
 }
 
@@ -134,9 +99,9 @@ eg::Result<SdlTextPack> SdlTextPack::Read(const std::filesystem::path& path,
   if (const uint32_t ttf = r.U32(); ttf != kTtfVersion)
     return eg::Error{where + " was made with SDL_ttf " + std::to_string(ttf) + ", not " +
                      std::to_string(kTtfVersion)};
-  Hash64 hash;
+  eg::WordHash hash;
   hash.Add(bytes.data(), r.end);
-  if (Reader{bytes, r.end, bytes.size()}.U64() != hash.value())
+  if (Reader{bytes, r.end, bytes.size()}.U64() != hash.Finish())
     return eg::Error{where + " is damaged or cut short"};
   const uint64_t fontSize = r.U64(), fontHash = r.U64();
   const std::optional<FontStamp> font = StampOf(fontPath);
@@ -192,9 +157,9 @@ std::optional<std::string> SdlTextPack::Write(const std::filesystem::path& path,
     PutU32(bytes, p.rgb);
     bytes.insert(bytes.end(), p.alpha.begin(), p.alpha.end());
   }
-  Hash64 hash;
+  eg::WordHash hash;
   hash.Add(bytes.data(), bytes.size());
-  PutU64(bytes, hash.value());
+  PutU64(bytes, hash.Finish());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));

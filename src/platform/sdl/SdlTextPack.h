@@ -23,7 +23,7 @@ class SdlTextPack {
   /// The file name of the pack among the game's data.
   static constexpr const char* kFileName = "texts.pack";
   /// Bumped whenever the format, or the way texts are drawn, changes.
-  static constexpr uint32_t kVersion = 1;
+  static constexpr uint32_t kVersion = 2;
 
   /// One picture of a text: every pixel is `rgb` with an alpha of its own, row by row.
   struct Picture {
