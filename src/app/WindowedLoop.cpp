@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlFocusOutline.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlRumbleVibrator.h"
 #include "platform/sdl/SdlScreenshot.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -86,10 +87,14 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
       eg::sdl::DrawFocusOutline(window.renderer(), scene);
       window.Present(scene.time.targetFrameRate);
       // Gamepads are optional: without the subsystem the keys and the pointer still work.
-      // Opened once the first frame is out; pads already plugged in arrive as events.
-      if (frame == 0) {
+      // Opened once the first frame is out, and not for a run that ends with it; pads already
+      // plugged in arrive as events.
+      const bool last = options.frameLimit && frame + 1 >= *options.frameLimit;
+      if (frame == 0 && !last) {
         pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
         if (!pads) eg::Log(std::string("Gamepads: ") + SDL_GetError());
+        auto* rumble = scene.GetSystem<eg::sdl::SdlRumbleVibrator>();
+        if (pads && rumble) rumble->GamepadsOpened();
       }
     }
     // The presented frame is gone from the back buffer: draw the last state once more.

@@ -15,9 +15,11 @@ SdlRumbleVibrator::~SdlRumbleVibrator() {
 }
 
 SDL_GameController* SdlRumbleVibrator::Gamepad() {
-  // Started on first use rather than at launch: opening the pads costs the first frame.
+  // Not started here: starting it costs the first frame, so the windowed loop starts it after.
   if (!triedInit_) {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return nullptr;
     triedInit_ = true;
+    // A hold of our own keeps the pad open should the loop let go of the subsystem first.
     initialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!initialised_)
       eg::Log(std::string("Vibration: no gamepad support (") + SDL_GetError() + ")");
@@ -33,19 +35,30 @@ SDL_GameController* SdlRumbleVibrator::Gamepad() {
   return pad_;
 }
 
-bool SdlRumbleVibrator::hasGamepad() {
-  return Gamepad() != nullptr;
-}
-
-void SdlRumbleVibrator::Vibrate(long milliseconds) {
-  SDL_GameController* pad = Gamepad();
-  if (!pad || milliseconds <= 0) return;
+void SdlRumbleVibrator::Rumble(SDL_GameController* pad, long milliseconds) {
   // A pad without motors refuses; that is the "no motor" case, nothing to report.
   SDL_GameControllerRumble(pad, kLowFrequencyStrength, kHighFrequencyStrength,
                            static_cast<Uint32>(std::min<long>(milliseconds, 0xFFFFFFFFL)));
 }
 
+bool SdlRumbleVibrator::hasGamepad() {
+  return Gamepad() != nullptr;
+}
+
+void SdlRumbleVibrator::GamepadsOpened() {
+  if (const long left = pending_.Take(SDL_GetTicks64()); left > 0)
+    if (SDL_GameController* pad = Gamepad()) Rumble(pad, left);
+}
+
+void SdlRumbleVibrator::Vibrate(long milliseconds) {
+  SDL_GameController* pad = Gamepad();
+  if (!triedInit_) pending_.Pulse(SDL_GetTicks64(), milliseconds);
+  if (!pad || milliseconds <= 0) return;
+  Rumble(pad, milliseconds);
+}
+
 void SdlRumbleVibrator::Cancel() {
+  pending_.Cancel();
   if (SDL_GameController* pad = Gamepad()) SDL_GameControllerRumble(pad, 0, 0, 0);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // Vibration pulses as gamepad rumble: the first attached gamepad rumbles; without one, or
-// with one that has no motors, a pulse does nothing.
+// with one that has no motors, a pulse does nothing. The gamepads are opened by the windowed
+// loop once the first frame is out; a pulse asked for before that waits for them.
 
 #include <cstdint>
 
 #include "engine/Vibrator.h"
+#include "platform/sdl/PendingRumble.h"
 
 struct _SDL_GameController;
 
@@ -16,8 +18,8 @@ class SdlRumbleVibrator : public eg::Vibrator {
   static constexpr uint16_t kLowFrequencyStrength = 0xC000;
   static constexpr uint16_t kHighFrequencyStrength = 0xC000;
 
-  /// Starts SDL's gamepad support on the first pulse or query; if it cannot start, logs one
-  /// line and never rumbles.
+  /// Takes its own hold on SDL's gamepad support once that is up; if it cannot, logs one line
+  /// and never rumbles.
   SdlRumbleVibrator() = default;
   /// Closes the gamepad it opened.
   ~SdlRumbleVibrator() override;
@@ -27,17 +29,22 @@ class SdlRumbleVibrator : public eg::Vibrator {
   /// Rumbles the gamepad for `milliseconds`, replacing a running rumble.
   void Vibrate(long milliseconds) override;
   void Cancel() override;
-  /// Whether a gamepad is attached now (it is opened on the way).
+  /// Whether a gamepad is attached now (it is opened on the way); none before the gamepads are.
   [[nodiscard]] bool hasGamepad();
+  /// SDL's gamepad support has just started: a waiting pulse goes to the pad, for what is left
+  /// of its time.
+  void GamepadsOpened();
 
  private:
   /// The open gamepad, first opening the first one attached (gamepads come and go); nullptr
-  /// when there is none.
+  /// when there is none or the gamepads are not opened yet.
   _SDL_GameController* Gamepad();
+  static void Rumble(_SDL_GameController* pad, long milliseconds);
 
   _SDL_GameController* pad_ = nullptr;
   bool triedInit_ = false;
   bool initialised_ = false;
+  PendingRumble pending_;
 };
 
 }  // namespace eg::sdl
