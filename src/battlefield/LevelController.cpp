@@ -70,8 +70,13 @@ eg::Ref<eg::GameObject>& LevelController::LastReleased(int kind) {
 
 void LevelController::Update() {
   // A kind's timer stops as soon as its last tank has entered, and when a level ends.
-  for (int kind = 1; kind <= 4; ++kind)
-    if (Count(kind) <= 0) CancelInvoke(SpawnMethod(kind));
+  for (int kind = 1; kind <= 4; ++kind) {
+    bool& set = spawnTimerSet_[static_cast<size_t>(kind - 1)];
+    if (set && Count(kind) <= 0) {
+      CancelInvoke(SpawnMethod(kind));
+      set = false;
+    }
+  }
 }
 
 void LevelController::InitEnemyWave() {
@@ -90,6 +95,7 @@ void LevelController::InitEnemyWave() {
     float first = random.Range(timing.firstMin, timing.firstMax);
     float interval = random.Range(timing.intervalMin, timing.intervalMax);
     InvokeRepeating(SpawnMethod(kind), first, interval);
+    spawnTimerSet_[static_cast<size_t>(kind - 1)] = true;
   }
   if (UIController::instance) UIController::instance->EnemyCountText();
 }

@@ -81,4 +81,6 @@ class LevelController : public eg::Behaviour {
   eg::Ref<eg::GameObject> cloneEnemy2;
   eg::Ref<eg::GameObject> cloneEnemy3;
   eg::Ref<eg::GameObject> cloneEnemy4;
+  // Kinds whose spawn timer may still be pending: the frame hook stops each one only once.
+  std::array<bool, 4> spawnTimerSet_{};
 };
