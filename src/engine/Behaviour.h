@@ -25,6 +25,7 @@ class Collider2D;
 
 class Behaviour : public Component {
  public:
+  Behaviour() : Component(BehaviourKind{}) {}
   ~Behaviour() override;
 
   [[nodiscard]] bool enabled() const { return enabled_; }
@@ -102,5 +103,10 @@ class Behaviour : public Component {
   std::map<std::string, std::function<void()>, std::less<>> methods_;
   std::vector<std::shared_ptr<RoutineRecord>> routines_;
 };
+
+/// The component as a behaviour, or null.
+inline Behaviour* AsBehaviour(Component* component) {
+  return component->isBehaviour() ? static_cast<Behaviour*>(component) : nullptr;
+}
 
 }  // namespace eg

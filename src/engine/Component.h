@@ -21,12 +21,19 @@ class Component : public Object {
   [[nodiscard]] Scene& scene() const;
   /// Destroy was called on it or its object; it still exists until the end of the step.
   [[nodiscard]] bool destroying() const;
+  /// A Behaviour: the scene's loops over components ask this instead of a dynamic_cast.
+  [[nodiscard]] bool isBehaviour() const { return isBehaviour_; }
+
+ protected:
+  struct BehaviourKind {};
+  explicit Component(BehaviourKind) : isBehaviour_(true) {}
 
  private:
   friend class GameObject;
   friend class Scene;
   GameObject* gameObject_ = nullptr;
   bool destroyRequested_ = false;
+  bool isBehaviour_ = false;
 };
 
 }  // namespace eg

@@ -637,7 +637,7 @@ void PhysicsWorld::Send(const Began& began, bool toA) {
   receivers.clear();
   auto collect = [&receivers](const GameObject& go) {
     for (const auto& component : go.components())
-      if (auto* b = dynamic_cast<Behaviour*>(component.get())) receivers.push_back(b);
+      if (auto* b = AsBehaviour(component.get())) receivers.push_back(b);
   };
   collect(self.gameObject());
   if (Rigidbody2D* rb = self.rigidbody_; rb && &rb->gameObject() != &self.gameObject())

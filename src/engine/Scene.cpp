@@ -176,7 +176,7 @@ void Scene::DontDestroyOnLoad(GameObject& object) {
 
 void Scene::ComponentAdded(Component& component) {
   ++structureVersion_;
-  auto* b = dynamic_cast<Behaviour*>(&component);
+  auto* b = AsBehaviour(&component);
   if (!b) return;
   b->sceneIndex_ = behaviours_.size();
   behaviours_.push_back(b);
@@ -198,7 +198,7 @@ void Scene::AwakeTree(GameObject& go) {
   if (!go.activeInHierarchy()) return;
   // Index loops: a hook may add components or children.
   for (size_t i = 0; i < go.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
+    auto* b = AsBehaviour(go.components_[i].get());
     if (!b) continue;
     if (!b->awake_) {
       b->awake_ = true;
@@ -223,7 +223,7 @@ void Scene::AwakeBuilt() {
 
 void Scene::DisableTree(GameObject& go) {
   for (size_t i = 0; i < go.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
+    auto* b = AsBehaviour(go.components_[i].get());
     if (!b) continue;
     if (b->enableNotified_) {
       b->enableNotified_ = false;
@@ -291,7 +291,7 @@ void Scene::RunDestroyHooks(Behaviour& b) {
 
 void Scene::RunDestroyHooksTree(GameObject& go) {
   for (size_t i = 0; i < go.components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(go.components_[i].get())) RunDestroyHooks(*b);
+    if (auto* b = AsBehaviour(go.components_[i].get())) RunDestroyHooks(*b);
   for (size_t i = 0; i < go.transform_.children_.size(); ++i)
     RunDestroyHooksTree(go.transform_.children_[i]->gameObject());
 }
@@ -308,7 +308,7 @@ void Scene::DeleteObject(GameObject& object) {
     doomed.push_back(&go);
     Tag::Stir(go.tag.str());
     for (auto& c : go.components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = AsBehaviour(c.get())) {
         behaviours_[b->sceneIndex_] = nullptr;
         hasNulls_ = true;
         b->hasUpdate_ = b->hasFixedUpdate_ = false;
@@ -331,7 +331,7 @@ void Scene::DeleteObject(GameObject& object) {
 void Scene::DeleteComponent(Component& component) {
   ++structureVersion_;
   GameObject& go = component.gameObject();
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+  if (auto* b = AsBehaviour(&component)) {
     RunDestroyHooks(*b);
     behaviours_[b->sceneIndex_] = nullptr;
     hasNulls_ = true;
