@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -34,8 +35,7 @@ SdlTextCache::Picture SdlTextCache::Get(std::string_view text, int pixelSize, in
   if (text.empty() || pixelSize < 1) return {};
   pixelSize = std::min(pixelSize, kMaxPixelSize);
   wrapWidth = std::max(wrapWidth, 0);
-  std::string id = SdlTextKey::Id(text, pixelSize, wrapWidth, align);
-  auto found = pictures_.find(id);
+  auto found = pictures_.find(KeyParts{text, pixelSize, wrapWidth, align});
   if (found != pictures_.end()) {
     found->second.lastUsed = frame_;
     return found->second.picture;
@@ -43,7 +43,7 @@ SdlTextCache::Picture SdlTextCache::Get(std::string_view text, int pixelSize, in
 
   SdlTextKey key{std::string(text), pixelSize, wrapWidth, align};
   const SdlTextPack* pack = Pack();
-  const SdlTextPack::Picture* packed = pack ? pack->Find(id) : nullptr;
+  const SdlTextPack::Picture* packed = pack ? pack->Find(key.Id()) : nullptr;
   SDL_Surface* surface = packed ? SdlTextPack::ToSurface(*packed) : rasteriser_.Render(key);
   if (!surface && !packed && rasteriser_.failed()) return {};
   Picture picture;
@@ -62,8 +62,15 @@ SdlTextCache::Picture SdlTextCache::Get(std::string_view text, int pixelSize, in
     picturesFromPack_ += packed != nullptr;
   }
   // A failed text is remembered too, so it is not retried (and logged) every frame.
-  pictures_[std::move(id)] = {picture, frame_, std::move(key)};
+  pictures_.emplace(std::move(key), Entry{picture, frame_});
   return picture;
+}
+
+size_t SdlTextCache::KeyHash::operator()(const KeyParts& key) const {
+  size_t hash = std::hash<std::string_view>{}(key.text);
+  for (int part : {key.pixelSize, key.wrapWidth, static_cast<int>(key.align)})
+    hash ^= static_cast<size_t>(part) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+  return hash;
 }
 
 void SdlTextCache::EndFrame() {
@@ -85,7 +92,7 @@ void SdlTextCache::Clear() {
 std::vector<SdlTextKey> SdlTextCache::keys() const {
   std::vector<SdlTextKey> keys;
   keys.reserve(pictures_.size());
-  for (const auto& [id, entry] : pictures_) keys.push_back(entry.key);
+  for (const auto& [key, entry] : pictures_) keys.push_back(key);
   return keys;
 }
 

@@ -78,7 +78,29 @@ class SdlTextCache {
   struct Entry {
     Picture picture;
     long lastUsed = 0;
-    SdlTextKey key;
+  };
+  /// A key's parts as Get is asked for them, so a held picture is found without building a key.
+  struct KeyParts {
+    KeyParts(std::string_view text, int pixelSize, int wrapWidth, Align align)
+        : text(text), pixelSize(pixelSize), wrapWidth(wrapWidth), align(align) {}
+    // Implicit, so the map's own keys compare and hash the same way.
+    KeyParts(const SdlTextKey& key)  // NOLINT(google-explicit-constructor)
+        : KeyParts(key.text, key.pixelSize, key.wrapWidth, key.align) {}
+    std::string_view text;
+    int pixelSize;
+    int wrapWidth;
+    Align align;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(const KeyParts& key) const;
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(const KeyParts& a, const KeyParts& b) const {
+      return a.pixelSize == b.pixelSize && a.wrapWidth == b.wrapWidth && a.align == b.align &&
+             a.text == b.text;
+    }
   };
   /// The pack, read when first needed.
   const SdlTextPack* Pack();
@@ -88,7 +110,7 @@ class SdlTextCache {
   SdlTextRasteriser rasteriser_;
   std::optional<SdlTextPack> pack_;
   bool packRead_ = false;
-  std::unordered_map<std::string, Entry> pictures_;
+  std::unordered_map<SdlTextKey, Entry, KeyHash, KeyEqual> pictures_;
   long frame_ = 0;
   long picturesMade_ = 0;
   long picturesFromPack_ = 0;
