@@ -1,5 +1,5 @@
 // The text pack gives exactly the pictures SDL_ttf draws, and a pack that is not the one made
-// for this font and build is never used.
+// for this font and build is never used; the cache keeps one picture per whole key while in use.
 
 #include <gtest/gtest.h>
 
@@ -226,3 +226,29 @@ TEST_F(TextPackFiles, APackThatIsNotTheOneMadeForThisFontIsNotUsed) {
 }
 
 }  // namespace
+
+TEST_F(TextPackFiles, APictureIsKeptPerWholeKeyUntilUnusedForAWhile) {
+  SdlTextCache cache(window.renderer(), {font, {}});
+  // Keys that differ in one part each are different pictures.
+  const std::vector<SdlTextKey> keys = {
+      {"START", 34, 256, Align::Center}, {"STAR", 34, 256, Align::Center},
+      {"START", 33, 256, Align::Center}, {"START", 34, 255, Align::Center},
+      {"START", 34, 256, Align::Left},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const SdlTextKey& key : keys)
+      EXPECT_TRUE(cache.Get(key.text, key.pixelSize, key.wrapWidth, key.align).texture) << key.text;
+  EXPECT_EQ(cache.picturesMade(), static_cast<long>(keys.size()));
+  EXPECT_EQ(cache.keys().size(), keys.size());
+
+  // Only the picture still in use survives; one asked for again after being freed is remade.
+  for (int frame = 0; frame < SdlTextCache::kKeepFrames + 60; ++frame) {
+    cache.Get(keys[0].text, keys[0].pixelSize, keys[0].wrapWidth, keys[0].align);
+    cache.EndFrame();
+  }
+  const std::vector<SdlTextKey> held = cache.keys();
+  ASSERT_EQ(held.size(), 1U);
+  EXPECT_EQ(held[0].Id(), keys[0].Id());
+  cache.Get(keys[1].text, keys[1].pixelSize, keys[1].wrapWidth, keys[1].align);
+  EXPECT_EQ(cache.picturesMade(), static_cast<long>(keys.size()) + 1);
+}
