@@ -273,7 +273,19 @@ class LiveRender : public testing::Test {
     return ReadBack(window.renderer(), 1280, 720);
   }
 
+  // The same scene drawn by a renderer with nothing kept from earlier frames, on a window of
+  // its own: what every frame of the kept renderer must match.
+  Shot FreshDraw(eg::Scene& scene) {
+    if (!fresh.renderer()) {
+      EXPECT_TRUE(fresh.Open("fresh", 1280, 720, {.hidden = true, .softwareRenderer = true}));
+    }
+    eg::sdl::SdlRenderer once(fresh.renderer(), GameArt());
+    once.Draw(scene);
+    return ReadBack(fresh.renderer(), 1280, 720);
+  }
+
   eg::sdl::SdlWindow window;
+  eg::sdl::SdlWindow fresh;
   std::unique_ptr<eg::sdl::SdlRenderer> renderer;
 };
 
@@ -320,8 +332,6 @@ TEST_F(LiveRender, KeptFramesMatchAFreshDrawPixelForPixel) {
   panel.AddComponent<eg::Image>("ui_panel_side");
   auto& fade = panel.AddComponent<eg::CanvasGroup>();
 
-  eg::sdl::SdlWindow fresh;
-  ASSERT_TRUE(fresh.Open("fresh", 1280, 720, {.hidden = true, .softwareRenderer = true}));
   const struct {
     const char* step;
     std::function<void()> change;
@@ -351,10 +361,7 @@ TEST_F(LiveRender, KeptFramesMatchAFreshDrawPixelForPixel) {
   for (const auto& step : steps) {
     step.change();
     const Shot kept = Frame(scene);
-    eg::sdl::SdlRenderer once(fresh.renderer(), GameArt());
-    once.Draw(scene);
-    const Shot expected = ReadBack(fresh.renderer(), 1280, 720);
-    EXPECT_TRUE(kept.rgb == expected.rgb) << step.step;
+    EXPECT_TRUE(kept.rgb == FreshDraw(scene).rgb) << step.step;
   }
   EXPECT_EQ(renderer->movingDraws(), 0u);
   EXPECT_LT(renderer->backdropPixelsDrawn(), 1280 * 720 / 4) << "the tank's box, not the window";
@@ -373,16 +380,12 @@ TEST_F(LiveRender, OpaquePanelsStayKeptOverWhatMovesUnderThem) {
   eg::Transform& player = scene.Find("Player")->transform();
   Frame(scene);
 
-  eg::sdl::SdlWindow fresh;
-  ASSERT_TRUE(fresh.Open("fresh", 1280, 720, {.hidden = true, .softwareRenderer = true}));
   // From half under the panel to wholly under it, clear of the forest layer's box.
   for (float x : {-5.3f, -5.6f, -6.0f, -6.4f, -5.3f}) {
     player.SetPosition({x, 2, 0});
     const Shot kept = Frame(scene);
     EXPECT_EQ(renderer->movingDraws(), 1u) << x;
-    eg::sdl::SdlRenderer once(fresh.renderer(), GameArt());
-    once.Draw(scene);
-    EXPECT_TRUE(kept.rgb == ReadBack(fresh.renderer(), 1280, 720).rgb) << x;
+    EXPECT_TRUE(kept.rgb == FreshDraw(scene).rgb) << x;
   }
 }
 
@@ -394,17 +397,13 @@ TEST_F(LiveRender, ADrawThatStandsBetweenStepsStaysOffTheBackdrop) {
   eg::Transform& player = scene.Find("Player")->transform();
   Frame(scene);
 
-  eg::sdl::SdlWindow fresh;
-  ASSERT_TRUE(fresh.Open("fresh", 1280, 720, {.hidden = true, .softwareRenderer = true}));
   for (int step = 0; step < 8; ++step) {
     if (step % 2 == 0) player.SetPosition({2.1f + 0.05f * static_cast<float>(step), 2, 0});
     const Shot kept = Frame(scene);
     if (step > 0) {
       EXPECT_EQ(renderer->backdropPixelsDrawn(), 0) << step;
     }
-    eg::sdl::SdlRenderer once(fresh.renderer(), GameArt());
-    once.Draw(scene);
-    EXPECT_TRUE(kept.rgb == ReadBack(fresh.renderer(), 1280, 720).rgb) << step;
+    EXPECT_TRUE(kept.rgb == FreshDraw(scene).rgb) << step;
   }
 }
 
@@ -419,17 +418,13 @@ TEST_F(LiveRender, AShakingCameraMatchesAFreshDrawPixelForPixel) {
   eg::Transform& camera = scene.Find("Main Camera")->transform();
   Frame(scene);
 
-  eg::sdl::SdlWindow fresh;
-  ASSERT_TRUE(fresh.Open("fresh", 1280, 720, {.hidden = true, .softwareRenderer = true}));
   const Vector2 shake[] = {{0.08f, 0.05f},  {0.03f, 0.01f},  {-0.07f, -0.04f}, {-0.07f, -0.04f},
                            {0.05f, -0.06f}, {-0.04f, 0.04f}, {0, 0},           {0, 0},
                            {0, 0},          {0, 0}};
   for (const Vector2 at : shake) {
     camera.SetPosition({at.x, at.y, -10});
     const Shot kept = Frame(scene);
-    eg::sdl::SdlRenderer once(fresh.renderer(), GameArt());
-    once.Draw(scene);
-    EXPECT_TRUE(kept.rgb == ReadBack(fresh.renderer(), 1280, 720).rgb) << at.x << ", " << at.y;
+    EXPECT_TRUE(kept.rgb == FreshDraw(scene).rgb) << at.x << ", " << at.y;
   }
 }
 
