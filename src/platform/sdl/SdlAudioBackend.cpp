@@ -40,24 +40,23 @@ class SdlAudioBackend::Lock {
   SDL_AudioDeviceID device_;
 };
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Make(bool deferred) {
   if (gDeviceOpen) {
     eg::Log("Audio: the device is already open; no second SDL audio backend");
     return nullptr;
   }
   std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
-  if (!backend->OpenDevice()) return nullptr;
+  backend->deferred_ = deferred;
+  if (!deferred && !backend->OpenDevice()) return nullptr;
   return backend;
 }
 
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+  return Make(false);
+}
+
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OpenAfterFirstFrame() {
-  if (gDeviceOpen) {
-    eg::Log("Audio: the device is already open; no second SDL audio backend");
-    return nullptr;
-  }
-  std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
-  backend->deferred_ = true;
-  return backend;
+  return Make(true);
 }
 
 SdlAudioBackend::SdlAudioBackend() {

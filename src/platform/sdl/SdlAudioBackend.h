@@ -73,6 +73,8 @@ class SdlAudioBackend : public eg::AudioBackend {
   class Lock;
 
   SdlAudioBackend();
+  /// One backend at a time; a deferred one opens its device on the second Update.
+  static std::unique_ptr<SdlAudioBackend> Make(bool deferred);
   /// Opens the device and starts it mixing; false with a log line when that fails.
   bool OpenDevice();
   [[nodiscard]] bool Valid(VoiceId voice, const char* operation) const;
