@@ -48,8 +48,7 @@ target_sources(eagleguard PRIVATE ${eg_atlas_id_dir}/BuiltAtlas.h)
 target_include_directories(eagleguard PRIVATE ${eg_atlas_id_dir})
 
 # The texts of the title's first frames, drawn at build time with the SDL_ttf and font the game
-# uses (SdlTextCache::kDefaultFont), so the game's first frames open neither.
-set(EG_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+# uses (EG_FONT), so the game's first frames open neither.
 set(eg_text_pack ${CMAKE_BINARY_DIR}/texts.pack)
 add_custom_command(OUTPUT ${eg_text_pack}
                    COMMAND eg_textpack --out ${eg_text_pack} --font ${EG_FONT}

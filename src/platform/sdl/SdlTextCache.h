@@ -24,8 +24,9 @@ namespace eg::sdl {
 
 /// What texts are drawn from.
 struct SdlTextFiles {
-  /// DejaVu Sans, from the fonts-dejavu-core package.
-  static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  /// DejaVu Sans, from the fonts-dejavu-core package; the build names it (EG_FONT), so the
+  /// text pack is drawn with the same file.
+  static constexpr const char* kDefaultFont = EG_DEFAULT_FONT;
 
   std::string font = kDefaultFont;
   /// The text pack made for that font; empty: none, every text is drawn with SDL_ttf.
