@@ -5,7 +5,7 @@
 namespace content {
 
 /// Installs the art atlas as the texture of each sprite it holds (see
-/// _F::SetSpriteTextureSizeLookup); the atlas is painted on the first measure, not here.
+/// F::SetSpriteTextureSizeLookup); the atlas is painted on the first measure, not here.
 void InstallAtlasSpriteSizes();
 
 }  // namespace content

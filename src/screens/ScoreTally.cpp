@@ -11,7 +11,7 @@
 #include "screens/ScreenWidgets.h"
 #include "screens/UIController.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 using screens::SetActive;
 using screens::WriteInt;
@@ -41,7 +41,7 @@ void ScoreTally::ShowScore() {
   for (const Row& row : rows) WriteInt(ui_.*row.text, 0);
   for (const Row& row : rows) {
     eg::Ref<eg::Text> text = ui_.*row.text;
-    Countdown& countdown = _Countdown::_IntRUp(
+    Countdown& countdown = Countdowns::IntRUp(
         ui_, [text](int value) { WriteInt(text, value); }, 0, static_cast<float>(gc->*row.counter),
         1);
     countdown.SetOverrideTimeScale(true);
@@ -69,5 +69,5 @@ void ScoreTally::ChangingTextGameOver() {
 }
 
 void ScoreTally::StopCounting() {
-  for (const eg::Ref<Countdown>& countdown : ui_.countdowns) _Countdown::_Destroy(countdown);
+  for (const eg::Ref<Countdown>& countdown : ui_.countdowns) Countdowns::Destroy(countdown);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Names the camera that the screen measures of _F (_FScreen.h) read. One per scene; a second
+// Names the camera that the screen measures of F (FScreen.h) read. One per scene; a second
 // one only warns.
 
 #include "engine/Behaviour.h"

@@ -88,12 +88,12 @@ Countdown& Countdown::SetInOut(Easing::InOutType type) {
   return *this;
 }
 
-Countdown& Countdown::SetExecuteFunction(_F::Void function) {
+Countdown& Countdown::SetExecuteFunction(F::Void function) {
   executeExecutor = std::make_unique<ExecutorFunction>(std::move(function));
   return *this;
 }
 
-Countdown& Countdown::SetCompleteFunction(_F::Void function) {
+Countdown& Countdown::SetCompleteFunction(F::Void function) {
   completeExecutor = std::make_unique<ExecutorFunction>(std::move(function));
   return *this;
 }

@@ -16,9 +16,9 @@
 #include "toolkit/Easing.h"
 #include "toolkit/ExecutorFunction.h"
 #include "toolkit/ExecutorParameterFunction.h"
+#include "toolkit/F.h"
 #include "toolkit/IExecutor.h"
 #include "toolkit/Smooth.h"
-#include "toolkit/_F.h"
 
 class Countdown : public eg::Behaviour {
  public:
@@ -82,11 +82,11 @@ class Countdown : public eg::Behaviour {
   Countdown& SetInOut(Easing::InOutType type);
   /// The callbacks are owned by the countdown and dropped with it; what they capture must
   /// outlive it or be checked (an eg::Ref).
-  Countdown& SetExecuteFunction(_F::Void function);
-  Countdown& SetCompleteFunction(_F::Void function);
+  Countdown& SetExecuteFunction(F::Void function);
+  Countdown& SetCompleteFunction(F::Void function);
   /// `function(parameter)` on completion; the parameter is copied in now.
   template <class T>
-  Countdown& SetCompleteFunction(_F::VoidT<T> function, T parameter) {
+  Countdown& SetCompleteFunction(F::VoidT<T> function, T parameter) {
     completeExecutor =
         std::make_unique<ExecutorParameterFunction<T>>(std::move(function), std::move(parameter));
     return *this;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-ExecutorFunction::ExecutorFunction(_F::Void function) : function(std::move(function)) {}
+ExecutorFunction::ExecutorFunction(F::Void function) : function(std::move(function)) {}
 
 void ExecutorFunction::Execute() {
   if (function) function();

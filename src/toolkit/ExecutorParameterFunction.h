@@ -4,19 +4,19 @@
 
 #include <utility>
 
+#include "toolkit/F.h"
 #include "toolkit/IExecutor.h"
 #include "toolkit/IParaExecutor.h"
-#include "toolkit/_F.h"
 
 template <class T>
 class ExecutorParameterFunction : public IParaExecutor<T>, public IExecutor {
  public:
   /// The stored parameter is T's default value.
-  explicit ExecutorParameterFunction(_F::VoidT<T> function) : function(std::move(function)) {}
-  ExecutorParameterFunction(_F::VoidT<T> function, T parameter)
+  explicit ExecutorParameterFunction(F::VoidT<T> function) : function(std::move(function)) {}
+  ExecutorParameterFunction(F::VoidT<T> function, T parameter)
       : function(std::move(function)), parameter(std::move(parameter)) {}
 
-  _F::VoidT<T> function;
+  F::VoidT<T> function;
   T parameter{};
 
   /// Calls `function(parameter)`; an empty callback is skipped.

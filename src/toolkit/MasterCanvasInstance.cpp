@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Scene.h"
-#include "toolkit/_FScreen.h"
+#include "toolkit/FScreen.h"
 
 MasterCanvasInstance* MasterCanvasInstance::_instance = nullptr;
 
@@ -52,7 +52,7 @@ void MasterCanvasInstance::SmallValidate_Screen() {
   eg::RectTransform* current = currentTransform.Get();
   if (!current) return;
   current->transform().SetLocalScale(eg::Vector3::one());
-  _F::Zero(current);
+  F::Zero(current);
 }
 
 void MasterCanvasInstance::SetAuto(bool value) {

@@ -1,5 +1,5 @@
 #pragma once
-// Sits on the root canvas: names its rectangle for the canvas measures of _F (_FScreen.h) and
+// Sits on the root canvas: names its rectangle for the canvas measures of F (FScreen.h) and
 // lays the full-screen panels out on a grid in the world, bringing one of them into view.
 
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The colours both named palettes (_Color, __Color) share. Each base colour has a light_
+// The colours both named palettes (LightColors, DarkColors) share. Each base colour has a light_
 // variant halfway to white and a dark_ variant at half intensity, all opaque; the few
 // exceptions are marked where they are defined.
 

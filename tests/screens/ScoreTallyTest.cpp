@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "screens/BattleRig.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 using rig::BattleRig;
 
@@ -114,7 +114,7 @@ TEST(ScoreTally, ReadsTheCountersWhenItStartsAndStopsWhereItIsWhenDestroyed) {
   EXPECT_NE(reached, "0");
   EXPECT_NE(reached, "20");
   ASSERT_EQ(r.ui->countdowns.size(), 9u);
-  for (const eg::Ref<Countdown>& c : r.ui->countdowns) _Countdown::_Destroy(c);
+  for (const eg::Ref<Countdown>& c : r.ui->countdowns) Countdowns::Destroy(c);
   r.Frames(120);
   EXPECT_EQ(r.ui->enemy1KilledText->text, reached);
   EXPECT_EQ(r.ui->enemy2KilledText->text, "0");

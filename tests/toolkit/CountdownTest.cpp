@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 namespace {
 
@@ -258,14 +258,14 @@ TEST_F(CountdownTest, DestroyToleratesGoneCountdowns) {
   Countdown& c = Counted(1);
   const eg::Ref<Countdown> ref = c;
   Frames(2);
-  _Countdown::_Destroy(ref);
-  _Countdown::_Destroy(ref);  // already being removed
-  EXPECT_TRUE(ref);           // removed at the end of the next step
+  Countdowns::Destroy(ref);
+  Countdowns::Destroy(ref);  // already being removed
+  EXPECT_TRUE(ref);          // removed at the end of the next step
   Frames(1);
   EXPECT_FALSE(ref);
   EXPECT_EQ(ticks, 2);
-  _Countdown::_Destroy(ref);
-  _Countdown::_Destroy(eg::Ref<Countdown>());
+  Countdowns::Destroy(ref);
+  Countdowns::Destroy(eg::Ref<Countdown>());
   Frames(1);
   EXPECT_EQ(ticks, 2);
 }
@@ -277,10 +277,10 @@ TEST_F(CountdownTest, IntRUpCountsToExactlyTheTarget) {
   Tally& tally = owner.AddComponent<Tally>();
   scene.time.timeScale = 0;
   std::vector<int> first, second;
-  const eg::Ref<Countdown> a = _Countdown::_IntRUp(
+  const eg::Ref<Countdown> a = Countdowns::IntRUp(
                                    tally, [&](int v) { first.push_back(v); }, 0, 1234, 1)
                                    .SetOverrideTimeScale(true);
-  const eg::Ref<Countdown> b = _Countdown::_IntRUp(
+  const eg::Ref<Countdown> b = Countdowns::IntRUp(
                                    tally, [&](int v) { second.push_back(v); }, 0, 7, 1)
                                    .SetOverrideTimeScale(true)
                                    .SetDelay(0.5f);

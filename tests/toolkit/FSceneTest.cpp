@@ -5,8 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "toolkit/F.h"
 #include "toolkit/Group.h"
-#include "toolkit/_F.h"
 
 namespace {
 
@@ -22,24 +22,24 @@ class FScene : public ::testing::Test {
 
 TEST_F(FScene, RandomDrawsComeFromTheSceneGenerator) {
   eg::Random same(7);
-  EXPECT_EQ(_F::Rand(), same.Value());
+  EXPECT_EQ(F::Rand(), same.Value());
   const float x = same.Range(-1.0f, 1.0f);
   const float y = same.Range(-1.0f, 1.0f);
-  EXPECT_EQ(_F::GetRandomVector(), eg::Vector2(x, y));
+  EXPECT_EQ(F::GetRandomVector(), eg::Vector2(x, y));
   const float next = same.Value();
-  EXPECT_EQ(_F::Rand(0.5f), next < 0.5f);
+  EXPECT_EQ(F::Rand(0.5f), next < 0.5f);
 
   eg::LogCapture log;
-  EXPECT_TRUE(_F::Rand(1.5f));
-  EXPECT_FALSE(_F::Rand(0));
+  EXPECT_TRUE(F::Rand(1.5f));
+  EXPECT_FALSE(F::Rand(0));
   EXPECT_EQ(log.lines(), std::vector<std::string>{"_percent > 1"});
 }
 
 TEST(FRandom, WithoutASceneDrawsNothing) {
   ASSERT_EQ(eg::Scene::CurrentOrNull(), nullptr);
   eg::LogCapture log;
-  EXPECT_EQ(_F::Rand(), 0.0f);
-  EXPECT_FALSE(_F::Rand(2));
+  EXPECT_EQ(F::Rand(), 0.0f);
+  EXPECT_FALSE(F::Rand(2));
   EXPECT_EQ(log.Count("_F.Rand: no current scene"), 2);
   EXPECT_TRUE(log.Contains("_percent > 1"));
 }
@@ -49,17 +49,17 @@ TEST_F(FScene, MiddleSiblings) {
   eg::GameObject& a = Make("A", &row);
   eg::GameObject& b = Make("B", &row);
   eg::GameObject& c = Make("C", &row);
-  EXPECT_FALSE(_F::IsInMiddle(nullptr));
-  EXPECT_FALSE(_F::IsInMiddle(&row.transform()));  // no parent
-  EXPECT_FALSE(_F::IsInMiddle(&a.transform()));    // first child
-  EXPECT_TRUE(_F::IsInMiddle(&b.transform()));
-  EXPECT_FALSE(_F::IsInMiddle(&c.transform()));  // no next sibling
+  EXPECT_FALSE(F::IsInMiddle(nullptr));
+  EXPECT_FALSE(F::IsInMiddle(&row.transform()));  // no parent
+  EXPECT_FALSE(F::IsInMiddle(&a.transform()));    // first child
+  EXPECT_TRUE(F::IsInMiddle(&b.transform()));
+  EXPECT_FALSE(F::IsInMiddle(&c.transform()));  // no next sibling
 
   a.transform().SetPosition({0, 0, 0});
   c.transform().SetPosition({4, 2, 0});
-  _F::SetMiddlePosition(&b.transform(), 0.25f);
+  F::SetMiddlePosition(&b.transform(), 0.25f);
   EXPECT_EQ(b.transform().position(), eg::Vector3(1, 0.5f, 0));
-  _F::SetMiddlePosition(&c.transform(), 0.5f);
+  F::SetMiddlePosition(&c.transform(), 0.5f);
   EXPECT_EQ(c.transform().position(), eg::Vector3(4, 2, 0));
 }
 
@@ -72,18 +72,18 @@ TEST_F(FScene, DescriptionsOfAnObject) {
   eg::GameObject& gun = Make("Gun", &tank);
   Tank& script = tank.AddComponent<Tank>();
 
-  EXPECT_EQ(_F::ScenePath(gun), "Level/Tank/Gun");
+  EXPECT_EQ(F::ScenePath(gun), "Level/Tank/Gun");
   const std::string siblings =
       "----> Scene\n"
       "--------> Level: 2/2\n"
       "------------> Tank\n"
       "----------------> Gun: 2/2\n";
-  EXPECT_EQ(_F::SiblingIndexString(gun), siblings);
+  EXPECT_EQ(F::SiblingIndexString(gun), siblings);
 
   const std::string tankPath = "----> Scene\n--------> Level: 2/2\n------------> Tank\n";
-  EXPECT_EQ(_F::GoInfo(script, "hit"),
+  EXPECT_EQ(F::GoInfo(script, "hit"),
             "[Tank.GoInfo(): \"Tank\"]      :::      Level/Tank\nhit\n// Path:\n" + tankPath);
-  EXPECT_EQ(_F::GoInfo(script, ""), "[Tank.GoInfo(): \"Tank\"]\nLevel/Tank\n// Path:\n" + tankPath);
+  EXPECT_EQ(F::GoInfo(script, ""), "[Tank.GoInfo(): \"Tank\"]\nLevel/Tank\n// Path:\n" + tankPath);
 }
 
 TEST_F(FScene, GroupShowsOneName) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "toolkit/_Color.h"
-#include "toolkit/__Color.h"
+#include "toolkit/DarkColors.h"
+#include "toolkit/LightColors.h"
 
 namespace {
 
@@ -89,22 +89,22 @@ void CheckScheme(const char* palette) {
 }
 
 TEST(Palette, BothPalettesFollowTheScheme) {
-  CheckScheme<_Color>("_Color");
-  CheckScheme<__Color>("__Color");
+  CheckScheme<LightColors>("LightColors");
+  CheckScheme<DarkColors>("DarkColors");
 }
 
 TEST(Palette, Differences) {
-  EXPECT_TRUE(_Color::alpha_zero == Color(1, 1, 1, 0));
-  EXPECT_TRUE(__Color::alpha_zero == Color(0, 0, 0, 0));
-  EXPECT_TRUE(_Color::pink == _Color::magenta);
-  EXPECT_TRUE(_Color::light_pink == _Color::light_magenta);
-  EXPECT_TRUE(_Color::dark_pink == _Color::dark_magenta);
-  EXPECT_TRUE(__Color::alpha_max1 == Color(0.35f, 0.35f, 0.35f, 1));
-  EXPECT_TRUE(__Color::alpha_max2 == Color(0.2f, 0.2f, 0.2f, 1));
-  EXPECT_TRUE(__Color::alpha_max3 == Color(1, 1, 1, 1));
-  EXPECT_TRUE(__Color::alpha_half == Color(0.4f, 0.4f, 0.4f, 1));
-  EXPECT_TRUE(__Color::dark_white == Color(0.4f, 0.4f, 0.4f, 1));
-  EXPECT_TRUE(__Color::beige == Color(249 / 255.0f, 228 / 255.0f, 183 / 255.0f, 1));
+  EXPECT_TRUE(LightColors::alpha_zero == Color(1, 1, 1, 0));
+  EXPECT_TRUE(DarkColors::alpha_zero == Color(0, 0, 0, 0));
+  EXPECT_TRUE(LightColors::pink == LightColors::magenta);
+  EXPECT_TRUE(LightColors::light_pink == LightColors::light_magenta);
+  EXPECT_TRUE(LightColors::dark_pink == LightColors::dark_magenta);
+  EXPECT_TRUE(DarkColors::alpha_max1 == Color(0.35f, 0.35f, 0.35f, 1));
+  EXPECT_TRUE(DarkColors::alpha_max2 == Color(0.2f, 0.2f, 0.2f, 1));
+  EXPECT_TRUE(DarkColors::alpha_max3 == Color(1, 1, 1, 1));
+  EXPECT_TRUE(DarkColors::alpha_half == Color(0.4f, 0.4f, 0.4f, 1));
+  EXPECT_TRUE(DarkColors::dark_white == Color(0.4f, 0.4f, 0.4f, 1));
+  EXPECT_TRUE(DarkColors::beige == Color(249 / 255.0f, 228 / 255.0f, 183 / 255.0f, 1));
 }
 
 }  // namespace

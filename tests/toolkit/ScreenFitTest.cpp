@@ -13,9 +13,9 @@
 #include "engine/Scene.h"
 #include "engine/TextMesh.h"
 #include "toolkit/CameraInstance.h"
+#include "toolkit/FScreen.h"
 #include "toolkit/MasterCanvasInstance.h"
 #include "toolkit/MeshRendererOrderLayer.h"
-#include "toolkit/_FScreen.h"
 
 using eg::RectTransform;
 using eg::Vector2;
@@ -58,24 +58,24 @@ class ScreenFit : public testing::Test {
 };
 
 TEST_F(ScreenFit, CameraMeasuresAtSixteenByNine) {
-  EXPECT_FLOAT_EQ(_F::CameraWidth(), 160.0f / 9);
-  EXPECT_FLOAT_EQ(_F::CameraHeight(), 10);
-  EXPECT_NEAR(_F::LeftScreenUIPosition(), -8.8889f, 1e-4f);
-  EXPECT_FLOAT_EQ(_F::TopScreenUIPosition(), 5);
-  EXPECT_FLOAT_EQ(_F::MasterCanvasUIWidth(), 160.0f / 9);
+  EXPECT_FLOAT_EQ(F::CameraWidth(), 160.0f / 9);
+  EXPECT_FLOAT_EQ(F::CameraHeight(), 10);
+  EXPECT_NEAR(F::LeftScreenUIPosition(), -8.8889f, 1e-4f);
+  EXPECT_FLOAT_EQ(F::TopScreenUIPosition(), 5);
+  EXPECT_FLOAT_EQ(F::MasterCanvasUIWidth(), 160.0f / 9);
 
   camera->transform().SetPosition({1, 2, -10});
-  EXPECT_FLOAT_EQ(_F::TopScreenWorldPosition(), 7);
-  EXPECT_FLOAT_EQ(_F::BotScreenWorldPosition(), -3);
-  EXPECT_FLOAT_EQ(_F::RightScreenWorldPosition(), 1 + 80.0f / 9);
-  EXPECT_FLOAT_EQ(_F::LeftScreenWorldPosition(), 1 - 80.0f / 9);
+  EXPECT_FLOAT_EQ(F::TopScreenWorldPosition(), 7);
+  EXPECT_FLOAT_EQ(F::BotScreenWorldPosition(), -3);
+  EXPECT_FLOAT_EQ(F::RightScreenWorldPosition(), 1 + 80.0f / 9);
+  EXPECT_FLOAT_EQ(F::LeftScreenWorldPosition(), 1 - 80.0f / 9);
 
   // The canvas is 720 units high at any size, so one canvas unit is 10 / 720 world units.
-  EXPECT_FLOAT_EQ(_F::MasterCanvasSizeHeight(), 720);
-  EXPECT_FLOAT_EQ(_F::MasterCanvasSizeWidth(), 1280);
-  EXPECT_FLOAT_EQ(_F::HeightSizeToUIFactor(), 10.0f / 720);
-  EXPECT_FLOAT_EQ(_F::WidthSizeToUIFactor(), 10.0f / 720);
-  EXPECT_FLOAT_EQ(_F::MasterCanvasLossyScaleY(), 10.0f / 720);
+  EXPECT_FLOAT_EQ(F::MasterCanvasSizeHeight(), 720);
+  EXPECT_FLOAT_EQ(F::MasterCanvasSizeWidth(), 1280);
+  EXPECT_FLOAT_EQ(F::HeightSizeToUIFactor(), 10.0f / 720);
+  EXPECT_FLOAT_EQ(F::WidthSizeToUIFactor(), 10.0f / 720);
+  EXPECT_FLOAT_EQ(F::MasterCanvasLossyScaleY(), 10.0f / 720);
 }
 
 TEST_F(ScreenFit, MeasuredCameraFallsBackToTheMainCamera) {
@@ -86,7 +86,7 @@ TEST_F(ScreenFit, MeasuredCameraFallsBackToTheMainCamera) {
   auto& named = scene.CreateObject("CameraInstance").AddComponent<CameraInstance>();
   named.mainCamera = &close;
   EXPECT_EQ(CameraInstance::camera(), &close);
-  EXPECT_FLOAT_EQ(_F::CameraHeight(), 6);
+  EXPECT_FLOAT_EQ(F::CameraHeight(), 6);
 
   eg::LogCapture log;
   scene.CreateObject("Second").AddComponent<CameraInstance>().mainCamera = camera;
@@ -97,8 +97,8 @@ TEST_F(ScreenFit, MeasuredCameraFallsBackToTheMainCamera) {
 TEST(ScreenFitWithoutCamera, MeasuresReadZeroWithALogLine) {
   eg::Scene scene;
   eg::LogCapture log;
-  EXPECT_EQ(_F::CameraWidth(), 0);
-  EXPECT_EQ(_F::MasterCanvasSizeHeight(), 0);
+  EXPECT_EQ(F::CameraWidth(), 0);
+  EXPECT_EQ(F::MasterCanvasSizeHeight(), 0);
   EXPECT_TRUE(log.Contains("_F: no camera to measure"));
   EXPECT_TRUE(log.Contains("_F: no master canvas"));
 }
@@ -160,7 +160,7 @@ TEST_F(ScreenFit, OneScaleKeepsTheSigns) {
   RectTransform& r = AddRect("R", {0, 0}, {10, 10});
   for (const auto& c : cases) {
     r.transform().SetLocalScale(c.scale);
-    _F::OneScale(&r.transform());
+    F::OneScale(&r.transform());
     EXPECT_EQ(r.transform().localScale(), c.expected);
   }
 }
@@ -168,7 +168,7 @@ TEST_F(ScreenFit, OneScaleKeepsTheSigns) {
 TEST_F(ScreenFit, OneScaleAndAdjustWidthHeightFoldsTheScaleIntoTheSize) {
   RectTransform& r = AddRect("R", {0, 0}, {100, 50});
   r.transform().SetLocalScale({2, 3, 1});
-  _F::OneScaleAndAdjustWidthHeight(&r);
+  F::OneScaleAndAdjustWidthHeight(&r);
   EXPECT_EQ(r.sizeDelta(), Vector2(200, 150));
   EXPECT_EQ(r.transform().localScale(), Vector3::one());
 }
@@ -177,10 +177,10 @@ TEST_F(ScreenFit, ReanchoringKeepsTheVisiblePlace) {
   // A quarter of the canvas in each direction, right of centre.
   RectTransform& r = AddRect("R", {320, 0}, {320, 180});
   const eg::Rect before = r.CanvasRect();
-  EXPECT_NEAR(_F::GetAnchorLeftToCurrentRealSizePosition(r), 0.625f, 1e-5f);
-  EXPECT_NEAR(_F::GetAnchorTopToCurrentRealSizePosition(r), 0.625f, 1e-5f);
+  EXPECT_NEAR(F::GetAnchorLeftToCurrentRealSizePosition(r), 0.625f, 1e-5f);
+  EXPECT_NEAR(F::GetAnchorTopToCurrentRealSizePosition(r), 0.625f, 1e-5f);
 
-  _F::SetAnchorToCurrentRealSize(&r);
+  F::SetAnchorToCurrentRealSize(&r);
   EXPECT_NEAR(r.anchorMin().x, 0.625f, 1e-5f);
   EXPECT_NEAR(r.anchorMax().x, 0.875f, 1e-5f);
   EXPECT_NEAR(r.anchorMin().y, 0.375f, 1e-5f);
@@ -191,22 +191,22 @@ TEST_F(ScreenFit, ReanchoringKeepsTheVisiblePlace) {
   RectTransform& m = AddRect("M", {-320, 90}, {160, 90});
   m.transform().SetLocalScale({-2, 2, 1});
   const eg::Rect shown = m.CanvasRect();
-  _F::SetAnchorToCurrentRealSizeMiddle(&m);
-  EXPECT_TRUE(_F::IsAnchorPoint(m));
-  EXPECT_TRUE(_F::IsCenterToAnchor(m));
+  F::SetAnchorToCurrentRealSizeMiddle(&m);
+  EXPECT_TRUE(F::IsAnchorPoint(m));
+  EXPECT_TRUE(F::IsCenterToAnchor(m));
   EXPECT_EQ(m.sizeDelta(), Vector2(320, 180));
   EXPECT_EQ(m.transform().localScale(), Vector3(-1, 1, 1));
   EXPECT_NEAR(m.CanvasRect().x, shown.x, 1e-2f);
   EXPECT_NEAR(m.CanvasRect().height, shown.height, 1e-2f);
 
-  _F::SetAnchorToFull(&m);
+  F::SetAnchorToFull(&m);
   EXPECT_NEAR(m.CanvasRect().width, 1920.0f * 720 / 1080, 1e-2f);
 
   // Without a parent rectangle nothing moves.
   auto& loose = scene.CreateObject("Loose").AddComponent<RectTransform>();
   loose.SetSizeDelta({10, 10});
-  _F::SetAnchorToCurrentRealSize(&loose);
-  _F::SetAnchorToFull(&loose);
+  F::SetAnchorToCurrentRealSize(&loose);
+  F::SetAnchorToFull(&loose);
   EXPECT_EQ(loose.anchorMin(), Vector2(0.5f, 0.5f));
   EXPECT_EQ(loose.sizeDelta(), Vector2(10, 10));
 }
@@ -214,19 +214,19 @@ TEST_F(ScreenFit, ReanchoringKeepsTheVisiblePlace) {
 TEST_F(ScreenFit, SpriteTextureSizeComesFromTheInstalledLookup) {
   eg::Image image("tile_steel");
   eg::LogCapture log;
-  EXPECT_EQ(_F::SpriteHeight(image), 0);
+  EXPECT_EQ(F::SpriteHeight(image), 0);
   EXPECT_TRUE(log.Contains("_F: no sprite textures installed"));
 
-  _F::SetSpriteTextureSizeLookup([](std::string_view name) -> std::optional<Vector2> {
+  F::SetSpriteTextureSizeLookup([](std::string_view name) -> std::optional<Vector2> {
     if (name == "tile_steel") return Vector2(1024, 512);
     return std::nullopt;
   });
-  EXPECT_EQ(_F::SpriteWidth(image), 1024);
-  EXPECT_EQ(_F::SpriteHeight(image), 512);
+  EXPECT_EQ(F::SpriteWidth(image), 1024);
+  EXPECT_EQ(F::SpriteHeight(image), 512);
   image.sprite = "nothing";
-  EXPECT_EQ(_F::SpriteWidth(image), 0);
+  EXPECT_EQ(F::SpriteWidth(image), 0);
   EXPECT_TRUE(log.Contains("_F: no sprite 'nothing'"));
-  _F::SetSpriteTextureSizeLookup({});
+  F::SetSpriteTextureSizeLookup({});
 }
 
 TEST_F(ScreenFit, OrderLayerSetsTheTextOrderWhenValidated) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "toolkit/_F.h"
+#include "toolkit/F.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class IntSmoothTest : public ::testing::Test {
  protected:
   void SetUp() override {
     smooth.SetAttributes([this](int v) { calls.push_back(v); }, 0, 10,
-                         [](float v) { return _F::Roundup(v); });
+                         [](float v) { return F::Roundup(v); });
   }
   IntSmooth smooth;
   std::vector<int> calls;

@@ -3,9 +3,9 @@
 
 #include "toolkit/PaletteScheme.h"
 
-class _Color : public PaletteScheme {
+class LightColors : public PaletteScheme {
  public:
-  _Color() = delete;
+  LightColors() = delete;
 
   /// White, fully transparent.
   static constexpr eg::Color alpha_zero{1, 1, 1, 0};

@@ -1,4 +1,4 @@
-#include "toolkit/_FScreen.h"
+#include "toolkit/FScreen.h"
 
 #include <cmath>
 #include <string>
@@ -43,14 +43,14 @@ float Ratio(float a, float b) {
   return b != 0 ? a / b : 0.0f;
 }
 
-_F::SpriteTextureSizeLookup& SpriteLookup() {
-  static _F::SpriteTextureSizeLookup lookup;
+F::SpriteTextureSizeLookup& SpriteLookup() {
+  static F::SpriteTextureSizeLookup lookup;
   return lookup;
 }
 
 /// The texture size of the image's sprite, or nullopt (logged).
 std::optional<eg::Vector2> SpriteTextureSize(const eg::Image& image) {
-  const _F::SpriteTextureSizeLookup& lookup = SpriteLookup();
+  const F::SpriteTextureSizeLookup& lookup = SpriteLookup();
   if (!lookup) {
     eg::Log("_F: no sprite textures installed");
     return std::nullopt;
@@ -73,15 +73,14 @@ struct Fractions {
 };
 
 Fractions CurrentFractions(const eg::RectTransform& r) {
-  return {_F::GetAnchorLeftToCurrentRealSizePosition(r),
-          _F::GetAnchorRightToCurrentRealSizePosition(r),
-          _F::GetAnchorBottomToCurrentRealSizePosition(r),
-          _F::GetAnchorTopToCurrentRealSizePosition(r)};
+  return {
+      F::GetAnchorLeftToCurrentRealSizePosition(r), F::GetAnchorRightToCurrentRealSizePosition(r),
+      F::GetAnchorBottomToCurrentRealSizePosition(r), F::GetAnchorTopToCurrentRealSizePosition(r)};
 }
 
 }  // namespace
 
-namespace _F {
+namespace F {
 
 float CameraHeight() {
   return 2 * MeasuredView().size;
@@ -361,4 +360,4 @@ void SetAnchorToFull(eg::RectTransform* r) {
   Zero(r);
 }
 
-}  // namespace _F
+}  // namespace F

@@ -2,7 +2,7 @@
 // Small helpers every part of the game may use: callback types, rounding, number and text
 // formatting, 2D vectors and angles, index stepping and list cleaning.
 //
-// _F is a namespace rather than a class so that its members can live in several headers: the
+// F is a namespace rather than a class so that its members can live in several headers: the
 // screen and UI-rectangle measures reopen it in a header of their own.
 
 #include <algorithm>
@@ -19,7 +19,7 @@ class GameObject;
 class Transform;
 }  // namespace eg
 
-namespace _F {
+namespace F {
 
 /// A callback without arguments or result.
 using Void = std::function<void()>;
@@ -133,4 +133,4 @@ void ClearNull(std::vector<T>* list) {
   std::erase_if(*list, [](const T& entry) { return !entry; });
 }
 
-}  // namespace _F
+}  // namespace F

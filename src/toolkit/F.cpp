@@ -1,4 +1,4 @@
-#include "toolkit/_F.h"
+#include "toolkit/F.h"
 
 #include <cxxabi.h>
 
@@ -68,7 +68,7 @@ std::vector<const eg::Transform*> PathFromRoot(const eg::GameObject& object) {
 
 }  // namespace
 
-namespace _F {
+namespace F {
 
 float Rand() {
   eg::Random* random = SceneRandom();
@@ -296,4 +296,4 @@ void TwoBoolSwitcher(bool& a, bool& b, bool& last_is_a) {
   }
 }
 
-}  // namespace _F
+}  // namespace F

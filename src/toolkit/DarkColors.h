@@ -4,9 +4,9 @@
 
 #include "toolkit/PaletteScheme.h"
 
-class __Color : public PaletteScheme {
+class DarkColors : public PaletteScheme {
  public:
-  __Color() = delete;
+  DarkColors() = delete;
 
   /// Black, fully transparent.
   static constexpr eg::Color alpha_zero{0, 0, 0, 0};

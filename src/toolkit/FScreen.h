@@ -1,5 +1,5 @@
 #pragma once
-// The screen and UI-rectangle members of _F: where the screen edges lie in world units, how
+// The screen and UI-rectangle members of F: where the screen edges lie in world units, how
 // large a UI rectangle is in world units, and re-anchoring a rectangle to the place it shows.
 //
 // S is the measured camera's orthographic size (half its height, world units) and A its
@@ -20,7 +20,7 @@ class RectTransform;
 class Transform;
 }  // namespace eg
 
-namespace _F {
+namespace F {
 
 // Camera and screen, in world units.
 
@@ -138,4 +138,4 @@ void SetAnchorToCurrentRealSizeMiddle(eg::RectTransform* r);
 /// Stretches r over its whole parent with scale 1. Nothing without a parent rectangle.
 void SetAnchorToFull(eg::RectTransform* r);
 
-}  // namespace _F
+}  // namespace F
