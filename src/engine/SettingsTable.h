@@ -12,7 +12,8 @@
 #include <variant>
 #include <vector>
 
-struct sqlite3;
+#include "engine/StoreFile.h"
+
 struct sqlite3_stmt;
 
 namespace eg {
@@ -22,6 +23,8 @@ using SettingValue = std::variant<int, float, std::string>;
 
 class SettingsTable {
  public:
+  static constexpr const char* kFileName = "settings.db";
+
   /// Opens or creates `folder`/settings.db (the folder is created when missing). A file that is
   /// not a readable settings table is moved aside with a log line, and a fresh table starts.
   /// When the file cannot be written (a read-only folder, a full disk) or another copy of the
@@ -73,22 +76,13 @@ class SettingsTable {
   using WriteListener = std::function<void(std::string_view key, const SettingValue& value)>;
   void SetWriteListener(WriteListener listener) { listener_ = std::move(listener); }
 
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+  [[nodiscard]] const std::filesystem::path& path() const { return file_.path(); }
   /// Whether writes reach the file; false once they are kept in memory for this session.
-  [[nodiscard]] bool saving() const { return saving_; }
+  [[nodiscard]] bool saving() const { return file_.saving(); }
   /// Another copy of the game had the file open when this table opened.
-  [[nodiscard]] bool heldByAnotherCopy() const { return heldByAnotherCopy_; }
+  [[nodiscard]] bool heldByAnotherCopy() const { return file_.heldByAnotherCopy(); }
 
  private:
-  /// Why a connection attempt failed: a damaged file is moved aside, any other failure (folder
-  /// not writable, disk full) leaves the file alone.
-  struct OpenResult {
-    bool ok = false;
-    bool damaged = false;
-    std::string reason;
-  };
-  enum class Access { ReadWrite, ReadOnly, ReadOnlyImmutable, Memory };
-
   /// What a key holds: `value` is empty for something this table cannot hold.
   struct Stored {
     bool present = false;
@@ -98,23 +92,11 @@ class SettingsTable {
     bool kept = false;      ///< KeepCopy has copied it
   };
 
-  /// Takes the file's lock, opens it and moves a damaged one aside; on any other failure falls
-  /// back to memory.
-  void Open();
-  /// Holds `path_` against other copies; false when another copy holds it.
-  bool Lock();
-  void Unlock();
-  /// Leaves the file for this session: its stored values are copied into memory when they can
-  /// be read, and `why` is logged once.
+  /// The settings table's statements, on the connection the file adopted.
+  int Prepare(sqlite3* db);
+  void Finalize();
+  /// Leaves the file for this session (see StoreFile::KeepInMemory); the cache goes with it.
   void KeepInMemory(const std::string& why);
-  /// Opens `filename` with `access` and adopts it.
-  OpenResult Connect(const std::string& filename, Access access);
-  /// Checks the open connection holds a settings table, creates the table in an empty writable
-  /// database and prepares the statements.
-  OpenResult Adopt(const std::string& filename, Access access);
-  /// Finalizes the statements and closes the connection (unless `keepConnection`); safe when
-  /// nothing is open.
-  void Close(bool keepConnection = false);
   [[nodiscard]] Stored& Read(std::string_view key) const;
   template <typename T>
   T Get(std::string_view key, T defaultValue, const char* kind) const;
@@ -127,11 +109,7 @@ class SettingsTable {
   bool Step(sqlite3_stmt* statement);
   bool Exec(const char* sql);
 
-  std::filesystem::path path_;
-  int lockFd_ = -1;
-  bool saving_ = false;
-  bool heldByAnotherCopy_ = false;
-  sqlite3* db_ = nullptr;
+  StoreFile file_;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
