@@ -319,7 +319,7 @@ TEST_F(LiveRender, TilesAreRedrawnOnlyWhereTheyChanged) {
 
 // Frames put together from the kept backdrop and last frame's window show exactly what a
 // renderer drawing the same scene afresh shows, through moves, turns, cuts, new texts, a
-// sliding and fading panel and things that appear and go.
+// sliding and fading panel and things that appear and go, each after still frames.
 TEST_F(LiveRender, KeptFramesMatchAFreshDrawPixelForPixel) {
   BattleScene battle;
   eg::Scene& scene = battle.scene;
@@ -359,6 +359,8 @@ TEST_F(LiveRender, KeptFramesMatchAFreshDrawPixelForPixel) {
       {"tank comes back", [&] { player.gameObject().SetActive(true); }},
   };
   for (const auto& step : steps) {
+    // Still frames first, so that what the step changes has settled on the backdrop.
+    for (int still = 0; still <= eg::sdl::SdlDrawList::kSettleFrames; ++still) Frame(scene);
     step.change();
     const Shot kept = Frame(scene);
     EXPECT_TRUE(kept.rgb == FreshDraw(scene).rgb) << step.step;

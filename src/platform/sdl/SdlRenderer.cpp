@@ -109,6 +109,11 @@ void RadialPolygon(float fill, int origin, bool clockwise, std::vector<Vector2>&
   out.push_back(SquareEdge(start + dir * sweep));
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlArt art, SdlTextCache::Files texts)
@@ -118,15 +123,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlArt art, SdlTextCache::Files
       inks_(renderer),
       tiles_(art_),
       scaled_(renderer),
-      turned_(renderer) {
-  SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+      turned_(renderer),
+      backdrop_(renderer, IsSoftware(renderer)) {
+  software_ = IsSoftware(renderer);
   CreateAtlas();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
-  if (backdrop_) SDL_DestroyTexture(backdrop_);
   if (atlas_) SDL_DestroyTexture(atlas_);
 }
 
@@ -181,9 +185,8 @@ void SdlRenderer::ResetTextures() {
   CreateAtlas();
   texts_.Clear();
   inks_.Clear();
-  if (backdrop_) SDL_DestroyTexture(backdrop_);
-  backdrop_ = nullptr;
-  previous_.clear();
+  backdrop_.Drop();
+  list_.Forget();
 }
 
 std::optional<SdlArt::Sprite> SdlRenderer::FindSprite(const std::string& name) {
@@ -198,10 +201,7 @@ void SdlRenderer::Draw(eg::Scene& scene) {
   const eg::Camera* camera = scene.FindObjectOfType<eg::Camera>();
   SDL_Color bg = ToSdl(camera ? camera->backgroundColor : eg::Color::black());
   bg.a = 255;
-  ops_.clear();
-  vertices_.clear();
-  indices_.clear();
-  layerDirty_.clear();
+  list_.Begin(screen_->width, screen_->height);
   if (camera) DrawWorld(scene, *camera);
   DrawCanvases(scene);
   Compose(bg);
@@ -214,235 +214,61 @@ void SdlRenderer::Draw(eg::Scene& scene) {
 
 // Putting a frame together.
 
-bool SdlRenderer::Same(const Op& a, const Op& b) {
-  auto same = [](const SDL_Rect& r, const SDL_Rect& q) { return SDL_RectEquals(&r, &q); };
-  return a.kind == b.kind && a.key == b.key && same(a.bounds, b.bounds) && a.clipped == b.clipped &&
-         (!a.clipped || same(a.clip, b.clip)) && a.texture == b.texture && same(a.src, b.src) &&
-         same(a.dst, b.dst) && a.degrees == b.degrees && a.centre.x == b.centre.x &&
-         a.centre.y == b.centre.y && a.flip == b.flip && a.color.r == b.color.r &&
-         a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
-         a.content == b.content && a.layer == b.layer;
-}
-
-bool SdlRenderer::Hides(const Op& op) {
-  return op.kind == Op::Kind::Copy && op.opaque && op.flip == 0 && op.degrees == 0;
-}
-
-void SdlRenderer::Record(Op op) {
-  op.key = drawing_;
-  const SDL_Rect window{0, 0, screen_->width, screen_->height};
-  if (!SDL_IntersectRect(&op.bounds, &window, &op.bounds)) return;
-  if (clip_) {
-    op.clipped = true;
-    op.clip = *clip_;
-    if (!SDL_IntersectRect(&op.bounds, clip_, &op.bounds)) return;
-  }
-  ops_.push_back(op);
-}
-
-bool SdlRenderer::EnsureBackdrop() {
-  if (backdrop_ && backdropWidth_ == screen_->width && backdropHeight_ == screen_->height)
-    return true;
-  if (backdrop_) SDL_DestroyTexture(backdrop_);
-  backdrop_ = nullptr;
-  if (screen_->width <= 0 || screen_->height <= 0) return false;
-  // The window's own format, so the backdrop goes on it as a plain copy of rows.
-  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-  if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
-    const Uint32 own = SDL_GetWindowPixelFormat(window);
-    if (own != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(own)) format = own;
-  }
-  backdrop_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, screen_->width,
-                                screen_->height);
-  if (!backdrop_) {
-    if (!backdropFailed_) eg::Log(std::string("Renderer: no backdrop: ") + SDL_GetError());
-    backdropFailed_ = true;
-    return false;
-  }
-  SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
-  backdropWidth_ = screen_->width;
-  backdropHeight_ = screen_->height;
-  backdropStale_ = true;
-  return true;
-}
-
 void SdlRenderer::Compose(SDL_Color background) {
-  const bool haveBackdrop = EnsureBackdrop();
-  // Which draws stand still: unchanged since last frame, or new (a thing that keeps still
-  // from its first frame costs one redraw of its box). Geometry is drawn every frame.
-  auto previousOf = [&](const Op& op) -> Op* {
-    auto it = std::lower_bound(previous_.begin(), previous_.end(), op.key,
-                               [](const Op& p, const void* key) { return p.key < key; });
-    return it != previous_.end() && it->key == op.key ? &*it : nullptr;
-  };
-  onBackdrop_.clear();
-  moving_.clear();
-  onWindow_.clear();
-  movingBounds_.clear();
-  changedBounds_.clear();
-  auto meetsAny = [](const std::vector<SDL_Rect>& boxes, const SDL_Rect& box) {
-    for (const SDL_Rect& m : boxes)
-      if (SDL_HasIntersection(&m, &box)) return true;
-    return false;
-  };
-  for (size_t i = 0; i < ops_.size(); ++i) {
-    Op& op = ops_[i];
-    const Op* before = previousOf(op);
-    // Whether the draw could stand on the backdrop: it looks as it did, and nothing changing
-    // beneath it shows through it. One that changed a moment ago (a tank between steps, the
-    // field while the camera shakes) is likely to change again: joining and leaving the
-    // backdrop would redraw its box there each time, so it waits until it has settled.
-    const bool unchanged =
-        haveBackdrop && op.kind != Op::Kind::Geometry && (!before || Same(*before, op));
-    const bool calm = unchanged && (Hides(op) || !meetsAny(changedBounds_, op.bounds));
-    op.settled = !calm ? 0 : before ? std::min(before->settled + 1, kSettleFrames) : kSettleFrames;
-    if (!calm) changedBounds_.push_back(op.bounds);
-    bool still = calm && op.settled >= kSettleFrames;
-    // A still draw goes under every moving one drawn before it, so it must not meet them;
-    // unless its pixels hide what they cover: then it is also drawn over them on the window
-    // (a panel a plane flies under).
-    const bool meets = still && meetsAny(movingBounds_, op.bounds);
-    if (meets && !Hides(op)) still = false;
-    if (still) {
-      op.onBackdrop = true;
-      op.backdropIndex = static_cast<int>(onBackdrop_.size());
-      onBackdrop_.push_back(i);
-      if (meets) {
-        op.covers = movingBounds_.size();
-        onWindow_.push_back(i);
-      }
-    } else {
-      moving_.push_back(i);
-      onWindow_.push_back(i);
-      movingBounds_.push_back(op.bounds);
-    }
-  }
-
+  const bool haveBackdrop = backdrop_.Fit(screen_->width, screen_->height);
+  list_.Sort(haveBackdrop);
+  const std::vector<SdlDraw>& draws = list_.draws();
   backdropPixels_ = 0;
   if (haveBackdrop) {
-    // Where the backdrop changed: draws that joined, left or changed, and changed cells.
-    dirty_.clear();
-    bool all = backdropStale_ || std::memcmp(&background, &backdropColor_, sizeof background) != 0;
-    int lastIndex = -1;
-    for (size_t i : onBackdrop_) {
-      const Op& op = ops_[i];
-      Op* before = previousOf(op);
-      if (before && before->onBackdrop && Same(*before, op)) {
-        before->matched = true;
-        if (before->backdropIndex < lastIndex) all = true;  // still draws changed places
-        lastIndex = before->backdropIndex;
-        dirty_.insert(dirty_.end(), layerDirty_.begin() + op.firstDirty,
-                      layerDirty_.begin() + op.firstDirty + op.dirtyCount);
-      } else {
-        dirty_.push_back(op.bounds);
-      }
-    }
-    for (const Op& before : previous_)
-      if (before.onBackdrop && !before.matched) dirty_.push_back(before.bounds);
-    const SDL_Rect window{0, 0, backdropWidth_, backdropHeight_};
-    long dirtyPixels = 0;
-    for (const SDL_Rect& r : dirty_) dirtyPixels += static_cast<long>(r.w) * r.h;
-    // Many scattered boxes cost more than one whole redraw.
-    bool whole =
-        all || dirtyPixels > static_cast<long>(window.w) * window.h / 2 || dirty_.size() > 256;
-    if (whole) dirty_.assign(1, window);
-
-    if (!dirty_.empty()) {
-      SDL_SetRenderTarget(renderer_, backdrop_);
-      for (const SDL_Rect& r : dirty_) {
-        SDL_Rect area{0, 0, 0, 0};
-        if (!SDL_IntersectRect(&r, &window, &area)) continue;
-        SDL_RenderSetClipRect(renderer_, &area);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-        SDL_RenderFillRect(renderer_, &area);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        for (size_t i : onBackdrop_)
-          if (SDL_HasIntersection(&ops_[i].bounds, &area)) Execute(ops_[i], &area);
-        backdropPixels_ += static_cast<long>(area.w) * area.h;
-      }
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      SDL_SetRenderTarget(renderer_, nullptr);
-    }
-    backdropStale_ = false;
-    backdropColor_ = background;
-    // Scaled copies the backdrop may need again stay alive while their draws stand still.
-    if (software_)
-      for (size_t i : onBackdrop_) {
-        const Op& op = ops_[i];
-        if (op.kind == Op::Kind::Copy && (op.src.w != op.dst.w || op.src.h != op.dst.h))
+    changed_.clear();
+    const bool reordered = list_.BackdropChanges(changed_);
+    backdrop_.Update(changed_, reordered, background, [&](const SDL_Rect& area) {
+      for (size_t i : list_.onBackdrop())
+        if (SDL_HasIntersection(&draws[i].bounds, &area)) Execute(draws[i], &area);
+    });
+    backdropPixels_ = backdrop_.pixelsDrawn();
+    covered_.clear();
+    if (software_) {
+      // Scaled copies the backdrop may need again stay alive while their draws stand still.
+      for (size_t i : list_.onBackdrop()) {
+        const SdlDraw& op = draws[i];
+        if (op.kind == SdlDraw::Kind::Copy && (op.src.w != op.dst.w || op.src.h != op.dst.h))
           scaled_.Keep(op.texture, op.src.x, op.src.y, op.src.w, op.src.h, op.dst.w, op.dst.h);
       }
-    // The software renderer's window keeps its pixels between frames, so only where moving
-    // draws were and where the backdrop changed needs it again; elsewhere it is on already.
-    restore_.clear();
-    if (software_) {
-      if (whole) {
-        restore_.push_back(window);
-      } else {
-        restore_ = lastMoving_;
-        restore_.insert(restore_.end(), dirty_.begin(), dirty_.end());
-      }
-      CutCovered(restore_);
-      long screenArea = 0;
-      for (const SDL_Rect& r : restore_) screenArea += static_cast<long>(r.w) * r.h;
-      whole = screenArea > static_cast<long>(window.w) * window.h / 2;
+      CollectCovered();
     }
-    if (!software_ || whole) {
-      SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
-    } else {
-      for (const SDL_Rect& r : restore_) SDL_RenderCopy(renderer_, backdrop_, &r, &r);
-    }
-    lastMoving_ = movingBounds_;
+    backdrop_.Show(list_.movingBounds(), covered_);
   } else {
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
     SDL_RenderClear(renderer_);
   }
-  for (size_t i : onWindow_) {
-    const Op& op = ops_[i];
+  for (size_t i : list_.onWindow()) {
+    const SdlDraw& op = draws[i];
     if (!op.onBackdrop) {
       Execute(op, nullptr);
       continue;
     }
     for (size_t k = 0; k < op.covers; ++k) {
       SDL_Rect area{0, 0, 0, 0};
-      if (SDL_IntersectRect(&movingBounds_[k], &op.bounds, &area)) Execute(op, &area);
+      if (SDL_IntersectRect(&list_.movingBounds()[k], &op.bounds, &area)) Execute(op, &area);
     }
   }
   // The next frame's copies from the backdrop, and whatever the caller draws, are not clipped.
   SDL_RenderSetClipRect(renderer_, nullptr);
-  previous_.swap(ops_);
-  std::stable_sort(previous_.begin(), previous_.end(),
-                   [](const Op& a, const Op& b) { return a.key < b.key; });
+  list_.EndFrame();
 }
 
-void SdlRenderer::CutCovered(std::vector<SDL_Rect>& areas) {
+void SdlRenderer::CollectCovered() {
   // An opaque upright moving copy puts every pixel of its box on the window itself, over
   // whatever lies there: the backdrop need not go there first (the field while the camera
   // shakes). Only big ones, so the areas do not crumble.
   constexpr long kCoverPixels = 96 * 96;
-  for (size_t i : moving_) {
-    const Op& op = ops_[i];
-    if (!Hides(op) || static_cast<long>(op.bounds.w) * op.bounds.h < kCoverPixels) continue;
+  for (size_t i : list_.moving()) {
+    const SdlDraw& op = list_.draws()[i];
+    if (!op.Hides() || static_cast<long>(op.bounds.w) * op.bounds.h < kCoverPixels) continue;
     const SDL_Rect* part = nullptr;
     if (!Source(op.texture, op.src, op.dst.w, op.dst.h, part)) continue;  // it draws nothing
-    const SDL_Rect c = op.bounds;
-    pieces_.clear();
-    for (const SDL_Rect& r : areas) {
-      SDL_Rect both;
-      if (!SDL_IntersectRect(&r, &c, &both)) {
-        pieces_.push_back(r);
-        continue;
-      }
-      // What is left of r around the covered part: bands above and below, sides between.
-      const int rBottom = r.y + r.h, bothBottom = both.y + both.h;
-      if (both.y > r.y) pieces_.push_back({r.x, r.y, r.w, both.y - r.y});
-      if (bothBottom < rBottom) pieces_.push_back({r.x, bothBottom, r.w, rBottom - bothBottom});
-      if (both.x > r.x) pieces_.push_back({r.x, both.y, both.x - r.x, both.h});
-      if (both.x + both.w < r.x + r.w)
-        pieces_.push_back({both.x + both.w, both.y, r.x + r.w - both.x - both.w, both.h});
-    }
-    areas.swap(pieces_);
+    covered_.push_back(op.bounds);
   }
 }
 
@@ -481,7 +307,7 @@ void SdlRenderer::CopyUpright(SDL_Texture* texture, const SDL_Rect* part, const 
   if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::Execute(const Op& op, const SDL_Rect* area) {
+void SdlRenderer::Execute(const SdlDraw& op, const SDL_Rect* area) {
   SDL_Rect clip{0, 0, 0, 0};
   bool clipped = false;
   if (op.clipped) {
@@ -495,7 +321,7 @@ void SdlRenderer::Execute(const Op& op, const SDL_Rect* area) {
   }
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   switch (op.kind) {
-    case Op::Kind::Copy: {
+    case SdlDraw::Kind::Copy: {
       if (software_ && op.flip == 0 && op.degrees == 0 &&
           SdlScaledCopies::InBands(op.texture, op.src, op.dst.w, op.dst.h)) {
         scaled_.DrawInBands(op.texture, op.src, op.dst, op.color, op.opaque);
@@ -526,15 +352,15 @@ void SdlRenderer::Execute(const Op& op, const SDL_Rect* area) {
                        static_cast<SDL_RendererFlip>(op.flip));
       return;
     }
-    case Op::Kind::Fill:
+    case SdlDraw::Kind::Fill:
       SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
       SDL_RenderFillRect(renderer_, &op.dst);
       return;
-    case Op::Kind::Geometry:
-      SDL_RenderGeometry(renderer_, op.texture, vertices_.data() + op.firstVertex, op.vertexCount,
-                         indices_.data() + op.firstIndex, op.indexCount);
+    case SdlDraw::Kind::Geometry:
+      SDL_RenderGeometry(renderer_, op.texture, list_.vertices().data() + op.firstVertex,
+                         op.vertexCount, list_.indices().data() + op.firstIndex, op.indexCount);
       return;
-    case Op::Kind::Tiles:
+    case SdlDraw::Kind::Tiles:
       if (!atlas_) return;
       SDL_SetTextureColorMod(atlas_, 255, 255, 255);
       SDL_SetTextureAlphaMod(atlas_, 255);
@@ -601,7 +427,7 @@ void SdlRenderer::DrawWorld(eg::Scene& scene, const eg::Camera& camera) {
   std::stable_sort(world_.begin(), world_.end(),
                    [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
   for (const WorldItem& item : world_) {
-    drawing_ = item.component;
+    list_.DrawingFor(item.component);
     switch (item.kind) {
       case WorldItem::Kind::Sprite:
         DrawSprite(static_cast<const eg::SpriteRenderer&>(*item.component));
@@ -649,8 +475,8 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const Placemen
   if (px + reach < 0 || py + reach < 0 || px - reach > static_cast<float>(screen_->width) ||
       py - reach > static_cast<float>(screen_->height))
     return;
-  Op op;
-  op.kind = Op::Kind::Copy;
+  SdlDraw op;
+  op.kind = SdlDraw::Kind::Copy;
   op.texture = texture;
   if (src) {
     op.src = *src;
@@ -678,16 +504,16 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const Placemen
                  static_cast<int>(std::lround(at.pivot.y))};
     op.bounds = degrees == 0 ? dst : TurnedBounds(dst, op.centre, at.degrees);
   }
-  Record(op);
+  list_.Record(op);
 }
 
 void SdlRenderer::FillRect(const SDL_Rect& rect, SDL_Color color) {
-  Op op;
-  op.kind = Op::Kind::Fill;
+  SdlDraw op;
+  op.kind = SdlDraw::Kind::Fill;
   op.dst = rect;
   op.bounds = rect;
   op.color = color;
-  Record(op);
+  list_.Record(op);
 }
 
 void SdlRenderer::DrawSprite(const eg::SpriteRenderer& s) {
@@ -741,16 +567,16 @@ void SdlRenderer::DrawTileLayer(eg::TileLayer& layer, double time) {
     eg::Log("Tiles: '" + layer.gameObject().name + "' is turned; tiles are drawn upright");
     turnedTilesReported_ = true;
   }
-  Op op;
-  op.kind = Op::Kind::Tiles;
+  SdlDraw op;
+  op.kind = SdlDraw::Kind::Tiles;
   op.layer = &layer;
   op.dst = {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), w, h};
   op.bounds = op.dst;
   op.flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  op.firstDirty = static_cast<int>(layerDirty_.size());
-  tiles_.Update(layer, time, op.dst, scale.x < 0, scale.y < 0, layerDirty_);
-  op.dirtyCount = static_cast<int>(layerDirty_.size()) - op.firstDirty;
-  Record(op);
+  op.firstDirty = static_cast<int>(list_.layerBoxes().size());
+  tiles_.Update(layer, time, op.dst, scale.x < 0, scale.y < 0, list_.layerBoxes());
+  op.dirtyCount = static_cast<int>(list_.layerBoxes().size()) - op.firstDirty;
+  list_.Record(op);
 }
 
 // Canvases.
@@ -761,7 +587,7 @@ void SdlRenderer::DrawCanvases(eg::Scene& scene) {
     graphics_.clear();
     canvas->CollectGraphics(graphics_);
     for (const eg::Graphic* g : graphics_) {
-      drawing_ = g;
+      list_.DrawingFor(g);
       const eg::Color color = g->DrawColor();
       if (color.a <= 0) continue;
       switch (graphicKinds_.Of(*g, [](const eg::Component& k) {
@@ -799,29 +625,30 @@ void SdlRenderer::FillPolygon(const std::vector<Vector2>& unit, const Affine& to
                               eg::Color color) {
   if (unit.size() < 3) return;
   const SDL_Color c = ToSdl(color);
-  Op op;
-  op.kind = Op::Kind::Geometry;
+  SdlDraw op;
+  op.kind = SdlDraw::Kind::Geometry;
   op.texture = texture;
-  op.firstVertex = static_cast<int>(vertices_.size());
+  op.firstVertex = static_cast<int>(list_.vertices().size());
   op.vertexCount = static_cast<int>(unit.size());
-  op.firstIndex = static_cast<int>(indices_.size());
+  op.firstIndex = static_cast<int>(list_.indices().size());
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
   for (const Vector2& p : unit) {
     const Vector2 at = toPixels({rectMin.x + p.x * rectSize.x, rectMin.y + p.y * rectSize.y});
-    vertices_.push_back(
+    list_.vertices().push_back(
         {{at.x, at.y}, c, {uv.u0 + p.x * (uv.u1 - uv.u0), uv.v1 - p.y * (uv.v1 - uv.v0)}});
     x0 = std::min(x0, at.x);
     y0 = std::min(y0, at.y);
     x1 = std::max(x1, at.x);
     y1 = std::max(y1, at.y);
   }
-  for (int i = 1; i + 1 < op.vertexCount; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-  op.indexCount = static_cast<int>(indices_.size()) - op.firstIndex;
+  for (int i = 1; i + 1 < op.vertexCount; ++i)
+    list_.indices().insert(list_.indices().end(), {0, i, i + 1});
+  op.indexCount = static_cast<int>(list_.indices().size()) - op.firstIndex;
   // Indices count from the op's first vertex.
   const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
   op.bounds = {left, top, static_cast<int>(std::ceil(x1)) + 2 - left,
                static_cast<int>(std::ceil(y1)) + 2 - top};
-  Record(op);
+  list_.Record(op);
 }
 
 SdlRenderer::Placement SdlRenderer::UprightBox(const Affine& toPixels, Vector2 min, Vector2 size) {
@@ -876,7 +703,7 @@ void SdlRenderer::DrawImage(const eg::Image& image, eg::Color color) {
       clip = {x0, y0, static_cast<int>(std::lround(part.x + part.w)) - x0,
               static_cast<int>(std::lround(part.y + part.h)) - y0};
       if (clip.w <= 0 || clip.h <= 0) return;
-      clip_ = &clip;
+      list_.ClipTo(&clip);
     }
     const Placement box = UprightBox(toPixels, r.min(), r.size());
     if (texture) {
@@ -886,7 +713,7 @@ void SdlRenderer::DrawImage(const eg::Image& image, eg::Color color) {
                 static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h))},
                ToSdl(color));
     }
-    clip_ = nullptr;
+    list_.ClipTo(nullptr);
     return;
   }
 

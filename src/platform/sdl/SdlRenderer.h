@@ -13,15 +13,13 @@
 // and radial fills are drawn as triangles. On the software renderer scaled pictures are
 // copied from copies made at their drawn size (SdlScaledCopies).
 //
-// A frame is first recorded as a list of draws, then put together: every draw that looks as
-// it did last frame and meets no moving draw beneath it goes onto the backdrop, one opaque
-// window-sized picture kept between frames, redrawn only where its draws changed (a cut
-// brick, the next water frame, a widget that moved in or out). The window then gets the
-// backdrop unblended (on the software renderer, whose window keeps its pixels, only where
-// last frame's moving draws were or the backdrop changed), and only the moving draws
-// blended over it. Drawing inside
-// Draw goes through the recording functions (Copy, FillRect, FillPolygon), never straight to
-// SDL, so the backdrop stays true.
+// A frame is first recorded as a list of draws (SdlDrawList), then put together: every draw
+// that looks as it did last frame and meets no moving draw beneath it goes onto the backdrop
+// (SdlBackdrop), one opaque window-sized picture kept between frames and redrawn only where
+// its draws changed (a cut brick, the next water frame, a widget that moved in or out). The
+// window then gets the backdrop, and only the moving draws over it. Drawing inside Draw goes
+// through the recording functions (Copy, FillRect, FillPolygon), never straight to SDL, so
+// the backdrop stays true.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +32,8 @@
 #include "engine/Math.h"
 #include "engine/TypeMemo.h"
 #include "platform/sdl/SdlArt.h"
+#include "platform/sdl/SdlBackdrop.h"
+#include "platform/sdl/SdlDrawList.h"
 #include "platform/sdl/SdlInkBoxes.h"
 #include "platform/sdl/SdlScaledCopies.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -81,7 +81,7 @@ class SdlRenderer {
   /// Window pixels the last Draw redrew on its backdrop (0 when nothing there changed).
   [[nodiscard]] long backdropPixelsDrawn() const { return backdropPixels_; }
   /// Draws the last Draw put straight on the window, over the backdrop: the moving ones.
-  [[nodiscard]] size_t movingDraws() const { return moving_.size(); }
+  [[nodiscard]] size_t movingDraws() const { return list_.moving().size(); }
 
   [[nodiscard]] const SdlTileLayerCache& tiles() const { return tiles_; }
   [[nodiscard]] const SdlTextCache& texts() const { return texts_; }
@@ -110,41 +110,6 @@ class SdlRenderer {
   struct UvRect {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   };
-  // One draw of a frame, in drawing order.
-  struct Op {
-    enum class Kind : uint8_t { Copy, Fill, Geometry, Tiles };
-    Kind kind = Kind::Copy;
-    const void* key = nullptr;    // what drew it; next frame's draw of it is compared with this
-    SDL_Rect bounds{0, 0, 0, 0};  // the window pixels it may touch
-    bool clipped = false;
-    SDL_Rect clip{0, 0, 0, 0};
-    // Copy: `src` of `texture` to `dst`, turned about `centre`, mirrored, tinted.
-    SDL_Texture* texture = nullptr;
-    SDL_Rect src{0, 0, 0, 0};
-    SDL_Rect dst{0, 0, 0, 0};
-    float degrees = 0;
-    SDL_Point centre{0, 0};
-    int flip = 0;
-    SDL_Color color{0, 0, 0, 0};
-    size_t content = 0;   // a text's words and size: the same texture may hold another later
-    bool opaque = false;  // untinted art without a see-through pixel
-    // Geometry: a range of the frame's vertices and indices.
-    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-    // Tiles: the layer, drawn cell by cell over `dst`; its changed cells since last frame.
-    eg::TileLayer* layer = nullptr;
-    int firstDirty = 0, dirtyCount = 0;
-    // Filled in when the frame is put together.
-    bool onBackdrop = false;
-    // On the backdrop, but hiding moving draws beneath it: drawn again on the window where it
-    // meets the first `covers` moving boxes.
-    size_t covers = 0;
-    int backdropIndex = -1;
-    bool matched = false;
-    // Frames in a row it could have stood on the backdrop, up to kSettleFrames.
-    int settled = 0;
-  };
-  // Frames a draw that changed must look the same before it goes onto the backdrop.
-  static constexpr int kSettleFrames = 2;
   // Where a picture goes: the window pixels of its upright box, a turn about a point of it
   // and mirroring.
   struct Placement {
@@ -172,16 +137,13 @@ class SdlRenderer {
             size_t content = 0, const SDL_Rect* ink = nullptr);
   /// Records a plain rectangle of window pixels, blended.
   void FillRect(const SDL_Rect& rect, SDL_Color color);
-  /// Records `op` for the thing being drawn, cut to the window and the clip in force; drops
-  /// what shows nowhere.
-  void Record(Op op);
   /// Puts the recorded frame together: the backdrop brought up to date, copied, and the
   /// moving draws over it.
   void Compose(SDL_Color background);
-  /// Takes out of `areas` the boxes that big opaque moving draws cover.
-  void CutCovered(std::vector<SDL_Rect>& areas);
+  /// The boxes big opaque moving draws cover, into covered_.
+  void CollectCovered();
   /// Draws `op` now on the current target, inside `area` when given.
-  void Execute(const Op& op, const SDL_Rect* area);
+  void Execute(const SdlDraw& op, const SDL_Rect* area);
   /// The texture to copy `op` from: on the software renderer a copy at the drawn size.
   SDL_Texture* Source(SDL_Texture* texture, const SDL_Rect& src, int w, int h,
                       const SDL_Rect*& part);
@@ -189,12 +151,6 @@ class SdlRenderer {
   bool OpaqueArt(const SDL_Rect& part);
   /// Copies without blending when `opaque`, else blended.
   void CopyUpright(SDL_Texture* texture, const SDL_Rect* part, const SDL_Rect& dst, bool opaque);
-  /// Whether two draws give the same pixels.
-  [[nodiscard]] static bool Same(const Op& a, const Op& b);
-  /// Whether the draw's own pixels replace whatever lies under them: an opaque upright copy.
-  [[nodiscard]] static bool Hides(const Op& op);
-  /// Makes the backdrop for the window size; false when it cannot be made (logged once).
-  bool EnsureBackdrop();
   void DrawCanvases(eg::Scene& scene);
   void DrawImage(const eg::Image& image, eg::Color color);
   void DrawText(const eg::Text& text, eg::Color color);
@@ -220,23 +176,11 @@ class SdlRenderer {
   SdlTileLayerCache tiles_;
   SdlScaledCopies scaled_;
   SdlTurnedCopies turned_;
-  SDL_Texture* backdrop_ = nullptr;
-  int backdropWidth_ = 0, backdropHeight_ = 0;
-  bool backdropFailed_ = false;
-  SDL_Color backdropColor_{0, 0, 0, 0};
-  bool backdropStale_ = true;  // redraw all of it next frame
+  SdlBackdrop backdrop_;
+  SdlDrawList list_;
   long backdropPixels_ = 0;
   bool turnedTilesReported_ = false;
-  // The frame being recorded and the one before, sorted by key.
-  std::vector<Op> ops_, previous_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
-  std::vector<SDL_Rect> layerDirty_, dirty_, movingBounds_, changedBounds_, lastMoving_, restore_,
-      pieces_;
-  std::vector<size_t> onBackdrop_, moving_;
-  std::vector<size_t> onWindow_;    // moving draws and those drawn again over them, in order
-  const void* drawing_ = nullptr;   // key of the thing being recorded
-  const SDL_Rect* clip_ = nullptr;  // clip in force while recording
+  std::vector<SDL_Rect> changed_, covered_;
   // Per-frame state, kept to reuse its memory.
   const eg::Screen* screen_ = nullptr;
   eg::Vector3 cameraPosition_;

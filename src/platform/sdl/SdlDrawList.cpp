@@ -1,0 +1,126 @@
+#include "platform/sdl/SdlDrawList.h"
+
+#include <algorithm>
+
+namespace eg::sdl {
+
+bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool operator==(const SDL_Point& a, const SDL_Point& b) {
+  return a.x == b.x && a.y == b.y;
+}
+
+bool operator==(const SDL_Color& a, const SDL_Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+namespace {
+
+bool MeetsAny(const std::vector<SDL_Rect>& boxes, const SDL_Rect& box) {
+  return std::any_of(boxes.begin(), boxes.end(),
+                     [&](const SDL_Rect& b) { return SDL_HasIntersection(&b, &box); });
+}
+
+}  // namespace
+
+void SdlDrawList::Begin(int width, int height) {
+  window_ = {0, 0, width, height};
+  draws_.clear();
+  vertices_.clear();
+  indices_.clear();
+  layerDirty_.clear();
+  drawing_ = nullptr;
+  clip_ = nullptr;
+}
+
+void SdlDrawList::Record(SdlDraw draw) {
+  draw.key = drawing_;
+  if (!SDL_IntersectRect(&draw.bounds, &window_, &draw.bounds)) return;
+  if (clip_) {
+    draw.clipped = true;
+    draw.clip = *clip_;
+    if (!SDL_IntersectRect(&draw.bounds, clip_, &draw.bounds)) return;
+  }
+  draws_.push_back(draw);
+}
+
+SdlDraw* SdlDrawList::PreviousOf(const SdlDraw& draw) {
+  auto it = std::lower_bound(previous_.begin(), previous_.end(), draw.key,
+                             [](const SdlDraw& p, const void* key) { return p.key < key; });
+  return it != previous_.end() && it->key == draw.key ? &*it : nullptr;
+}
+
+void SdlDrawList::Sort(bool backdrop) {
+  onBackdrop_.clear();
+  moving_.clear();
+  onWindow_.clear();
+  movingBounds_.clear();
+  changedBounds_.clear();
+  for (size_t i = 0; i < draws_.size(); ++i) {
+    SdlDraw& draw = draws_[i];
+    const SdlDraw* before = PreviousOf(draw);
+    // Whether the draw could stand on the backdrop: it looks as it did (or is new: a thing
+    // that keeps still from its first frame costs one redraw of its box), and nothing
+    // changing beneath it shows through it. Geometry is drawn every frame. One that changed
+    // a moment ago (a tank between steps, the field while the camera shakes) is likely to
+    // change again: joining and leaving the backdrop would redraw its box there each time,
+    // so it waits until it has settled.
+    const bool unchanged = backdrop && draw.kind != SdlDraw::Kind::Geometry &&
+                           (!before || static_cast<const SdlDrawLook&>(*before) == draw);
+    const bool calm = unchanged && (draw.Hides() || !MeetsAny(changedBounds_, draw.bounds));
+    draw.settled = !calm    ? 0
+                   : before ? std::min(before->settled + 1, kSettleFrames)
+                            : kSettleFrames;
+    if (!calm) changedBounds_.push_back(draw.bounds);
+    bool still = calm && draw.settled >= kSettleFrames;
+    // A still draw goes under every moving one drawn before it, so it must not meet them;
+    // unless its pixels hide what they cover: then it is also drawn over them on the window
+    // (a panel a plane flies under).
+    const bool meets = still && MeetsAny(movingBounds_, draw.bounds);
+    if (meets && !draw.Hides()) still = false;
+    if (still) {
+      draw.onBackdrop = true;
+      draw.backdropIndex = static_cast<int>(onBackdrop_.size());
+      onBackdrop_.push_back(i);
+      if (meets) {
+        draw.covers = movingBounds_.size();
+        onWindow_.push_back(i);
+      }
+    } else {
+      moving_.push_back(i);
+      onWindow_.push_back(i);
+      movingBounds_.push_back(draw.bounds);
+    }
+  }
+}
+
+bool SdlDrawList::BackdropChanges(std::vector<SDL_Rect>& areas) {
+  bool reordered = false;
+  int lastIndex = -1;
+  for (size_t i : onBackdrop_) {
+    const SdlDraw& draw = draws_[i];
+    SdlDraw* before = PreviousOf(draw);
+    if (before && before->onBackdrop && static_cast<const SdlDrawLook&>(*before) == draw) {
+      before->matched = true;
+      if (before->backdropIndex < lastIndex) reordered = true;  // still draws changed places
+      lastIndex = before->backdropIndex;
+      areas.insert(areas.end(), layerDirty_.begin() + draw.firstDirty,
+                   layerDirty_.begin() + draw.firstDirty + draw.dirtyCount);
+    } else {
+      areas.push_back(draw.bounds);
+    }
+  }
+  for (const SdlDraw& before : previous_)
+    if (before.onBackdrop && !before.matched) areas.push_back(before.bounds);
+  return reordered;
+}
+
+void SdlDrawList::EndFrame() {
+  previous_.swap(draws_);
+  std::stable_sort(previous_.begin(), previous_.end(),
+                   [](const SdlDraw& a, const SdlDraw& b) { return a.key < b.key; });
+}
+
+}  // namespace eg::sdl
