@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Box2DInternals.h"
 #include "engine/Collider2D.h"
 #include "engine/Collision2D.h"
 #include "engine/GameObject.h"
@@ -401,13 +402,13 @@ RaycastHit2D PhysicsWorld::Linecast(Vector2 from, Vector2 to, LayerMask mask, bo
 
   // A line that starts inside a collider hits it at once. The tree is walked here, as
   // b2World::QueryAABB would, without its call through an interface for every shape.
-  const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+  const b2BroadPhase& broadPhase = box2d::BroadPhaseOf(*world_);
   class Inside {
    public:
     Inside(const b2BroadPhase& b, b2Vec2 p, const decltype(accepts)& a)
         : broadPhase(b), point(p), accept(a) {}
     bool QueryCallback(int32 proxyId) {
-      b2Fixture* f = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId))->fixture;
+      b2Fixture* f = box2d::ProxyOf(broadPhase, proxyId).fixture;
       if (!accept(*f) || !f->TestPoint(point)) return true;
       found = f;
       return false;
@@ -438,10 +439,10 @@ RaycastHit2D PhysicsWorld::Linecast(Vector2 from, Vector2 to, LayerMask mask, bo
    public:
     Ray(const b2BroadPhase& b, const decltype(accepts)& a) : broadPhase(b), accept(a) {}
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-      const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-      b2Fixture* f = proxy->fixture;
+      const b2FixtureProxy& proxy = box2d::ProxyOf(broadPhase, proxyId);
+      b2Fixture* f = proxy.fixture;
       b2RayCastOutput output;
-      if (!accept(*f) || !f->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+      if (!accept(*f) || !f->RayCast(&output, input, proxy.childIndex)) return input.maxFraction;
       fixture = f;
       point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
       normal = output.normal;
@@ -664,16 +665,3 @@ void PhysicsWorld::Send(const Began& began, bool toA) {
 }
 
 }  // namespace eg
-
-// Box2D times every part of each step for its profile, reading the wall clock about a dozen
-// times a step: a tenth of a battle's processor time. The profile is never read, so these
-// take the place of the library's own (its calls go through the dynamic linker, which binds
-// them to the program's definitions first) and keep its clock still. The simulation never
-// looks at the clock; only b2World::GetProfile reads zeros.
-b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
-
-void b2Timer::Reset() {}
-
-float b2Timer::GetMilliseconds() const {
-  return 0;
-}
