@@ -244,9 +244,23 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
     return;
   }
   const Transform& t = PoseOf(rb);
-  if (t.version() == rb.syncedVersion_) return;
+  if (t.version() == rb.syncedVersion_) {
+    // The version sums counters up the parent chain, so a new parent whose chain sums one
+    // lower leaves it as it was: after a change of the tree, the pose itself is compared.
+    const unsigned structure = scene_.structureVersion();
+    if (rb.syncedStructure_ == structure) return;
+    rb.syncedStructure_ = structure;
+    if (t.position().xy() == rb.syncedPosition_ && AngleOf(t) == rb.syncedAngle_) return;
+  }
   rb.body_->SetTransform(ToB2(t.position().xy()), AngleOf(t));
+  MarkSynced(rb, t);
+}
+
+void PhysicsWorld::MarkSynced(Rigidbody2D& rb, const Transform& t) const {
   rb.syncedVersion_ = t.version();
+  rb.syncedStructure_ = scene_.structureVersion();
+  rb.syncedPosition_ = t.position().xy();
+  rb.syncedAngle_ = AngleOf(t);
 }
 
 void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
@@ -257,7 +271,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
   def.angle = AngleOf(t);
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
   rb.body_ = world_->CreateBody(&def);
-  rb.syncedVersion_ = t.version();
+  MarkSynced(rb, t);
   rb.ApplySettings();
 }
 
@@ -486,7 +500,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
         Transform& t = PoseOf(*rb);
         t.SetPosition({rb->moveTarget_.x, rb->moveTarget_.y, t.position().z});
         body->SetTransform(ToB2(rb->moveTarget_), body->GetAngle());
-        rb->syncedVersion_ = t.version();
+        MarkSynced(*rb, t);
       } else {
         rb->savedVelocity_ = FromB2(body->GetLinearVelocity());
         rb->restoreVelocity_ = true;
@@ -522,6 +536,10 @@ void PhysicsWorld::WriteTransforms() {
     }
     rb->syncedVersion_ = t.version();
     rb->writtenVersions_ = rb->syncedVersion_ - before;
+    if (rb->writtenVersions_) {
+      rb->syncedPosition_ = t.position().xy();
+      rb->syncedAngle_ = AngleOf(t);
+    }
   }
   // A collider on a body that moved by these writes alone went along with it: its frame on the
   // body and its scale stay, so it stays caught up.

@@ -52,6 +52,7 @@ class Behaviour;
 class Collider2D;
 class Rigidbody2D;
 class Scene;
+class Transform;
 
 class PhysicsWorld : public SceneSystem {
  public:
@@ -131,6 +132,8 @@ class PhysicsWorld : public SceneSystem {
   // Whether nothing Sync looks at changed since the last one.
   [[nodiscard]] bool InSync() const;
   void SyncBody(Rigidbody2D& rb);
+  // Notes the pose and versions a body was placed at.
+  void MarkSynced(Rigidbody2D& rb, const Transform& t) const;
   void SyncCollider(Collider2D& c);
   void SyncColliderFully(Collider2D& c);
   // Puts the collider's shapes on its object's layer when that changed.

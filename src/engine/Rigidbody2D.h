@@ -77,7 +77,12 @@ class Rigidbody2D : public Behaviour {
 
   PhysicsWorld* world_ = nullptr;  // set while registered
   b2Body* body_ = nullptr;
-  unsigned syncedVersion_ = 0;    // transform version the body was last placed at or written to
+  unsigned syncedVersion_ = 0;  // transform version the body was last placed at or written to
+  // The scene's structure and the transform's world pose then: a summed version can stay the
+  // same through a reparent that moves the object.
+  unsigned syncedStructure_ = ~0u;
+  Vector2 syncedPosition_;
+  float syncedAngle_ = 0;
   unsigned writtenVersions_ = 0;  // what the last step's write added to its transform's version
   bool hasMoveTarget_ = false;
   Vector2 moveTarget_;

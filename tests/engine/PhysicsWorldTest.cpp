@@ -326,4 +326,31 @@ TEST_F(PhysicsWorldTest, ChildColliderIsAShapeOfTheParentsBody) {
   EXPECT_EQ(probe.hits[0].own, &collider);
 }
 
+TEST_F(PhysicsWorldTest, BodyFollowsAReparentThatLeavesTheSummedVersionAsItWas) {
+  // Each chain's version is a sum of counters: moving X from under Q to under a P one lower,
+  // keeping X's local pose, touches X once and so leaves X's sum where it was.
+  GameObject& q = scene.CreateObject("Q");
+  GameObject& p = scene.CreateObject("P");
+  p.transform().SetPosition({3, 0});
+  while (q.transform().version() != p.transform().version() + 1) q.transform().SetPosition({});
+  GameObject& x = Box("X", {1, 0}, {0.5f, 0.5f});
+  x.transform().SetParent(&q.transform(), false);
+  Step();
+  ASSERT_EQ(world.Linecast({1, -1}, {1, 1}, LayerMask::Everything()).collider,
+            x.GetComponent<eg::Collider2D>());
+
+  const unsigned before = x.transform().version();
+  x.transform().SetParent(&p.transform(), false);
+  ASSERT_EQ(x.transform().version(), before);
+  ASSERT_EQ(x.transform().position().xy(), Vector2(4, 0));
+  for (int steps : {0, 1}) {
+    SCOPED_TRACE(steps);
+    Step(steps);
+    EXPECT_EQ(world.Linecast({4, -1}, {4, 1}, LayerMask::Everything()).collider,
+              x.GetComponent<eg::Collider2D>());
+    EXPECT_EQ(world.Linecast({1, -1}, {1, 1}, LayerMask::Everything()).collider, nullptr);
+    EXPECT_EQ(x.transform().position().xy(), Vector2(4, 0));
+  }
+}
+
 }  // namespace
