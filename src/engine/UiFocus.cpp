@@ -5,9 +5,7 @@
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
-#include "engine/Joystick.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/UiEventSystem.h"
@@ -47,19 +45,14 @@ bool UiFocus::Reaches(Button& button, Vector2 canvasPoint) const {
 
 std::vector<UiFocus::Candidate> UiFocus::Reachable() const {
   std::vector<Candidate> out;
+  if (steering_) return out;
   std::vector<Graphic*> graphics;
   for (Canvas* canvas : Canvas::RootCanvases(scene_)) {
     canvas->Refresh();
     graphics.clear();
     canvas->CollectGraphics(graphics);
     for (Graphic* g : graphics) {
-      GameObject& go = g->gameObject();
-      if (auto* stick = go.GetComponent<Joystick>(); stick && stick->isActiveAndEnabled()) {
-        Component* owner = nullptr;
-        events_.HandlerAt(Canvas::CanvasToScreen(scene_.screen, CentreOf(*stick)), &owner);
-        if (owner == stick && CanvasGroup::StateFor(stick->transform()).interactable) return {};
-      }
-      auto* button = go.GetComponent<Button>();
+      auto* button = g->gameObject().GetComponent<Button>();
       if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) continue;
       if (std::any_of(out.begin(), out.end(),
                       [&](const Candidate& c) { return c.button == button; }))
@@ -104,6 +97,10 @@ void UiFocus::Move(const std::vector<Candidate>& candidates, Vector2 direction) 
 }
 
 void UiFocus::Step() {
+  if (steering_) {
+    focused_ = {};
+    return;
+  }
   const Input& in = scene_.input;
   Vector2 direction;
   if (in.GetKeyDown(Key::UpArrow)) direction = {0, 1};

@@ -5,9 +5,9 @@
 // it would take the click, and the press is a tap at that centre through the pointer path: no
 // key can do what a touch there could not.
 //
-// While an on-screen joystick takes the pointer the screen is the battle, where the arrows steer
-// and Space fires: the focus rests and is dropped. The first arrow, Enter or A on a screen
-// without focus focuses its first button in reading order: the top row, its left-most.
+// While the keys steer (the game says so: a battle in front, where the arrows steer and Space
+// fires) the focus rests and is dropped. The first arrow, Enter or A on a screen without focus
+// focuses its first button in reading order: the top row, its left-most.
 
 #include <vector>
 
@@ -31,8 +31,11 @@ class UiFocus {
   [[nodiscard]] Button* focused() const;
   /// Lets go of the focus (a pointer press does).
   void Clear() { focused_ = {}; }
+  /// While the keys steer, no focus shows and no key moves or presses one.
+  void SetSteering(bool steering) { steering_ = steering; }
+  [[nodiscard]] bool steering() const { return steering_; }
 
-  /// The buttons that may take the focus now, in draw order; empty while a joystick is live.
+  /// The buttons that may take the focus now, in draw order; empty while the keys steer.
   [[nodiscard]] std::vector<Button*> Candidates() const;
 
  private:
@@ -47,6 +50,7 @@ class UiFocus {
   Scene& scene_;
   UiEventSystem& events_;
   Ref<Button> focused_;
+  bool steering_ = false;
 };
 
 }  // namespace eg

@@ -12,11 +12,25 @@
 #include "screens/UIController.h"
 
 void ScreenKeys::Update() {
+  const Front front = FindFront();
+  if (eg::UiEventSystem* events = ui_.scene().GetSystem<eg::UiEventSystem>())
+    events->focus().SetSteering(front == Front::Battle);
   const eg::Input& input = ui_.scene().input;
-  if (input.GetKeyDown(eg::Key::Space) || input.GetKeyDown(eg::Key::J) ||
-      input.GetButtonDown(eg::GamepadButton::A))
+  if (front == Front::Battle && (input.GetKeyDown(eg::Key::Space) || input.GetKeyDown(eg::Key::J) ||
+                                 input.GetButtonDown(eg::GamepadButton::A)))
     Tap(ui_.btnShoot.Get());
-  if (input.GetKeyDown(eg::Key::Escape)) Back();
+  if (input.GetKeyDown(eg::Key::Escape)) Tap(BackButton(front));
+}
+
+ScreenKeys::Front ScreenKeys::FindFront() const {
+  eg::UIElementManager& elements = eg::UIElementManager::Of(ui_.scene());
+  if (elements.IsVisible("Pause"))
+    return ui_.btnResume && ui_.btnResume->gameObject().activeSelf() ? Front::Pause
+                                                                     : Front::Settings;
+  if (elements.IsVisible("TutorialUI")) return Front::Tutorial;
+  if (elements.IsVisible("Total")) return Front::Tally;
+  if (elements.IsVisible("Start")) return Front::Title;
+  return Front::Battle;
 }
 
 bool ScreenKeys::Tap(eg::Button* button) {
@@ -32,20 +46,20 @@ bool ScreenKeys::Tap(eg::Button* button) {
   return true;
 }
 
-void ScreenKeys::Back() {
-  eg::UIElementManager& elements = eg::UIElementManager::Of(ui_.scene());
-  // The screen in front first.
-  if (elements.IsVisible("Pause")) {
-    if (!Tap(ui_.btnResume.Get())) Tap(ui_.btnBack.Get());
-    return;
+eg::Button* ScreenKeys::BackButton(Front front) const {
+  switch (front) {
+    case Front::Pause:
+      return ui_.btnResume.Get();
+    case Front::Settings:
+      return ui_.btnBack.Get();
+    case Front::Tutorial:
+      return ui_.btnExitTutorial.Get();
+    case Front::Title:
+      return ui_.btnBackToMenu.Get();  // off-screen, so out of reach, on the title itself
+    case Front::Tally:
+      return nullptr;
+    case Front::Battle:
+      return ui_.btnPause.Get();
   }
-  if (elements.IsVisible("TutorialUI")) {
-    Tap(ui_.btnExitTutorial.Get());
-    return;
-  }
-  if (elements.IsVisible("Start")) {
-    Tap(ui_.btnBackToMenu.Get());
-    return;
-  }
-  Tap(ui_.btnPause.Get());
+  return nullptr;
 }

@@ -11,7 +11,6 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
-#include "engine/Joystick.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/UiEventSystem.h"
@@ -143,19 +142,18 @@ TEST_F(UiFocusTest, KeysMeetTheGatesOfATouch) {
   }
 }
 
-TEST_F(UiFocusTest, ALiveJoystickMeansBattleAndTheFocusRests) {
+TEST_F(UiFocusTest, WhileTheKeysSteerTheFocusRests) {
   Tap(Key::Enter);
   ASSERT_EQ(Focused(), "Play");
-  eg::GameObject& stick = scene.CreateObject("Joystick", &canvas->transform());
-  Panel(stick, {-500, -250}, {200, 200});
-  stick.AddComponent<eg::Joystick>();
-  Tap(Key::UpArrow);
-  EXPECT_EQ(Focused(), "");
-  Tap(Key::Space);
+  events->focus().SetSteering(true);
+  for (Key key : {Key::UpArrow, Key::RightArrow, Key::Space, Key::Enter}) {
+    Tap(key);
+    EXPECT_EQ(Focused(), "") << eg::Input::KeyName(key);
+  }
+  EXPECT_TRUE(events->focus().Candidates().empty());
   EXPECT_TRUE(clicks.empty());
-  // Controls switched off (a paused battle): the menu takes the keys again.
-  auto& controls = stick.AddComponent<eg::CanvasGroup>();
-  controls.interactable = false;
+  // Back on a menu the keys move the focus again.
+  events->focus().SetSteering(false);
   Tap(Key::DownArrow);
   EXPECT_EQ(Focused(), "Play");
 }
