@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <iostream>
+#include <limits>
 
 #include "app/OptionChecks.h"
 #include "battlefield/LevelCount.h"
@@ -28,6 +30,10 @@ std::optional<eg::Screen> AppOptions::ParseSize(const std::string& text) {
   return eg::Screen{*width, *height};
 }
 
+std::vector<std::pair<const char*, std::string*>> AppOptions::Outputs() {
+  return {{"--trace", &tracePath}, {"--screenshot", &screenshotPath}};
+}
+
 bool AppOptions::BareLaunch() const {
   return !headless && !seconds && !frames && !level && !autoplay && !campaign && scriptPath.empty();
 }
@@ -38,7 +44,8 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
       ->check(OptionChecks::Folder());
   cli.add_option("--asset-dir", assetDir, "Folder of the level maps (default: beside the binary)");
   cli.set_version_flag("--version", std::string("eagleguard ") + EG_VERSION);
-  cli.add_option("--seed", seed, "Seed of the random generator (runs repeat for one seed)");
+  cli.add_option("--seed", seed, "Seed of the random generator (runs repeat for one seed)")
+      ->check(OptionChecks::WholeNumber(0, std::numeric_limits<uint32_t>::max()));
   cli.add_flag("--headless", headless, "Run without a window, 1/60 s per frame");
   auto* sec =
       cli.add_option("--seconds", seconds,
@@ -46,7 +53,7 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
                      "frame; in a window, real seconds on the unscaled clock")
           ->check(OptionChecks::Seconds());
   cli.add_option("--frames", frames, "Stop after this many frames")
-      ->check(CLI::NonNegativeNumber)
+      ->check(OptionChecks::WholeNumber(0, OptionChecks::kMaxFrames))
       ->excludes(sec);
   cli.add_option_function<std::string>(
          "--size",
@@ -63,7 +70,8 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
       ->type_name("WxH");
   cli.add_option("--script", scriptPath,
                  "Play timed inputs from this JSON Lines file (see the README)");
-  cli.add_option("--trace", tracePath, "Write what happened as JSON Lines to this file");
+  cli.add_option("--trace", tracePath, "Write what happened as JSON Lines to this file")
+      ->check(OptionChecks::FileName());
   cli.add_flag("--state", printState,
                "Print the whole game state as one JSON object, the last line of standard output");
   cli.add_option("--level", level, "Start straight in this level")
@@ -74,14 +82,19 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
       ->needs(bot);
   cli.add_flag("--analytics", analytics,
                "Print a summary of the locally stored analytics and exit");
-  cli.add_option("--screenshot", screenshotPath, "Write a PNG of the last frame to this file");
+  cli.add_option("--screenshot", screenshotPath, "Write a PNG of the last frame to this file")
+      ->check(OptionChecks::FileName());
   cli.footer(
       "With no flag the window opens on the title. With no display (or only SDL's dummy or "
       "offscreen video) the game says so and plays a headless demo: the bot plays level 1.");
   try {
     cli.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
+  } catch (const CLI::Success& e) {
     return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    // One line, and the status of every other refused launch.
+    std::cerr << "eagleguard: " << e.what() << '\n';
+    return 2;
   }
   return std::nullopt;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Screen.h"
 
@@ -38,6 +40,8 @@ struct AppOptions {
 
   /// Parses argv. On --help or a bad flag, returns the exit code to leave with.
   std::optional<int> Parse(int argc, char** argv);
+  /// The files a run writes, by flag; an empty name is one not asked for.
+  [[nodiscard]] std::vector<std::pair<const char*, std::string*>> Outputs();
   /// True when nothing on the command line says what to run: a bare launch.
   [[nodiscard]] bool BareLaunch() const;
 

@@ -3,14 +3,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/AssetFolder.h"
 #include "app/HeadlessDemo.h"
+#include "app/JsonLinesFile.h"
 #include "app/LevelLauncher.h"
 #include "app/OutputPaths.h"
+#include "app/StopSignals.h"
 #include "app/TraceFile.h"
 #include "app/WindowedLoop.h"
 #include "assets/ArtAtlas.h"
@@ -19,6 +19,7 @@
 #include "content/GameScene.h"
 #include "content/GameStateDump.h"
 #include "engine/AudioSystem.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SettingsTable.h"
@@ -45,14 +46,12 @@ long GameApp::HeadlessFrames() const {
 
 bool GameApp::LoadScript() {
   if (options_.scriptPath.empty()) return true;
-  std::ifstream in(options_.scriptPath, std::ios::binary);
-  if (!in) {
-    std::cerr << "eagleguard: cannot read the script " << options_.scriptPath << '\n';
+  const eg::Result<std::string> text = JsonLinesFile::Read(options_.scriptPath);
+  if (!text) {
+    std::cerr << "eagleguard: cannot use the script: " << text.error() << '\n';
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto inputs = ReadInputScript(text.str());
+  auto inputs = ReadInputScript(text.value());
   if (!inputs) {
     std::cerr << "eagleguard: bad script " << options_.scriptPath << ": " << inputs.error() << '\n';
     return false;
@@ -86,6 +85,8 @@ void GameApp::FallBackWithoutDisplay() {
 }
 
 int GameApp::Run() {
+  // Early, so a signal during start-up also waits for the first frame boundary.
+  if (options_.headless) StopSignals::Install();
   if (options_.analytics) return PrintAnalyticsSummary(DataFolder(), std::cout, std::cerr);
   const eg::Result<std::filesystem::path> assets = AssetFolder::Locate(options_.assetDir);
   if (!assets) {
@@ -96,8 +97,9 @@ int GameApp::Run() {
   if (options_.atlasId) content::ArtAtlas::UseFile(AssetFolder::AtlasFile(), *options_.atlasId);
   if (!LoadScript()) return 2;
   FallBackWithoutDisplay();
+  if (options_.headless) StopSignals::Install();
   int status = 2;
-  if (auto refusal = OutputPaths::Check(options_, DataFolder() / "settings.db"))
+  if (auto refusal = OutputPaths::Check(options_, DataFolder()))
     std::cerr << "eagleguard: " << *refusal << '\n';
   else
     status = RunScene();
@@ -180,7 +182,7 @@ int GameApp::RunScene() {
 
   if (options_.printState) {
     std::fflush(stdout);
-    std::cout << content::DumpGameState(scene).dump() << std::endl;
+    std::cout << eg::JsonText(content::DumpGameState(scene)) << std::endl;
     if (!std::cout) {
       std::cerr << "eagleguard: cannot write the state to standard output\n";
       status = 1;
@@ -195,11 +197,12 @@ int GameApp::RunScene() {
               << " scripted input(s) found no widget (see the log)\n";
     status = 1;
   }
+  if (const int signal = StopSignals::Received()) status = 128 + signal;
   return status;
 }
 
 void GameApp::RunHeadless(eg::Scene& scene, long frames) {
-  for (long i = 0; i < frames; ++i) {
+  for (long i = 0; i < frames && !StopSignals::Received(); ++i) {
     scene.input.BeginFrame();  // the edges of the last frame's keys and pointer end
     if (script_) script_->BeforeFrame(scene);
     scene.Frame(eg::Scene::kHeadlessFrame);

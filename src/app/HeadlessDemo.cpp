@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "app/StopSignals.h"
 #include "battlefield/LevelController.h"
 #include "engine/Scene.h"
 #include "engine/UIElementManager.h"
@@ -42,12 +43,12 @@ std::string HeadlessDemo::Run() {
   const long perLine = std::lround(kProgressSeconds / eg::Scene::kHeadlessFrame);
   const long maxFrames = std::lround(kMaxSeconds / eg::Scene::kHeadlessFrame);
   long frame = 0;
-  for (; frame < maxFrames && Outcome() == "unfinished"; ++frame) {
+  for (; frame < maxFrames && Outcome() == "unfinished" && !StopSignals::Received(); ++frame) {
     scene_.Frame(eg::Scene::kHeadlessFrame);
     if ((frame + 1) % perLine == 0) Progress();
   }
   const std::string outcome = Outcome();
-  if (outcome != "unfinished") scene_.RunFor(kTallySeconds);
+  if (outcome != "unfinished" && !StopSignals::Received()) scene_.RunFor(kTallySeconds);
   const GameController* gc = GameController::instance;
   out_ << "demo: level 1 " << outcome << " after " << std::lround(frame * eg::Scene::kHeadlessFrame)
        << " s, score " << (gc ? gc->score : 0) << std::endl;

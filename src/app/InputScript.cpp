@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/JsonLinesFile.h"
+#include "app/OptionChecks.h"
 #include "battlefield/LevelCount.h"
 
 namespace {
@@ -60,23 +62,27 @@ void ReadClick(const Json& value, ScriptInput& in) {
   constexpr std::string_view kLevel = "level:";
   if (!in.widget.starts_with(kLevel)) return;
   const std::string number = in.widget.substr(kLevel.size());
+  // Written as the level select numbers its buttons: no sign, no leading zero.
   const bool digits =
-      !number.empty() && number.size() <= 2 &&
+      !number.empty() && number.size() <= 2 && number[0] != '0' &&
       std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits || std::stoi(number) < 1 || std::stoi(number) > kLevelCount)
+  if (!digits || std::stoi(number) > kLevelCount)
     throw LineError{"\"" + in.widget + "\": a level button is \"level:N\" with N from 1 to " +
                     std::to_string(kLevelCount)};
 }
 
-ScriptInput ReadLine(const std::string& text, int number) {
+ScriptInput ReadLine(std::string_view text, int number) {
   Json line = Json::parse(text, nullptr, false);
   if (line.is_discarded()) throw LineError{"not JSON"};
   if (!line.is_object()) throw LineError{"must be a JSON object"};
   ScriptInput in;
   in.line = number;
   if (!line.contains("at")) throw LineError{"needs \"at\": seconds"};
-  if (!IsNumber(line["at"]) || line["at"].get<double>() < 0)
-    throw LineError{"\"at\" must be a number of seconds, 0 or more"};
+  if (!IsNumber(line["at"]) || line["at"].get<double>() < 0 ||
+      line["at"].get<double>() > OptionChecks::kMaxSeconds)
+    throw LineError{"\"at\" must be a number of seconds from 0 to " +
+                    std::to_string(static_cast<long>(OptionChecks::kMaxSeconds)) +
+                    ", the longest run"};
   in.at = line["at"].get<double>();
 
   std::string_view kind;
@@ -128,21 +134,16 @@ std::optional<eg::Key> ScriptKeyFromName(std::string_view name) {
 
 eg::Result<std::vector<ScriptInput>> ReadInputScript(std::string_view text) {
   std::vector<ScriptInput> inputs;
-  int number = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string line(text.substr(start, end - start));
-    start = end + 1;
-    ++number;
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    try {
-      inputs.push_back(ReadLine(line, number));
-    } catch (const LineError& e) {
-      return eg::Error{"line " + std::to_string(number) + ": " + e.message};
-    }
-  }
+  const std::optional<std::string> fault = JsonLinesFile::ForEachLine(
+      text, [&inputs](std::string_view line, int number) -> std::optional<std::string> {
+        try {
+          inputs.push_back(ReadLine(line, number));
+        } catch (const LineError& e) {
+          return e.message;
+        }
+        return std::nullopt;
+      });
+  if (fault) return eg::Error{*fault};
   std::stable_sort(inputs.begin(), inputs.end(),
                    [](const ScriptInput& a, const ScriptInput& b) { return a.at < b.at; });
   return inputs;

@@ -40,5 +40,7 @@ struct ScriptInput {
 [[nodiscard]] std::optional<eg::Key> ScriptKeyFromName(std::string_view name);
 
 /// Reads a whole script. Blank lines are skipped. The inputs come back ordered by time, lines
-/// of one time in their written order. A malformed line gives an error naming its number.
+/// of one time in their written order. A malformed line, one beyond the bounds of
+/// JsonLinesFile, a time past the longest run or a "level:N" that names no level button gives
+/// an error naming its line's number.
 [[nodiscard]] eg::Result<std::vector<ScriptInput>> ReadInputScript(std::string_view text);

@@ -1,6 +1,9 @@
 #include "app/TraceFile.h"
 
-TraceFile::TraceFile(const std::filesystem::path& path) : out_(path, std::ios::trunc) {}
+#include "engine/JsonText.h"
+#include "engine/OutputFile.h"
+
+TraceFile::TraceFile(const std::filesystem::path& path) : out_(eg::OpenOutputFile(path)) {}
 
 TraceFile::~TraceFile() {
   Detach();
@@ -9,12 +12,18 @@ TraceFile::~TraceFile() {
 void TraceFile::Attach(eg::Trace& trace) {
   trace_ = &trace;
   // Each record reaches the file at once, so a run can be watched (or killed) mid-way.
-  trace.SetSink([this](const eg::Trace::Json& record) { out_ << record.dump() << std::endl; });
+  trace.SetSink([this](const eg::Trace::Json& record) {
+    const std::string line = eg::JsonText(record) + '\n';
+    if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fflush(out_) != 0)
+      failed_ = true;
+  });
 }
 
 bool TraceFile::Detach() {
   if (trace_) trace_->SetSink(nullptr);
   trace_ = nullptr;
-  out_.flush();
-  return out_.good();
+  if (!out_) return false;
+  if (std::fclose(out_) != 0) failed_ = true;
+  out_ = nullptr;
+  return !failed_;
 }

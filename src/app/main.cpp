@@ -1,8 +1,32 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <initializer_list>
+
 #include "BuiltAtlas.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 
+namespace {
+
+// A standard stream left closed by the caller would be the next file opened (the settings'
+// lock, a store): its descriptor is taken by /dev/null before anything else opens a file.
+void FillClosedStreams() {
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int null = open("/dev/null", O_RDWR);
+    if (null >= 0 && null != fd) {
+      dup2(null, fd);
+      close(null);
+    }
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  FillClosedStreams();
   AppOptions options;
   if (auto exitCode = options.Parse(argc, argv)) return *exitCode;
   options.atlasId = kBuiltAtlasId;

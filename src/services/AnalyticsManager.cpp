@@ -1,6 +1,7 @@
 #include "services/AnalyticsManager.h"
 
 #include <chrono>
+#include <limits>
 
 #include "engine/AnalyticsClient.h"
 #include "engine/Log.h"
@@ -47,6 +48,16 @@ void AnalyticsManager::OnDependencies(eg::DependencyStatus status) {
   gameOpen();
 }
 
+namespace {
+
+// A stored count one further; one stored at the top (by hand, or a very long life) stays there
+// instead of wrapping round to the most negative.
+int CountedOnce(int count) {
+  return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
+
+}  // namespace
+
 void AnalyticsManager::InitializeAnalytics() {
   eg::AnalyticsClient* client = Client();
   eg::Log("Enabling data collection.");
@@ -59,7 +70,7 @@ void AnalyticsManager::InitializeAnalytics() {
   analyticsInitialized = true;
   sendTrackEvent("MenuFirstTime");
   eg::SettingsTable& settings = scene().settings();
-  gameCount = settings.GetInt("openApp", 0) + 1;
+  gameCount = CountedOnce(settings.GetInt("openApp", 0));
   settings.SetInt("openApp", gameCount);
   sendTrackEvent("openApp_" + std::to_string(gameCount));
 }
@@ -68,7 +79,7 @@ void AnalyticsManager::SendOrdinal(std::string_view key, const std::array<const 
   eg::SettingsTable& settings = scene().settings();
   const int k = settings.GetInt(key, 0);
   if (k >= 0 && k < 3) sendTrackEvent(events[static_cast<size_t>(k)]);
-  settings.SetInt(key, k + 1);
+  settings.SetInt(key, CountedOnce(k));
 }
 
 void AnalyticsManager::gameOpen() {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -82,8 +83,8 @@ void LocalAnalytics::LogEvent(std::string_view name,
   for (const auto& [key, value] : params.items()) record[key] = value;
   scene_.trace.Record("analytics", record);
 
-  const AnalyticsStore::Event event{std::string(name), params.dump(), UtcStamp(options_.clock()),
-                                    session_};
+  const AnalyticsStore::Event event{std::string(name), eg::JsonText(params),
+                                    UtcStamp(options_.clock()), session_};
   if (!store_.Append(event)) eg::Log("Analytics: event " + event.name + " could not be stored");
 }
 

@@ -1,10 +1,14 @@
 // The script reader: every kind of input, and a line number for every fault.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <string>
 
 #include "app/InputScript.h"
+#include "app/JsonLinesFile.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -36,15 +40,20 @@ TEST(InputScript, ReadsEachKindInTimeOrder) {
 }
 
 TEST(InputScript, AFaultyLineIsNamedByItsNumber) {
+  using namespace std::string_literals;
   struct Case {
-    const char* line;
+    std::string line;
     const char* says;
   };
   const Case cases[] = {
       {"{\"at\": 1, \"click\": \"btnStart\"", "not JSON"},
       {"[1, 2]", "must be a JSON object"},
       {"{\"click\": \"btnStart\"}", "needs \"at\""},
-      {"{\"at\": -1, \"click\": \"btnStart\"}", "0 or more"},
+      {"{\"at\": -1, \"click\": \"btnStart\"}", "from 0 to 1000000"},
+      {"{\"at\": 1e300, \"click\": \"btnStart\"}", "from 0 to 1000000"},
+      {"{\"at\": 9e15, \"click\": \"btnStart\"}", "from 0 to 1000000"},
+      {"{\"at\": 1, \"click\": \"btnStart\"}\0{\"at\": 2}"s, "NUL byte"},
+      {"{\"at\": 1, \"click\": \"" + std::string(70000, 'x') + "\"}", "longer than 64 KB"},
       {"{\"at\": \"soon\", \"click\": \"btnStart\"}", "number of seconds"},
       {"{\"at\": 1}", "needs one of"},
       {"{\"at\": 1, \"click\": \"a\", \"key\": \"Space\", \"down\": true}", "has both"},
@@ -53,6 +62,8 @@ TEST(InputScript, AFaultyLineIsNamedByItsNumber) {
       {"{\"at\": 1, \"click\": \"level:0\"}", "N from 1 to 99"},
       {"{\"at\": 1, \"click\": \"level:100\"}", "N from 1 to 99"},
       {"{\"at\": 1, \"click\": \"level:x\"}", "N from 1 to 99"},
+      {"{\"at\": 1, \"click\": \"level:07\"}", "N from 1 to 99"},
+      {"{\"at\": 1, \"click\": \"level:+7\"}", "N from 1 to 99"},
       {"{\"at\": 1, \"key\": \"Tab\", \"down\": true}", "unknown key \"Tab\""},
       {"{\"at\": 1, \"key\": \"Space\"}", "needs \"down\""},
       {"{\"at\": 1, \"key\": \"Space\", \"down\": 1}", "true or false"},
@@ -64,7 +75,7 @@ TEST(InputScript, AFaultyLineIsNamedByItsNumber) {
       {"{\"at\": 1, \"click\": \"btnStart\", \"dwon\": true}", "unexpected field \"dwon\""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
+    SCOPED_TRACE(c.line.substr(0, 80));
     // A good line and a blank one before it: the count is of lines, not of inputs.
     const auto script = ReadInputScript(std::string("{\"at\": 0, \"click\": \"btnStart\"}\n\n") +
                                         c.line + "\n{\"at\": 9, \"click\": \"btnStart\"}\n");
@@ -72,6 +83,30 @@ TEST(InputScript, AFaultyLineIsNamedByItsNumber) {
     EXPECT_EQ(script.error().rfind("line 3: ", 0), 0u) << script.error();
     EXPECT_NE(script.error().find(c.says), std::string::npos) << script.error();
   }
+}
+
+// What is not a regular file, or is too long, is refused before a byte of it is kept.
+TEST(InputScript, OnlyABoundedRegularFileIsRead) {
+  TempDir dir;
+  const auto big = dir.path() / "big.jsonl";
+  std::ofstream(big).close();
+  std::filesystem::resize_file(big, JsonLinesFile::kMaxBytes + 1);  // sparse: costs nothing
+  const auto fifo = dir.path() / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {"/dev/zero", "is not a regular file"}, {dir.path(), "is not a regular file"},
+      {fifo, "is not a regular file"},        {big, "is longer than 64 MB"},
+      {dir.path() / "none", "cannot read"},
+  };
+  for (const auto& [file, says] : cases) {
+    SCOPED_TRACE(file);
+    const auto text = JsonLinesFile::Read(file);
+    ASSERT_FALSE(text.ok());
+    EXPECT_NE(text.error().find(says), std::string::npos) << text.error();
+  }
+  const auto small = dir.path() / "small.jsonl";
+  std::ofstream(small) << "{\"at\": 1, \"click\": \"btnStart\"}\n";
+  EXPECT_EQ(JsonLinesFile::Read(small).value(), "{\"at\": 1, \"click\": \"btnStart\"}\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 
 #include "engine/Log.h"
 #include "services/AnalyticsManager.h"
@@ -72,6 +73,18 @@ TEST_F(AnalyticsTest, LaunchEventsCountOnlyLaunchesWhoseCheckSucceeds) {
     EXPECT_EQ(log.Count("Could not resolve all analytics dependencies: UnavailableDisabled"),
               c.available ? 0 : 1);
   }
+}
+
+// A count stored at the top of its range stays there instead of wrapping to the most negative.
+TEST_F(AnalyticsTest, LaunchCountersStopAtTheirTop) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  settings.SetInt("openApp", kTop);
+  settings.SetInt("openCount", kTop);
+  Launch launch(data.path(), settings);
+  launch.Frames(3);
+  EXPECT_EQ(launch.Sent(), (Events{"MenuFirstTime", "openApp_" + std::to_string(kTop)}));
+  EXPECT_EQ(settings.GetInt("openApp"), kTop);
+  EXPECT_EQ(settings.GetInt("openCount"), kTop);
 }
 
 TEST_F(AnalyticsTest, TheCheckAnswersTheFrameAfterItIsAskedAndEarlierEventsAreDropped) {

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/OutputFile.h"
 #include "platform/sdl/SdlCompanion.h"
 
 namespace eg::sdl {
@@ -22,6 +25,18 @@ SavePng LoadSavePng() {
                    : nullptr;
   }();
   return save;
+}
+
+// Opened as every output is (see OpenOutputFile); SDL closes it.
+SDL_RWops* OpenFile(const std::filesystem::path& file) {
+  std::FILE* out = eg::OpenOutputFile(file);
+  if (!out) {
+    SDL_SetError("%s", std::strerror(errno));
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromFP(out, SDL_TRUE);
+  if (!rw) std::fclose(out);
+  return rw;
 }
 
 }  // namespace
@@ -45,7 +60,7 @@ bool TakeScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file) {
     fail("cannot read the pixels");
   } else if (!savePng) {
     ok = fail("no PNG writer");
-  } else if (SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb"); !out) {
+  } else if (SDL_RWops* out = OpenFile(file); !out) {
     ok = fail("cannot open the file");
   } else {
     // The last bytes reach the file only when it closes, so closing tells whether it was
