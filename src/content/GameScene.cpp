@@ -118,12 +118,14 @@ GameSceneParts AddGameObjects(eg::Scene& scene, const std::filesystem::path& ass
   InstallAtlasSpriteSizes();
   scene.CreateObject("GameData").AddComponent<GameData>();
   AddAudioController(scene);
-  AddServices(scene, scene.CreateObject("TarnSDK").AddComponent<TarnSDK>(), assetDir);
+  const ServiceSettings ids =
+      AddServices(scene, scene.CreateObject("TarnSDK").AddComponent<TarnSDK>(), assetDir);
   eg::Animator& shake = AddCamera(scene);
   GameController& gc = AddGameController(scene, shake);
   LevelController& lc = AddLevelController(scene);
   AddScreens(scene, gc);
   UIController& ui = *scene.FindObjectOfType<UIController>();
+  ui.hasStorePage = !ids.packageId.empty();
   auto& bonus = scene.CreateObject("BounusController").AddComponent<BounusController>();
   bonus.SetContent(CrateTemplateList(), {"ItemAppear"});
   return {gc, lc, ui, bonus};

@@ -224,7 +224,8 @@ void AddLocalBackends(eg::Scene& scene, const ServiceSettings& ids) {
 
 }  // namespace
 
-void AddServices(eg::Scene& scene, TarnSDK& facade, const std::filesystem::path& assetDir) {
+ServiceSettings AddServices(eg::Scene& scene, TarnSDK& facade,
+                            const std::filesystem::path& assetDir) {
   const ServiceSettings ids = ServiceSettings::Load(assetDir / "services.json");
   AddLocalBackends(scene, ids);
 
@@ -249,6 +250,7 @@ void AddServices(eg::Scene& scene, TarnSDK& facade, const std::filesystem::path&
   ads.useVideoReward = ids.useVideoReward;
 
   scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+  return ids;
 }
 
 }  // namespace content

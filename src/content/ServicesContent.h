@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "services/ServiceSettings.h"
+
 namespace eg {
 class Scene;
 }
@@ -18,7 +20,8 @@ namespace content {
 /// which makes it on its first frame; creates "AdsManager", "AnalyticsManager" and the
 /// services' canvas "ServicesCanvas" (leaderboard, sign-in and house-ad screens over every
 /// other canvas). The local backends keep their files beside the settings table, or in
-/// memory when the scene has none.
-void AddServices(eg::Scene& scene, TarnSDK& facade, const std::filesystem::path& assetDir);
+/// memory when the scene has none. Returns the identifiers read.
+ServiceSettings AddServices(eg::Scene& scene, TarnSDK& facade,
+                            const std::filesystem::path& assetDir);
 
 }  // namespace content

@@ -39,6 +39,9 @@ void BuildTutorial(UiBuilder& ui, eg::GameObject& canvas, UIController& c) {
   eg::Button& next = ui.Press(panel, "BtnNextTutorial", "ui_button_square", "icon_arrow_right",
                               {420, 50}, {72, 72});
   next.AddListener(Handler(&UIController::ButtonNextTutorial));
+  c.btnPreviousTutorial = previous.gameObject();
+  c.btnNextTutorial = next.gameObject();
+  previous.gameObject().SetActive(false);  // the tutorial opens on page 1
   c.btnExitTutorial =
       ui.Press(panel, "BtnExitTutorial", "ui_button_square", "icon_close", {420, 250}, {72, 72});
   c.btnExitTutorial->AddListener(Handler(&UIController::ButtonExitTutorial));

@@ -51,6 +51,8 @@ void LevelEnd::CheckEndLevel() {
   eg::UIElementManager::Of(scene).ShowUIElement("Total", screens::kCategory);
   screens::WriteInt(ui->score, gc_.score);
   gc_.UpdateHighScore();
+  // The win unlocks the next level now: a window closed on the tally must not lose it.
+  if (lc->level < kLevelCount) ui->RecordReachedLevel(lc->level + 1);
   if (eg::GameObject* effect =
           scene.Instantiate(ui->totalEffect, {0, 2, 0}, eg::Rotation::identity()))
     effect->transform().SetLocalScale({2, 2, 2});

@@ -50,9 +50,9 @@ class LevelBuild {
   /// Runs `steps` in order. Without the game and level controllers it builds nothing and logs
   /// that `what` needs them.
   void Run(std::span<const Step> steps, const char* what);
-
- private:
+  /// `level` joins the passed-levels record unless it is there already; the record is stored.
   void RecordLevel(int level);
 
+ private:
   UIController& ui_;
 };

@@ -27,6 +27,13 @@ void ComeIn(eg::Button* button, float y, float scaleSeconds) {
 
 }  // namespace
 
+std::vector<eg::GameObject*> TitleScreen::CornerButtons() const {
+  std::vector<eg::GameObject*> shown;
+  if (ui_.hasStorePage && ui_.btnRate) shown.push_back(ui_.btnRate.Get());
+  if (ui_.btnLeaderBoard) shown.push_back(ui_.btnLeaderBoard.Get());
+  return shown;
+}
+
 eg::Routine TitleScreen::waitForButtonsInStartAnm() {
   co_await eg::Wait(1.2f);
   if (skipped_) co_return;
@@ -55,8 +62,7 @@ eg::Routine TitleScreen::ButtonTuTorialAnm() {
 eg::Routine TitleScreen::ButtonRateAndLeaderBoardAnm() {
   co_await eg::Wait(1.5f);
   if (skipped_) co_return;
-  for (eg::GameObject* button : {ui_.btnRate.Get(), ui_.btnLeaderBoard.Get()}) {
-    if (!button) continue;
+  for (eg::GameObject* button : CornerButtons()) {
     button->SetActive(true);
     screens::FadeImage(button, 1, 0.5f);
   }
@@ -89,8 +95,7 @@ void TitleScreen::SkipToLevelSelect() {
     screens::PlaceLocalX(&f.button->gameObject(), f.x);
     screens::PlaceLocalY(&f.button->gameObject(), f.y);
   }
-  for (eg::GameObject* button : {ui_.btnRate.Get(), ui_.btnLeaderBoard.Get()}) {
-    if (!button) continue;
+  for (eg::GameObject* button : CornerButtons()) {
     button->SetActive(true);
     screens::SetImageAlpha(button, 0);
   }

@@ -3,8 +3,13 @@
 // buttons that leave the game for a platform service. Part of UIController; its routines run on
 // the controller. Times are seconds of scaled time from start-up.
 
+#include <vector>
+
 #include "engine/Routine.h"
 
+namespace eg {
+class GameObject;
+}
 class UIController;
 
 class TitleScreen {
@@ -19,7 +24,8 @@ class TitleScreen {
   /// 0.6 s on, settings to -190; 1.1 s on, tutorial to -290.
   eg::Routine ButtonSettingAnm();
   eg::Routine ButtonTuTorialAnm();
-  /// 1.5 s on, rating and leaderboard fade in; 0.55 s later the intro objects go.
+  /// 1.5 s on, rating (with a store page only) and leaderboard fade in; 0.55 s later the intro
+  /// objects go.
   eg::Routine ButtonRateAndLeaderBoardAnm();
   /// 0.27 s after start is pressed the title moves out of the way of the level select.
   eg::Routine watiForAnmAfterClickStart();
@@ -36,6 +42,9 @@ class TitleScreen {
  private:
   /// Destroys "Black_Background" and "Explode_Anm" when they are still active.
   void DestroyIntro();
+  /// The corner buttons the title shows: the leaderboard, and the star when there is a store
+  /// page for it to open.
+  [[nodiscard]] std::vector<eg::GameObject*> CornerButtons() const;
 
   UIController& ui_;
   /// The entrance was skipped; its routines still waiting move nothing.

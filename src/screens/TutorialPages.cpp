@@ -31,6 +31,11 @@ void TutorialPages::ShowPictures() {
   ShowSprite(ui_.secondtTutorialImg, ui_.listTutorialImgs, ui_.secondImg);
 }
 
+void TutorialPages::ShowArrows() {
+  screens::SetActive(ui_.btnPreviousTutorial, ui_.pageNumbCount > 1);
+  screens::SetActive(ui_.btnNextTutorial, ui_.pageNumbCount < kPages);
+}
+
 void TutorialPages::TutorialItemName() {
   const int page = ui_.pageNumbCount;
   if (page < 1 || page > kPages) return;
@@ -55,6 +60,7 @@ void TutorialPages::ButtonNextTutorial() {
   }
   ShowPictures();
   TutorialItemName();
+  ShowArrows();
   eg::Log(ui_.isNext ? "True" : "False");
   eg::Log("COUNT 1:" + std::to_string(ui_.firstImg));
   eg::Log("COUNT 2:" + std::to_string(ui_.secondImg));
@@ -70,6 +76,7 @@ void TutorialPages::ButtonPreviousTutorial() {
     ShowPictures();
   }
   TutorialItemName();
+  ShowArrows();
 }
 
 void TutorialPages::ButtonExitTutorial() {
@@ -82,4 +89,5 @@ void TutorialPages::ButtonExitTutorial() {
   ui_.pageNumbCount = 1;
   screens::WriteInt(ui_.pageNumb, 1);
   ShowPictures();
+  ShowArrows();
 }

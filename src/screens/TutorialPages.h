@@ -23,6 +23,8 @@ class TutorialPages {
  private:
   /// Shows pictures firstImg and secondImg; an index the list does not hold is skipped.
   void ShowPictures();
+  /// Previous only past page 1, next only before the last page.
+  void ShowArrows();
 
   UIController& ui_;
 };

@@ -113,6 +113,8 @@ class UIController : public eg::Behaviour {
   /// Title buttons that leave the game for the store's rating page and the leaderboard.
   eg::Ref<eg::GameObject> btnRate;
   eg::Ref<eg::GameObject> btnLeaderBoard;
+  /// A store page is configured; without one the star stays hidden, having nothing to open.
+  bool hasStorePage = true;
   /// The game logo on the title, and its idle animation (off from the first start press on).
   eg::Ref<eg::GameObject> logoGame;
   eg::Ref<eg::Animator> logoGameAnm;
@@ -162,6 +164,9 @@ class UIController : public eg::Behaviour {
   eg::Ref<eg::Button> btnPause;
   /// Closes the tutorial.
   eg::Ref<eg::Button> btnExitTutorial;
+  /// The tutorial's page arrows: each shown only where it has a page to turn to.
+  eg::Ref<eg::GameObject> btnNextTutorial;
+  eg::Ref<eg::GameObject> btnPreviousTutorial;
 
   UIController();
   UIController(const UIController&) = delete;
@@ -231,6 +236,8 @@ class UIController : public eg::Behaviour {
   // ---- Transitions and clean-up ----
   /// From the tally of a won level to the next one behind the curtain.
   void ButtonNextLevel() { transitions.ButtonNextLevel(); }
+  /// `level` joins the passed-levels record once, and the record is stored at once.
+  void RecordReachedLevel(int level) { build.RecordLevel(level); }
   /// The next-level curtain: closes, rebuilds the field at 1.3 s, opens at 2 s.
   void ChangingScreenAnm() { transitions.ChangingScreenAnm(); }
   /// The restart curtain: closes, rebuilds the same level behind it 1.3 s in, opens at 2 s and

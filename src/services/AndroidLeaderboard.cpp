@@ -57,6 +57,7 @@ void AndroidLeaderboard::SignInCallback(bool success) {
     return;
   }
   eg::Log("AndroidLeaderboard: signed in");
+  if (onSignedIn) onSignedIn();
   auto kept = std::exchange(keptScores_, {});
   for (const auto& [id, score] : kept) Submit(id, score, nullptr);
   Callback callback = std::exchange(signInSuccessCallback, nullptr);

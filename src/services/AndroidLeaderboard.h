@@ -29,6 +29,9 @@ class AndroidLeaderboard : public TarnSDKV1::TarnLeaderboard {
   /// Called when a sign-in this backend started succeeds and the client agrees the player is
   /// signed in; cleared on failure, never called twice.
   Callback signInSuccessCallback;
+  /// Called after every successful sign-in, before the kept scores go: the place to report
+  /// what was earned before this session signed in.
+  Callback onSignedIn;
 
   bool IsInited() override { return inited; }
   /// Initialises and activates the client, then calls `callback` at once when signed in, or
@@ -45,7 +48,7 @@ class AndroidLeaderboard : public TarnSDKV1::TarnLeaderboard {
   /// Nothing without a client or when already signed in (`callback` is then not called).
   /// A failed sign-in is not retried: the player's next press asks again.
   void SignIn(Callback callback, bool silence) override;
-  /// The client's answer: on success submits the kept scores, then the success callback.
+  /// The client's answer: on success onSignedIn, the kept scores, then the success callback.
   void SignInCallback(bool success);
 
  private:

@@ -7,13 +7,29 @@
 #include "services/AndroidLeaderboard.h"
 #include "services/LinkOpener.h"
 
+namespace {
+
+// The stored best score, under the key the game keeps it.
+constexpr const char* kStoredHighScore = "HighScore";
+
+}  // namespace
+
 void TarnSDKV1::TarnLeaderboard::Init(Callback) {
   eg::Log("TarnLeaderboard Init");
 }
 
 void TarnSDKV1::Init() {
   scene().time.targetFrameRate = 60;
-  leaderboard = std::make_unique<AndroidLeaderboard>(scene());
+  auto board = std::make_unique<AndroidLeaderboard>(scene());
+  // A best made before the player signed in (in this run or an earlier one) joins the board.
+  board->onSignedIn = [self = eg::Ref<TarnSDKV1>(this)] {
+    if (!self || !self->leaderboard) return;
+    const int best = self->scene().settings().GetInt(kStoredHighScore);
+    if (best > 0)
+      self->leaderboard->ReportScore(TarnSDK::GamePlatform::GetLeaderboardId("HighScore"), best,
+                                     nullptr);
+  };
+  leaderboard = std::move(board);
   leaderboard->Init(nullptr);
   eg::Log("TarnSDKV1:Init");
 }

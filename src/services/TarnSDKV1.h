@@ -43,7 +43,8 @@ class TarnSDKV1 : public eg::Behaviour, public TarnSDK::ITarnSDK {
   std::unique_ptr<TarnLeaderboard> leaderboard;
 
   /// Sets the target frame rate to 60 and makes and initialises the leaderboard backend,
-  /// which signs in silently when it can.
+  /// which signs in silently when it can. Each successful sign-in reports the stored high
+  /// score (above 0) to the "HighScore" board.
   void Init() override;
   /// Passed to the backend once it is initialised, signed in or not (it keeps the score of a
   /// signed-out player); dropped before that.

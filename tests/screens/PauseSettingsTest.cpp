@@ -190,6 +190,9 @@ TEST(Tutorial, SixPagesForwardThenBackToTheFirstOnReopening) {
       ScreenRig::ChildNamed(r.ui->btnExitTutorial->transform().parent(), "BtnNextTutorial");
   eg::GameObject* previous =
       ScreenRig::ChildNamed(r.ui->btnExitTutorial->transform().parent(), "BtnPreviousTutorial");
+  // Each arrow shows only where there is a page to turn to.
+  auto arrows = [&] { return std::pair{previous->activeSelf(), next->activeSelf()}; };
+  EXPECT_EQ(arrows(), std::pair(false, true));
   struct Page {
     const char* name;
     const char* item;
@@ -203,14 +206,17 @@ TEST(Tutorial, SixPagesForwardThenBackToTheFirstOnReopening) {
     r.Click(next);
     EXPECT_EQ(r.ui->itemName->text, p.name);
     EXPECT_EQ(r.ui->itemImg->sprite, p.item);
+    EXPECT_TRUE(previous->activeSelf());
   }
-  r.Click(next);  // page 6 is the last
+  EXPECT_EQ(arrows(), std::pair(true, false));  // page 6 is the last
+  r.ui->ButtonNextTutorial();                   // as a key would: still the last
   EXPECT_EQ(r.ui->tutorialPage(), 6);
   EXPECT_EQ(r.ui->pageNumb->text, "6");
   EXPECT_EQ(r.ui->firstTutorialImg->sprite, "tutorial_10");
   EXPECT_EQ(r.ui->secondtTutorialImg->sprite, "tutorial_11");
   r.Click(previous);
   EXPECT_EQ(r.ui->itemName->text, "Shovel Item");
+  EXPECT_EQ(arrows(), std::pair(true, true));
   EXPECT_EQ(r.ui->firstTutorialImg->sprite, "tutorial_8");
   r.Key(eg::Key::Escape);
   r.Seconds(0.3);
@@ -220,6 +226,7 @@ TEST(Tutorial, SixPagesForwardThenBackToTheFirstOnReopening) {
   EXPECT_EQ(r.ui->itemName->text, "Bomb Item");
   EXPECT_EQ(r.ui->firstTutorialImg->sprite, "tutorial_0");
   EXPECT_EQ(r.ui->secondtTutorialImg->sprite, "tutorial_1");
-  r.Click(previous);  // back on page 1 changes nothing
+  EXPECT_EQ(arrows(), std::pair(false, true));
+  r.ui->ButtonPreviousTutorial();  // back on page 1 changes nothing
   EXPECT_EQ(r.ui->tutorialPage(), 1);
 }

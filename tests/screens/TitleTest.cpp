@@ -55,11 +55,10 @@ TEST(Title, TheEntranceBringsTheButtonsInAndEndsWithTheIntroGoneAt3_25s) {
   r.Seconds(1.0);                            // t = 2.15
   EXPECT_FLOAT_EQ(y(r.ui->btnStart.Get()), -74);
   EXPECT_FLOAT_EQ(scale(r.ui->btnStart.Get()), 1);
-  EXPECT_LT(y(r.ui->btnTutorial.Get()), -400);  // comes at 2.3
-  EXPECT_FALSE(r.ui->btnRate->activeSelf());    // comes at 2.7
-  r.Seconds(1.05);                              // t = 3.2
+  EXPECT_LT(y(r.ui->btnTutorial.Get()), -400);       // comes at 2.3
+  EXPECT_FALSE(r.ui->btnLeaderBoard->activeSelf());  // comes at 2.7
+  r.Seconds(1.05);                                   // t = 3.2
   EXPECT_FLOAT_EQ(y(r.ui->btnSetting.Get()), -190);
-  EXPECT_TRUE(r.ui->btnRate->activeSelf());
   EXPECT_TRUE(r.ui->btnLeaderBoard->activeSelf());
   EXPECT_NE(r.scene.Find("Black_Background"), nullptr);
   EXPECT_NE(r.scene.Find("Explode_Anm"), nullptr);
@@ -67,7 +66,22 @@ TEST(Title, TheEntranceBringsTheButtonsInAndEndsWithTheIntroGoneAt3_25s) {
   EXPECT_EQ(r.scene.Find("Black_Background"), nullptr);
   EXPECT_EQ(r.scene.Find("Explode_Anm"), nullptr);
   EXPECT_FLOAT_EQ(y(r.ui->btnTutorial.Get()), -290);
-  EXPECT_FLOAT_EQ(r.ui->btnRate->GetComponent<eg::Image>()->color.a, 1);
+  EXPECT_FLOAT_EQ(r.ui->btnLeaderBoard->GetComponent<eg::Image>()->color.a, 1);
+}
+
+TEST(Title, TheStarShowsOnlyWithAStorePageToOpen) {
+  for (bool storePage : {false, true}) {
+    SCOPED_TRACE(storePage);
+    ScreenRig r;
+    r.ui->hasStorePage = storePage;
+    r.Seconds(3.3);
+    EXPECT_EQ(r.ui->btnRate->activeInHierarchy(), storePage);
+    r.Click(r.ui->btnStart.Get());
+    r.Seconds(2.6);
+    r.Click(r.ui->btnBackToMenu.Get());
+    r.Seconds(1);
+    EXPECT_EQ(r.ui->btnRate->activeInHierarchy(), storePage);
+  }
 }
 
 TEST(Title, StartPressedEarlyLeavesTheEntranceRunning) {
@@ -76,7 +90,7 @@ TEST(Title, StartPressedEarlyLeavesTheEntranceRunning) {
   r.Click(r.ui->btnStart.Get());
   r.Seconds(2.0);
   EXPECT_EQ(r.scene.Find("Black_Background"), nullptr);
-  EXPECT_TRUE(r.ui->btnRate->activeSelf());
+  EXPECT_TRUE(r.ui->btnLeaderBoard->activeSelf());
 }
 
 TEST(Title, AClickWhileTheBlockingLayerIsUpReachesNoButton) {
@@ -100,6 +114,7 @@ TEST(Title, AClickWhileTheBlockingLayerIsUpReachesNoButton) {
 
 TEST(Title, RateAndLeaderboardGoThroughTheServicesThenClick) {
   ScreenRig r;
+  r.ui->hasStorePage = true;
   r.Seconds(3.3);
   for (eg::GameObject* button : {r.ui->btnRate.Get(), r.ui->btnLeaderBoard.Get()}) {
     const size_t before = r.trace.size();

@@ -82,6 +82,34 @@ TEST(NextLevel, ALevelReachedAgainIsNotAddedTwice) {
   EXPECT_EQ(r.table.GetString("ADD_LEVEL"), "{\"listLevelPassed\":[1,2]}");
 }
 
+TEST(NextLevel, TheWinStoresTheLevelReachedOnceBeforeAnyNext) {
+  struct Case {
+    int level;
+    const char* before;
+    const char* afterWin;
+  };
+  const Case cases[] = {
+      {7, "{\"listLevelPassed\":[1,7]}", "{\"listLevelPassed\":[1,7,8]}"},
+      {1, "{\"listLevelPassed\":[1,2]}", "{\"listLevelPassed\":[1,2]}"},
+      {kLevelCount, "{\"listLevelPassed\":[1,99]}", "{\"listLevelPassed\":[1,99]}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    ScreenRig r(Record(c.before));
+    r.OpenLevelSelect();
+    r.PlayFromSelect(1);
+    r.lc->level = c.level;
+    WinLevel(r);
+    // Stored at once: a window closed on the tally keeps it.
+    EXPECT_EQ(r.table.GetString("ADD_LEVEL"), c.afterWin);
+    if (c.level == kLevelCount) continue;
+    r.Seconds(3.1);
+    r.Click(r.ui->btnNextLevel.Get());
+    r.Seconds(1.5);
+    EXPECT_EQ(r.table.GetString("ADD_LEVEL"), c.afterWin);
+  }
+}
+
 TEST(Restart, TheLostLevelComesBackWithItsMusicThreeLivesAndBackgroundZero) {
   ScreenRig r;
   r.OpenLevelSelect();
@@ -193,5 +221,5 @@ TEST(Home, AfterALevelStartedFromTheCommandLineLandsOnItsPage) {
   r.Click(r.ui->btnBackToMenu.Get());
   r.Seconds(1);
   EXPECT_FLOAT_EQ(r.ui->btnStart->transform().localPosition().x, 0);
-  EXPECT_TRUE(r.ui->btnRate->activeSelf());
+  EXPECT_TRUE(r.ui->btnLeaderBoard->activeSelf());
 }

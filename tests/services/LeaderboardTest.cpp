@@ -22,10 +22,12 @@ struct Board : ServicesRig {
     Frames(3);
   }
   TarnSDK& sdk() { return *TarnSDK::instance; }
-  [[nodiscard]] std::string RowName(int i) {
+  [[nodiscard]] std::string RowName(int i) { return RowText(i, "Name"); }
+  [[nodiscard]] std::string RowScore(int i) { return RowText(i, "Score"); }
+  [[nodiscard]] std::string RowText(int i, const char* column) {
     return FindAny("LeaderboardRow" + std::to_string(i))
         ->transform()
-        .Find("Name")
+        .Find(column)
         ->gameObject()
         .GetComponent<eg::Text>()
         ->text;
@@ -57,13 +59,7 @@ TEST(Leaderboard, ShowBeforeSignInAsksTheNameThenOpensTheBoard) {
   ASSERT_TRUE(r.Shown("LeaderboardUI"));
   EXPECT_EQ(r.RowName(0), "ACE");
   EXPECT_TRUE(r.RowIsOwn(0));
-  EXPECT_EQ(r.FindAny("LeaderboardRow0")
-                ->transform()
-                .Find("Score")
-                ->gameObject()
-                .GetComponent<eg::Text>()
-                ->text,
-            "1200");
+  EXPECT_EQ(r.RowScore(0), "1200");
   EXPECT_FALSE(r.Shown("LeaderboardRow1"));
   EXPECT_EQ(r.table.GetInt("GPSignInSilence", 1), 0);  // the board was asked for: never silent
 
@@ -74,6 +70,18 @@ TEST(Leaderboard, ShowBeforeSignInAsksTheNameThenOpensTheBoard) {
   EXPECT_TRUE(r.Shown("LeaderboardUI"));
   r.PressKey(eg::Key::Escape);
   EXPECT_FALSE(r.Shown("LeaderboardUI"));
+}
+
+TEST(Leaderboard, ABestStoredBeforeSignInIsOnTheBoardOnceSignedIn) {
+  Board r([](eg::Scene& s) {
+    s.settings().SetInt("IsGameStartedFirstTime", 0);  // a returning player
+    s.settings().SetInt("HighScore", 1000);
+  });
+  r.sdk().ShowLeaderboard();
+  r.Frames(1);
+  r.SignInAs("ACE");
+  ASSERT_TRUE(r.Shown("LeaderboardRow0"));
+  EXPECT_EQ(r.RowScore(0), "1000");
 }
 
 TEST(Leaderboard, AFailedSignInShowsNothingAndAsksAgainOnlyOnTheNextPress) {
@@ -279,16 +287,15 @@ TEST(TarnLeaderboard, TheBaseHasNoServiceBehindIt) {
 namespace {
 
 // The title's own buttons reach the services through the facade.
-TEST(Leaderboard, TheTitleButtonsOpenTheSignInAndTryTheStoreLink) {
+TEST(Leaderboard, TheTitleOpensTheSignInAndHasNoStarWithoutAStorePage) {
   Board r;
   r.Seconds(4);  // the title's entrance brings the buttons in
   r.Tap("BtnLeaderBoard");
   r.Frames(1);
   EXPECT_TRUE(r.Shown("SignInUI"));
   r.Tap("btnSignInCancel");
-  r.Tap("BtnRate");  // no package identifier is configured: nothing to open, and it says so
-  EXPECT_TRUE(
-      r.log.Contains("TarnSDKV1: Rate: no package identifier is set; no store page to open"));
+  // No package identifier is configured: no star, as it would open nothing.
+  EXPECT_FALSE(r.Shown("BtnRate"));
 }
 
 }  // namespace
