@@ -9,7 +9,6 @@
 #include "assets/ArtAtlas.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "platform/sdl/SdlFocusOutline.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlRumbleVibrator.h"
@@ -84,7 +83,6 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
       if (options.beforeFrame) options.beforeFrame(scene);
       scene.Frame(std::min(window.TakeFrameSeconds(), kMaxFrameSeconds));
       renderer.Draw(scene);
-      eg::sdl::DrawFocusOutline(window.renderer(), scene);
       window.Present(scene.time.targetFrameRate);
       // Gamepads are optional: without the subsystem the keys and the pointer still work.
       // Opened once the first frame is out, and not for a run that ends with it; pads already
@@ -100,7 +98,6 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
     // The presented frame is gone from the back buffer: draw the last state once more.
     if (!options.screenshot.empty()) {
       renderer.Draw(scene);
-      eg::sdl::DrawFocusOutline(window.renderer(), scene);
       if (!eg::sdl::TakeScreenshot(window.renderer(), options.screenshot))
         end = WindowedEnd::ScreenshotFailed;
     }
@@ -126,7 +123,6 @@ bool SaveSceneScreenshot(eg::Scene& scene, const std::filesystem::path& file, in
       eg::sdl::SdlRenderer renderer(window.renderer(), GameArt(),
                                     {.pack = AssetFolder::TextPackFile()});
       renderer.Draw(scene);
-      eg::sdl::DrawFocusOutline(window.renderer(), scene);
       saved = eg::sdl::TakeScreenshot(window.renderer(), file);
     } else {
       eg::Log("Screenshot: no window: " + window.error());

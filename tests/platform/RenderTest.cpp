@@ -28,8 +28,10 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/TileLayer.h"
+#include "engine/UiEventSystem.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "screens/ScreenRig.h"
 #include "support/TempDir.h"
 
 using eg::Vector2;
@@ -128,6 +130,13 @@ const Rgb kBackgroundRgb{51, 102, 153};
 void UseDummyDrivers() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+/// The video driver of the live render tests: SDL's dummy one, or the one EG_RENDER_VIDEO
+/// names (x11 under Xvfb: a real window, shown).
+std::string LiveVideo() {
+  const char* chosen = std::getenv("EG_RENDER_VIDEO");
+  return chosen && *chosen ? chosen : "dummy";
 }
 
 std::vector<std::string> GameTileSprites() {
@@ -263,14 +272,25 @@ class LiveRender : public testing::Test {
  protected:
   void SetUp() override {
     UseDummyDrivers();
-    if (!window.Open("test", 1280, 720, {.hidden = true, .softwareRenderer = true}))
-      GTEST_SKIP() << "no SDL video: " << window.error();
+    setenv("SDL_VIDEODRIVER", LiveVideo().c_str(), 1);
+    const bool hidden = LiveVideo() == "dummy";
+    // A real display is connected once for all the tests, not once per window.
+    static const bool connected = hidden || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!connected) FAIL() << "no " << LiveVideo() << " display: " << SDL_GetError();
+    if (!window.Open("test", 1280, 720, {.hidden = hidden, .softwareRenderer = true})) {
+      if (hidden) GTEST_SKIP() << "no SDL video: " << window.error();
+      FAIL() << "no window on " << LiveVideo() << ": " << window.error();
+    }
+    ASSERT_EQ(SDL_GetCurrentVideoDriver(), LiveVideo());
     renderer = std::make_unique<eg::sdl::SdlRenderer>(window.renderer(), GameArt());
   }
 
+  /// Draws and presents a frame, as the window's loop does, and reads it back.
   Shot Frame(eg::Scene& scene) {
     renderer->Draw(scene);
-    return ReadBack(window.renderer(), 1280, 720);
+    Shot shot = ReadBack(window.renderer(), 1280, 720);
+    SDL_RenderPresent(window.renderer());
+    return shot;
   }
 
   // The same scene drawn by a renderer with nothing kept from earlier frames, on a window of
@@ -427,6 +447,38 @@ TEST_F(LiveRender, AShakingCameraMatchesAFreshDrawPixelForPixel) {
     camera.SetPosition({at.x, at.y, -10});
     const Shot kept = Frame(scene);
     EXPECT_TRUE(kept.rgb == FreshDraw(scene).rgb) << at.x << ", " << at.y;
+  }
+}
+
+// The title's panels with the keyboard's focus frame shown, over a title that goes on moving
+// behind them: every kept frame matches a fresh draw, and the frame is drawn.
+TEST_F(LiveRender, TitlePanelsWithTheFocusFrameMatchAFreshDraw) {
+  const struct {
+    const char* panel;
+    std::function<eg::GameObject*(ScreenRig&)> opener;
+  } panels[] = {
+      {"settings", [](ScreenRig& r) { return &r.ui->btnSetting->gameObject(); }},
+      {"tutorial", [](ScreenRig& r) { return &r.ui->btnTutorial->gameObject(); }},
+      {"sign-in", [](ScreenRig& r) { return r.ui->btnLeaderBoard.Get(); }},
+  };
+  for (const auto& p : panels) {
+    ScreenRig r;
+    renderer = std::make_unique<eg::sdl::SdlRenderer>(window.renderer(), GameArt());
+    r.Seconds(3.3);
+    r.Click(p.opener(r));
+    r.Seconds(1);
+    r.Key(eg::Key::DownArrow);
+    const eg::Button* focused = eg::UiEventSystem::Of(r.scene).focus().focused();
+    ASSERT_NE(focused, nullptr) << p.panel;
+    const eg::Rect box = focused->gameObject().GetComponent<eg::RectTransform>()->ScreenRect();
+    // Just outside the button's left edge, half way up: on the frame.
+    const SDL_Point edge{static_cast<int>(box.xMin()) - 2, 720 - static_cast<int>(box.center().y)};
+    for (int frame = 0; frame < 12; ++frame) {
+      const Shot kept = Frame(r.scene);
+      ASSERT_TRUE(kept.rgb == FreshDraw(r.scene).rgb) << p.panel << ", frame " << frame;
+      EXPECT_TRUE(Near(kept.At(edge.x, edge.y), {255, 214, 64})) << p.panel << ", frame " << frame;
+      r.Frames(1);
+    }
   }
 }
 

@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlFocusOutline.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -14,11 +12,11 @@
 
 namespace eg::sdl {
 
-void DrawFocusOutline(SDL_Renderer* renderer, const eg::Scene& scene) {
+std::optional<std::array<SDL_Rect, 4>> FocusOutline(const eg::Scene& scene) {
   const auto* events = scene.GetSystem<eg::UiEventSystem>();
   const eg::Button* button = events ? events->focus().focused() : nullptr;
   const auto* rect = button ? button->gameObject().GetComponent<eg::RectTransform>() : nullptr;
-  if (!rect) return;
+  if (!rect) return std::nullopt;
   const eg::Rect r = rect->ScreenRect();
   // Thick enough to read on a phone-sized screen: 6 canvas units, at least 2 pixels.
   const int thickness =
@@ -28,13 +26,10 @@ void DrawFocusOutline(SDL_Renderer* renderer, const eg::Scene& scene) {
   const int top = scene.screen.height - static_cast<int>(std::lround(r.yMax())) - thickness;
   const int width = static_cast<int>(std::lround(r.width)) + 2 * thickness;
   const int height = static_cast<int>(std::lround(r.height)) + 2 * thickness;
-  const SDL_Rect sides[] = {{left, top, width, thickness},
-                            {left, top + height - thickness, width, thickness},
-                            {left, top, thickness, height},
-                            {left + width - thickness, top, thickness, height}};
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, 255, 214, 64, 255);
-  SDL_RenderFillRects(renderer, sides, 4);
+  return std::array<SDL_Rect, 4>{SDL_Rect{left, top, width, thickness},
+                                 SDL_Rect{left, top + height - thickness, width, thickness},
+                                 SDL_Rect{left, top, thickness, height},
+                                 SDL_Rect{left + width - thickness, top, thickness, height}};
 }
 
 }  // namespace eg::sdl

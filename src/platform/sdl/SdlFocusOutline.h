@@ -1,7 +1,10 @@
 #pragma once
-// Outlines the button that has the keyboard focus, over a drawn frame.
+// The frame around the button that has the keyboard focus.
 
-struct SDL_Renderer;
+#include <array>
+#include <optional>
+
+#include <SDL_rect.h>
 
 namespace eg {
 class Scene;
@@ -9,8 +12,11 @@ class Scene;
 
 namespace eg::sdl {
 
-/// Draws a frame around the focused button of the scene's UI event system, if any, on the
-/// renderer's current target (laid out for scene.screen).
-void DrawFocusOutline(SDL_Renderer* renderer, const eg::Scene& scene);
+/// The frame's colour: gold, opaque.
+inline constexpr SDL_Color kFocusOutlineColor{255, 214, 64, 255};
+
+/// The four sides (window pixels, rows down, laid out for scene.screen) of the frame around
+/// the focused button of the scene's UI event system; none when no button has the focus.
+[[nodiscard]] std::optional<std::array<SDL_Rect, 4>> FocusOutline(const eg::Scene& scene);
 
 }  // namespace eg::sdl

@@ -21,6 +21,7 @@
 #include "engine/Text.h"
 #include "engine/TextMesh.h"
 #include "engine/TileLayer.h"
+#include "platform/sdl/SdlFocusOutline.h"
 
 namespace eg::sdl {
 
@@ -204,6 +205,7 @@ void SdlRenderer::Draw(eg::Scene& scene) {
   list_.Begin(screen_->width, screen_->height);
   if (camera) DrawWorld(scene, *camera);
   DrawCanvases(scene);
+  DrawFocus(scene);
   Compose(bg);
   texts_.EndFrame();
   inks_.EndFrame();
@@ -353,6 +355,7 @@ void SdlRenderer::Execute(const SdlDraw& op, const SDL_Rect* area) {
       return;
     }
     case SdlDraw::Kind::Fill:
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
       SDL_RenderFillRect(renderer_, &op.dst);
       return;
@@ -580,6 +583,15 @@ void SdlRenderer::DrawTileLayer(eg::TileLayer& layer, double time) {
 }
 
 // Canvases.
+
+void SdlRenderer::DrawFocus(const eg::Scene& scene) {
+  const auto sides = FocusOutline(scene);
+  if (!sides) return;
+  for (size_t i = 0; i < sides->size(); ++i) {
+    list_.DrawingFor(&focusKeys_[i]);
+    FillRect((*sides)[i], kFocusOutlineColor);
+  }
+}
 
 void SdlRenderer::DrawCanvases(eg::Scene& scene) {
   for (eg::Canvas* canvas : eg::Canvas::RootCanvases(scene)) {

@@ -6,8 +6,9 @@
 // z turn, lossy scale; a negative scale or flipX / flipY mirrors it). Sprites are drawn at
 // the art's pixels per unit with their centre on the object. Canvases follow, back to front,
 // each graphic in the canvas's draw order: images (sprite or plain colour, filled ones cut)
-// and texts, with the colour Graphic::DrawColor gives (tints and canvas-group alpha in).
-// Inactive objects and disabled renderers and graphics draw nothing.
+// and texts, with the colour Graphic::DrawColor gives (tints and canvas-group alpha in);
+// then the gold frame around the button with the keyboard focus, over all. Inactive objects and
+// disabled renderers and graphics draw nothing.
 //
 // Everything lands on whole pixels. Upright pictures are plain copies; turned or sheared UI
 // and radial fills are drawn as triangles. On the software renderer scaled pictures are
@@ -21,6 +22,7 @@
 // through the recording functions (Copy, FillRect, FillPolygon), never straight to SDL, so
 // the backdrop stays true.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -71,8 +73,9 @@ class SdlRenderer {
 
   /// Draws one frame of the scene laid out for scene.screen (which should be the renderer's
   /// output size): clears to the first camera's background colour (black without a camera,
-  /// and then no world), draws, and leaves presenting to the caller. Refreshes the canvases
-  /// and consumes the tile layers' changed cells.
+  /// and then no world), draws, and leaves presenting to the caller. Nothing else should
+  /// draw on the window: the next frame keeps parts of this one as they are. Refreshes the
+  /// canvases and consumes the tile layers' changed cells.
   void Draw(eg::Scene& scene);
   /// Makes every texture again; for SDL_RENDER_TARGETS_RESET and SDL_RENDER_DEVICE_RESET,
   /// after which the old ones are gone or blank.
@@ -152,6 +155,8 @@ class SdlRenderer {
   /// Copies without blending when `opaque`, else blended.
   void CopyUpright(SDL_Texture* texture, const SDL_Rect* part, const SDL_Rect& dst, bool opaque);
   void DrawCanvases(eg::Scene& scene);
+  /// The frame around the focused button, over everything.
+  void DrawFocus(const eg::Scene& scene);
   void DrawImage(const eg::Image& image, eg::Color color);
   void DrawText(const eg::Text& text, eg::Color color);
   [[nodiscard]] Affine LocalToPixels(const eg::Graphic& g) const;
@@ -181,6 +186,7 @@ class SdlRenderer {
   long backdropPixels_ = 0;
   bool turnedTilesReported_ = false;
   std::vector<SDL_Rect> changed_, covered_;
+  std::array<char, 4> focusKeys_{};  // what draws each side of the focus frame
   // Per-frame state, kept to reuse its memory.
   const eg::Screen* screen_ = nullptr;
   eg::Vector3 cameraPosition_;
