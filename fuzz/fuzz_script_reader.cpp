@@ -1,6 +1,7 @@
 // Arbitrary bytes as a --script file: the reader must answer with inputs or an error that names
-// a line, and what it accepts must keep its promises (in time order, fields within their ranges);
-// nothing may crash, leak or read out of bounds.
+// a line, and what it accepts must keep its promises (in time order, within the longest run,
+// fields within their ranges), and a text with a NUL byte is refused; nothing may crash, leak
+// or read out of bounds.
 
 #include <cmath>
 #include <cstddef>
@@ -8,14 +9,16 @@
 #include <string_view>
 
 #include "app/InputScript.h"
+#include "app/OptionChecks.h"
 
 namespace {
 
 bool Keeps(const ScriptInput& in) {
-  if (!std::isfinite(in.at) || in.at < 0 || in.line < 1) return false;
+  if (!std::isfinite(in.at) || in.at < 0 || in.at > OptionChecks::kMaxSeconds || in.line < 1)
+    return false;
   switch (in.kind) {
     case ScriptInput::Kind::Click:
-      return !in.widget.empty();
+      return !in.widget.empty() && !in.widget.starts_with("level:0");
     case ScriptInput::Kind::Key:
       return in.key != eg::Key::Count && in.hasDown;
     case ScriptInput::Kind::Pointer:
@@ -31,6 +34,7 @@ bool Keeps(const ScriptInput& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const eg::Result<std::vector<ScriptInput>> script = ReadInputScript(text);
+  if (script && text.find('\0') != std::string_view::npos) __builtin_trap();  // never accepted
   if (!script) {
     if (!script.error().starts_with("line ")) __builtin_trap();  // errors name their line
     return 0;

@@ -85,8 +85,6 @@ void GameApp::FallBackWithoutDisplay() {
 }
 
 int GameApp::Run() {
-  // Early, so a signal during start-up also waits for the first frame boundary.
-  if (options_.headless) StopSignals::Install();
   if (options_.analytics) return PrintAnalyticsSummary(DataFolder(), std::cout, std::cerr);
   const eg::Result<std::filesystem::path> assets = AssetFolder::Locate(options_.assetDir);
   if (!assets) {
@@ -97,7 +95,7 @@ int GameApp::Run() {
   if (options_.atlasId) content::ArtAtlas::UseFile(AssetFolder::AtlasFile(), *options_.atlasId);
   if (!LoadScript()) return 2;
   FallBackWithoutDisplay();
-  if (options_.headless) StopSignals::Install();
+  if (!options_.headless) StopSignals::Release();
   int status = 2;
   if (auto refusal = OutputPaths::Check(options_, DataFolder()))
     std::cerr << "eagleguard: " << *refusal << '\n';

@@ -28,6 +28,10 @@ void Install() {
   for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }
 
+void Release() {
+  for (int signal : {SIGINT, SIGTERM}) ::signal(signal, SIG_DFL);
+}
+
 int Received() {
   return received;
 }

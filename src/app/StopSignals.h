@@ -5,8 +5,10 @@
 
 namespace StopSignals {
 
-/// Takes over SIGINT and SIGTERM for the rest of the process.
+/// Takes over SIGINT and SIGTERM.
 void Install();
+/// Gives SIGINT and SIGTERM back to their default, for a window (SDL turns them into a quit).
+void Release();
 
 /// The signal that asked the run to stop; 0 while none has.
 [[nodiscard]] int Received();

@@ -7,6 +7,7 @@
 #include "BuiltAtlas.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "app/StopSignals.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ void FillClosedStreams() {
 
 int main(int argc, char** argv) {
   FillClosedStreams();
+  // From the start, so a signal during start-up also waits for the first frame boundary; a
+  // run in a window gives the signals back.
+  StopSignals::Install();
   AppOptions options;
   if (auto exitCode = options.Parse(argc, argv)) return *exitCode;
   options.atlasId = kBuiltAtlasId;

@@ -11,9 +11,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -29,8 +31,8 @@ inline std::string GameBinary() {
   return std::string(EG_BINARY_DIR) + "/eagleguard";
 }
 
-/// Starts `program` with `args`, its standard output and error going to the given files;
-/// returns its process id, or -1.
+/// Starts `program` with `args`, its standard output and error going to the given files (an
+/// empty name leaves that stream closed); returns its process id, or -1.
 inline pid_t SpawnProcess(const std::string& program, const std::vector<std::string>& args,
                           const std::filesystem::path& out, const std::filesystem::path& err) {
   std::vector<std::string> all = {program};
@@ -40,8 +42,13 @@ inline pid_t SpawnProcess(const std::string& program, const std::vector<std::str
   argv.push_back(nullptr);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  for (const auto& [fd, file] : {std::pair{1, &out}, std::pair{2, &err}}) {
+    if (file->empty())
+      posix_spawn_file_actions_addclose(&files, fd);
+    else
+      posix_spawn_file_actions_addopen(&files, fd, file->c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                       0644);
+  }
   // A group of its own, so a tracer and its tracee are stopped together.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
