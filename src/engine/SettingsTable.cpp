@@ -242,6 +242,7 @@ bool SettingsTable::Step(sqlite3_stmt* statement) {
   if (rc == SQLITE_DONE) return true;
   rc_ = rc;
   error_ = sqlite3_errmsg(file_.db());
+  errno_ = sqlite3_system_errno(file_.db());
   return false;
 }
 
@@ -250,6 +251,7 @@ bool SettingsTable::Exec(const char* sql) {
   if (rc == SQLITE_OK) return true;
   rc_ = rc;
   error_ = sqlite3_errmsg(file_.db());
+  errno_ = sqlite3_system_errno(file_.db());
   return false;
 }
 
@@ -275,7 +277,7 @@ bool SettingsTable::Transact(const std::string& what, const std::function<bool()
       }
     }
     const int rc = rc_;
-    const std::string error = error_;
+    const std::string error = file_.WriteFailure(rc, error_, errno_);
     sqlite3_exec(file_.db(), "ROLLBACK", nullptr, nullptr, nullptr);
     readCache_.clear();
     heard_.clear();

@@ -105,7 +105,8 @@ class SettingsTable {
   /// When the disk fails, the table moves to memory and runs `step` again there; `what` names
   /// the write in the log line of a failure.
   bool Transact(const std::string& what, const std::function<bool()>& step);
-  /// Step and Exec keep the code and message of a failure in rc_ and error_.
+  /// Step and Exec keep the code, message and system error of a failure in rc_, error_ and
+  /// errno_.
   bool Step(sqlite3_stmt* statement);
   bool Exec(const char* sql);
 
@@ -117,6 +118,7 @@ class SettingsTable {
   sqlite3_stmt* all_ = nullptr;
   int rc_ = 0;
   std::string error_;
+  int errno_ = 0;
   int batchDepth_ = 0;
   bool failed_ = false;       ///< a step of the open transaction failed
   std::vector<Entry> heard_;  ///< writes of the open batch, for the listener after the commit

@@ -8,7 +8,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -18,8 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kMemory = ":memory:";
-// A connection outside the game holding the write lock gets this long to finish.
-constexpr int kBusyTimeoutMs = 1000;
 
 // Runs a statement that yields at most one row and gives its first column as text ("" when
 // there is no row). Returns the SQLite result code.
@@ -43,6 +43,11 @@ bool IsDamage(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
 }
 
+bool IsBusy(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
   fs::path result = file;
   result += suffix;
@@ -51,17 +56,25 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
 
 constexpr const char* kMovedCompanions[] = {"-wal", "-shm"};
 
+fs::path Aside(const fs::path& file, int n) {
+  return WithSuffix(file, ".damaged-" + std::to_string(n));
+}
+
+bool AsideTaken(const fs::path& target) {
+  std::error_code ec;
+  bool taken = fs::exists(fs::symlink_status(target, ec));
+  for (const char* companion : kMovedCompanions)
+    taken = taken || fs::exists(fs::symlink_status(WithSuffix(target, companion), ec));
+  return taken;
+}
+
 // Moves `file` and its -wal and -shm companions to the first free "<file>.damaged-<N>", so
-// SQLite could still open the pair for a look at what was in it.
+// SQLite could still open the pair for a look at what was in it. The file goes first: a kill
+// before its companions follow leaves them under the store's name with no file of their own,
+// which FinishMoveAside recognises.
 fs::path MoveAside(const fs::path& file, std::error_code& ec) {
   fs::path target;
-  for (int n = 1;; ++n) {
-    target = WithSuffix(file, ".damaged-" + std::to_string(n));
-    bool taken = fs::exists(target, ec);
-    for (const char* companion : kMovedCompanions) {
-      taken = taken || fs::exists(WithSuffix(target, companion), ec);
-    }
-    if (!taken) break;
+  for (int n = 1; AsideTaken(target = Aside(file, n)); ++n) {
   }
   fs::rename(file, target, ec);
   if (ec) return target;
@@ -86,6 +99,28 @@ std::string UriPath(const std::string& file) {
     }
   }
   return out;
+}
+
+// A private folder holding a copy of `file` and its WAL, for reading them without writing
+// beside the file itself. Empty when no copy could be made.
+fs::path CopyToScratch(const fs::path& file) {
+  std::error_code ec;
+  std::string pattern = (fs::temp_directory_path(ec) / "eg-store-XXXXXX").string();
+  if (ec || !mkdtemp(pattern.data())) return {};
+  const fs::path scratch = pattern;
+  const fs::path copy = scratch / file.filename();
+  fs::copy_file(file, copy, ec);
+  const fs::path wal = WithSuffix(file, "-wal");
+  if (!ec && fs::exists(wal)) fs::copy_file(wal, WithSuffix(copy, "-wal"), ec);
+  if (!ec) return scratch;
+  fs::remove_all(scratch, ec);
+  return {};
+}
+
+bool HasWalFrames(const fs::path& file) {
+  std::error_code ec;
+  const auto size = fs::file_size(WithSuffix(file, "-wal"), ec);
+  return !ec && size > 0;
 }
 
 }  // namespace
@@ -114,7 +149,12 @@ bool StoreFile::Open() {
     why_ = name + " is in use by another copy of the game";
     return false;
   }
-  OpenResult result = Connect(name, Access::ReadWrite);
+  FinishMoveAside();
+  // A folder under the store's name holds nothing of the store's: it goes aside like a
+  // damaged file.
+  OpenResult result = fs::is_directory(fs::symlink_status(path_, ec))
+                          ? OpenResult{false, true, "it is a folder, not a file"}
+                          : Connect(name, Access::ReadWrite);
   if (!result.ok && result.damaged) {
     Close();
     const fs::path aside = MoveAside(path_, ec);
@@ -131,9 +171,87 @@ bool StoreFile::Open() {
     saving_ = true;
     return true;
   }
+  why_ =
+      "cannot write " + name + " (" + WriteFailure(result.rc, result.reason, result.errnum) + ")";
   Close();
-  why_ = "cannot write " + name + " (" + result.reason + ")";
   return false;
+}
+
+bool StoreFile::OpenInMemory() {
+  Close();
+  saving_ = false;
+  const OpenResult result =
+      sqlite3_open_v2(kMemory, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+              SQLITE_OK
+          ? Adopt(kMemory, Access::Memory)
+          : OpenResult{false, false, "out of memory"};
+  if (result.ok) return true;
+  why_ = "cannot keep " + kind_.what + " even in memory (" + result.reason + ")";
+  Close();
+  return false;
+}
+
+bool StoreFile::OpenForReading() {
+  Close();
+  saving_ = false;
+  std::error_code ec;
+  if (!fs::exists(path_, ec)) {
+    why_ = path_.string() + " does not exist";
+    return false;
+  }
+  if (fs::is_directory(path_, ec)) {
+    why_ = path_.string() + " is a folder, not a file";
+    return false;
+  }
+  bool copied = false;
+  directRead_ = false;
+  const OpenResult result = LoadIntoMemory(nullptr, copied);
+  if (result.ok && copied) return true;
+  why_ = result.damaged ? path_.string() + " is damaged (" + result.reason + ")"
+                        : "cannot read " + path_.string() + " (" + result.reason + ")";
+  Close();
+  return false;
+}
+
+void StoreFile::FinishMoveAside() {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(path_, ec))) return;
+  for (const char* companion : kMovedCompanions) {
+    const fs::path orphan = WithSuffix(path_, companion);
+    if (!fs::exists(fs::symlink_status(orphan, ec))) continue;
+    // The last file moved aside that lacks this companion is the one it was moved with.
+    fs::path owner;
+    for (int n = 1; AsideTaken(Aside(path_, n)); ++n) {
+      const fs::path candidate = Aside(path_, n);
+      if (fs::exists(fs::symlink_status(candidate, ec)) &&
+          !fs::exists(fs::symlink_status(WithSuffix(candidate, companion), ec)))
+        owner = candidate;
+    }
+    if (owner.empty()) {
+      int n = 1;
+      while (AsideTaken(Aside(path_, n))) ++n;
+      owner = Aside(path_, n);
+    }
+    fs::rename(orphan, WithSuffix(owner, companion), ec);
+    Log(kind_.label + ": " + orphan.string() +
+        (ec ? " was left behind by a move aside and could not join " + owner.string() + " (" +
+                  ec.message() + ")"
+            : " was left behind by a move aside; it now lies beside " + owner.string()));
+  }
+}
+
+std::string StoreFile::WriteFailure(int rc, const std::string& message, int errnum) const {
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_FULL || errnum == ENOSPC || errnum == EFBIG) return "the disk is full";
+  if (access(path_.parent_path().c_str(), W_OK) != 0 && errno == EACCES)
+    return "the folder is read-only";
+  if (primary == SQLITE_READONLY || errnum == EROFS) return "the file is read-only";
+  return message;
+}
+
+std::string StoreFile::WriteFailure(int rc) const {
+  return db_ ? WriteFailure(rc, sqlite3_errmsg(db_), sqlite3_system_errno(db_))
+             : WriteFailure(rc, sqlite3_errstr(rc), 0);
 }
 
 // A lock file beside the store rather than a lock on the store itself: closing any descriptor
@@ -156,35 +274,12 @@ void StoreFile::Unlock() {
 }
 
 void StoreFile::KeepInMemory(const std::string& why) {
+  // A connection that wrote the file until now reads it best: it sees every commit.
+  sqlite3* live = saving_ ? Detach(OpenResult{db_ != nullptr, false, ""}) : nullptr;
   Close();
   saving_ = false;
-  // The stored values are read through a connection that writes nothing; an immutable one
-  // reads a WAL file whose companions cannot be made in a read-only folder.
-  sqlite3* source = nullptr;
-  std::error_code ec;
-  if (fs::exists(path_, ec)) {
-    for (Access access : {Access::ReadOnly, Access::ReadOnlyImmutable}) {
-      const OpenResult result = Connect(path_.string(), access);
-      if (result.ok) {
-        Release(/*keepConnection=*/true);
-        source = db_;
-        db_ = nullptr;
-        break;
-      }
-      Close();
-    }
-  }
   bool copied = false;
-  if (sqlite3_open_v2(kMemory, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-          SQLITE_OK &&
-      source) {
-    sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source, "main");
-    copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
-    sqlite3_backup_finish(backup);
-  }
-  sqlite3_close_v2(source);
-  const OpenResult result =
-      db_ ? Adopt(kMemory, Access::Memory) : OpenResult{false, false, "out of memory"};
+  const OpenResult result = LoadIntoMemory(live, copied);
   if (!result.ok) {
     Close();
     Log(kind_.label + ": " + why + "; cannot keep " + kind_.what + " even in memory (" +
@@ -194,6 +289,46 @@ void StoreFile::KeepInMemory(const std::string& why) {
   Log(kind_.label + ": " + why +
       (copied ? "; the stored values are read, but " + kind_.unsaved
               : "; " + kind_.fresh + ", and " + kind_.unsaved));
+}
+
+sqlite3* StoreFile::Detach(const OpenResult& result) {
+  if (!result.ok) {
+    Close();
+    return nullptr;
+  }
+  Release(/*keepConnection=*/true);
+  return std::exchange(db_, nullptr);
+}
+
+StoreFile::OpenResult StoreFile::LoadIntoMemory(sqlite3* live, bool& copied) {
+  copied = false;
+  sqlite3* source = live;
+  OpenResult found{live != nullptr, false, "there is no file"};
+  fs::path scratch;
+  std::error_code ec;
+  if (!source && fs::is_regular_file(path_, ec)) {
+    if (directRead_) source = Detach(found = Connect(path_.string(), Access::ReadOnly));
+    if (!source && !found.damaged && !(scratch = CopyToScratch(path_)).empty())
+      source = Detach(found = Connect((scratch / path_.filename()).string(), Access::ReadOnly));
+    // Without a WAL to leave out, an immutable read is the file exactly.
+    if (!source && !found.damaged && !HasWalFrames(path_))
+      source = Detach(found = Connect(path_.string(), Access::ReadOnlyImmutable));
+  }
+  if (sqlite3_open_v2(kMemory, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+          SQLITE_OK &&
+      source) {
+    sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source, "main");
+    copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    sqlite3_backup_finish(backup);
+  }
+  sqlite3_close_v2(source);
+  if (!scratch.empty()) fs::remove_all(scratch, ec);
+  if (!db_) return {false, false, "out of memory"};
+  OpenResult adopted = Adopt(kMemory, Access::Memory);
+  // What made the file unreadable is what the caller reports.
+  if (adopted.ok && !copied && fs::exists(path_, ec)) adopted.reason = found.reason;
+  adopted.damaged = found.damaged;
+  return adopted;
 }
 
 StoreFile::OpenResult StoreFile::Connect(const std::string& filename, Access access) {
@@ -206,14 +341,17 @@ StoreFile::OpenResult StoreFile::Connect(const std::string& filename, Access acc
   }
   const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
-    return {false, IsDamage(rc), db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)};
+    return {false, IsDamage(rc), db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc), rc,
+            db_ ? sqlite3_system_errno(db_) : 0};
   }
   return Adopt(filename, access);
 }
 
 StoreFile::OpenResult StoreFile::Adopt(const std::string& filename, Access access) {
-  auto fail = [this](int rc) { return OpenResult{false, IsDamage(rc), sqlite3_errmsg(db_)}; };
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  auto fail = [this](int rc) {
+    return OpenResult{false, IsDamage(rc), sqlite3_errmsg(db_), rc, sqlite3_system_errno(db_)};
+  };
+  sqlite3_busy_timeout(db_, kind_.busyTimeoutMs);
   // Until the file proves to be ours, closing it must not checkpoint or delete its WAL: a
   // damaged file is moved aside as it was found.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -249,6 +387,17 @@ StoreFile::OpenResult StoreFile::Adopt(const std::string& filename, Access acces
     if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) !=
         SQLITE_OK) {
       return fail(rc);
+    }
+    // A file that opens may still refuse every write (a full disk): one small write proves it
+    // takes them. Another connection holding the lock proves nothing either way.
+    const std::string probe =
+        "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kind_.applicationId) +
+        "; COMMIT;";
+    if (ours && (rc = sqlite3_exec(db_, probe.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
+      OpenResult failed = fail(rc);
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      failed.damaged = false;
+      if (!IsBusy(rc)) return failed;
     }
   }
   if (!ours) {

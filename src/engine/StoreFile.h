@@ -34,6 +34,9 @@ class StoreFile {
     std::string what = "settings";
     std::string fresh = "starting from first-launch values";
     std::string unsaved = "progress will not be saved this session";
+    /// How long a write waits for a connection outside the game that holds the write lock;
+    /// 0 gives up at once (the caller tries again later).
+    int busyTimeoutMs = 1000;
   };
 
   StoreFile(std::filesystem::path file, Kind kind);
@@ -45,6 +48,12 @@ class StoreFile {
   /// aside (one log line) for a fresh store. False when the file cannot be written or another
   /// copy holds it; why() then says so, and nothing is open.
   bool Open();
+  /// A store that lives only as long as this object: the tables in a memory database.
+  bool OpenInMemory();
+  /// Reads what the file holds, its WAL applied, into a memory database, without creating,
+  /// locking, moving or writing any file beside it. False when there is no file or it is
+  /// damaged or foreign; why() then says so. An empty file reads as an empty store.
+  bool OpenForReading();
   /// Leaves the file for this session: a memory database gets what the file holds when it
   /// can be read (else an empty store), and one log line says `why`.
   void KeepInMemory(const std::string& why);
@@ -59,6 +68,13 @@ class StoreFile {
   /// Another copy of the game had the file open when this store opened.
   [[nodiscard]] bool heldByAnotherCopy() const { return heldByAnotherCopy_; }
 
+  /// The words for a failed write of the file (SQLite's `rc` and `message`, the system's
+  /// `errnum`): "the disk is full", "the folder is read-only", "the file is read-only", or
+  /// SQLite's message when none of these is the cause.
+  [[nodiscard]] std::string WriteFailure(int rc, const std::string& message, int errnum) const;
+  /// The same for the last failure on the open connection.
+  [[nodiscard]] std::string WriteFailure(int rc) const;
+
   /// The files a store keeps beside `file` while in use: its -wal, -shm and .lock.
   [[nodiscard]] static std::vector<std::filesystem::path> Companions(
       const std::filesystem::path& file);
@@ -70,6 +86,8 @@ class StoreFile {
     bool ok = false;
     bool damaged = false;
     std::string reason;
+    int rc = 0;      ///< SQLite's result code, when it failed
+    int errnum = 0;  ///< the system's error number behind it, if any
   };
   enum class Access { ReadWrite, ReadOnly, ReadOnlyImmutable, Memory };
 
@@ -82,6 +100,17 @@ class StoreFile {
   OpenResult Adopt(const std::string& filename, Access access);
   /// Finalizes the statements; the connection stays open unless `keepConnection` is false.
   void Release(bool keepConnection);
+  /// Fills a memory database with what the file holds, its WAL applied, writing nothing
+  /// beside it: from `live` (a connection that wrote the file, closed here) when given; else
+  /// through a read-only connection while its companions may be used, else through a private
+  /// copy of the file and its WAL, and last (only when no WAL is left out) through an
+  /// immutable one. `copied` tells whether the file could be read.
+  OpenResult LoadIntoMemory(sqlite3* live, bool& copied);
+  /// A connection of Connect handed over to the caller (null when `result` failed).
+  sqlite3* Detach(const OpenResult& result);
+  /// A move aside cut short by a kill left the damaged file's -wal or -shm under the store's
+  /// own name; they go to the file they belong with.
+  void FinishMoveAside();
 
   std::filesystem::path path_;
   Kind kind_;
@@ -90,6 +119,8 @@ class StoreFile {
   bool prepared_ = false;
   bool saving_ = false;
   bool heldByAnotherCopy_ = false;
+  /// Reading may create the -shm beside the file (not so for OpenForReading).
+  bool directRead_ = true;
   std::string why_;
 };
 

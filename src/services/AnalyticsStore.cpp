@@ -13,25 +13,26 @@ constexpr const char* kSchema =
 
 }  // namespace
 
+AnalyticsStore::AnalyticsStore()
+    : store_(
+          {{"Analytics", kApplicationId, kSchema, nullptr, nullptr, "events",
+            "starting with no events", "no event is kept this session"},
+           {{&append_, "INSERT INTO events(session, name, parameters, at) VALUES(?1, ?2, ?3, ?4)"},
+            {&setProperty_,
+             "INSERT INTO properties(name, value) VALUES(?1, ?2) "
+             "ON CONFLICT(name) DO UPDATE SET value = excluded.value"},
+            {&property_, "SELECT value FROM properties WHERE name = ?1"},
+            {&countsByDay_,
+             "SELECT substr(at, 1, 10) AS day, name, count(*) FROM events GROUP BY day, name "
+             "ORDER BY day, name"},
+            {&lastSession_, "SELECT coalesce(max(session), 0) FROM events"}}}) {}
+
 bool AnalyticsStore::Open(const std::filesystem::path& folder, std::string& error) {
-  const bool opened = folder.empty()
-                          ? store_.OpenInMemory(kSchema, error)
-                          : store_.Open(folder / kFileName, kApplicationId, kSchema, error);
-  if (!opened) return false;
-  append_ =
-      store_.Prepare("INSERT INTO events(session, name, parameters, at) VALUES(?1, ?2, ?3, ?4)");
-  setProperty_ = store_.Prepare(
-      "INSERT INTO properties(name, value) VALUES(?1, ?2) "
-      "ON CONFLICT(name) DO UPDATE SET value = excluded.value");
-  property_ = store_.Prepare("SELECT value FROM properties WHERE name = ?1");
-  countsByDay_ = store_.Prepare(
-      "SELECT substr(at, 1, 10) AS day, name, count(*) FROM events GROUP BY day, name "
-      "ORDER BY day, name");
-  lastSession_ = store_.Prepare("SELECT coalesce(max(session), 0) FROM events");
-  if (append_ && setProperty_ && property_ && countsByDay_ && lastSession_) return true;
-  error = "its tables are not the analytics tables (" + store_.LastError() + ")";
-  store_.Close();
-  return false;
+  return folder.empty() ? store_.OpenInMemory(error) : store_.Open(folder / kFileName, error);
+}
+
+bool AnalyticsStore::OpenForReading(const std::filesystem::path& folder, std::string& error) {
+  return store_.OpenForReading(folder / kFileName, error);
 }
 
 int64_t AnalyticsStore::NextSession() {
@@ -42,15 +43,19 @@ int64_t AnalyticsStore::NextSession() {
 }
 
 bool AnalyticsStore::Append(const Event& event) {
-  return append_ && append_.Bind(1, event.session)
-                        .Bind(2, event.name)
-                        .Bind(3, event.parametersJson)
-                        .Bind(4, event.at)
-                        .Run();
+  return store_.Write([this, event] {
+    return append_.Bind(1, event.session)
+        .Bind(2, event.name)
+        .Bind(3, event.parametersJson)
+        .Bind(4, event.at)
+        .Write();
+  });
 }
 
 bool AnalyticsStore::SetProperty(std::string_view name, std::string_view value) {
-  return setProperty_ && setProperty_.Bind(1, name).Bind(2, value).Run();
+  return store_.Write([this, name = std::string(name), value = std::string(value)] {
+    return setProperty_.Bind(1, name).Bind(2, value).Write();
+  });
 }
 
 std::string AnalyticsStore::Property(std::string_view name) {

@@ -31,16 +31,26 @@ class AnalyticsStore {
     int64_t count = 0;
   };
 
-  /// Opens or creates the store in `folder`; empty: in memory. False with `error` when the
-  /// file cannot be used (it is left as it is): damaged, another program's, or a database of
-  /// ours whose tables are not these. The calls below then do nothing and give "no data".
+  AnalyticsStore();
+
+  /// Opens or creates the store in `folder`; empty: in memory. A damaged or foreign file is
+  /// moved aside for a fresh store (logged). False with `error` in plain words when the file
+  /// cannot be written (read-only, full disk): the calls below then do nothing and give "no
+  /// data".
   bool Open(const std::filesystem::path& folder, std::string& error);
+  /// What `folder`'s store holds, read without creating or changing any file. False with
+  /// `error` when there is none or it is damaged.
+  bool OpenForReading(const std::filesystem::path& folder, std::string& error);
   [[nodiscard]] bool isOpen() const { return store_.isOpen(); }
+  /// Runs the writes that waited for another connection's lock; see SqliteStore::Retry.
+  void Retry() { store_.Retry(); }
+  [[nodiscard]] size_t waiting() const { return store_.waiting(); }
 
   /// The session after the last one stored (1 in a new store). A session is stored only with
   /// its first event, so asking twice without appending gives the same number.
   [[nodiscard]] int64_t NextSession();
-  /// Commits one event before returning; false (logged) when it could not be written.
+  /// Commits one event before returning, or, while another connection holds the file's lock,
+  /// keeps it for Retry; false (logged) when it could not be written.
   bool Append(const Event& event);
   /// A named value kept beside the events; a second set replaces the first.
   bool SetProperty(std::string_view name, std::string_view value);
@@ -50,6 +60,7 @@ class AnalyticsStore {
   [[nodiscard]] std::vector<DayCount> CountsByDay();
 
  private:
-  SqliteStore store_;
   SqliteStore::Statement append_, setProperty_, property_, countsByDay_, lastSession_;
+  // Last, so it closes (its waiting writes given a last try) while the statements exist.
+  SqliteStore store_;
 };

@@ -16,8 +16,8 @@ int PrintAnalyticsSummary(const std::filesystem::path& folder, std::ostream& out
   }
   AnalyticsStore store;
   std::string error;
-  if (!store.Open(folder, error)) {
-    err << "eagleguard: cannot read " << file.string() << ": " << error << "\n";
+  if (!store.OpenForReading(folder, error)) {
+    err << "eagleguard: " << error << "\n";
     return 1;
   }
   out << "Analytics events stored in " << file.string() << " (kept on this machine only)\n";

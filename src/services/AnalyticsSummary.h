@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <iosfwd>
 
-/// Prints the summary of `folder`/analytics.db to `out`; errors go to `err`. Returns the exit
-/// code: 0 when printed (an absent store prints that there is none), 1 when the store cannot be
-/// read.
+/// Prints the summary of `folder`/analytics.db to `out`; errors go to `err`. Reads a copy:
+/// no file is created, locked or changed. Returns the exit code: 0 when printed (an absent
+/// store prints that there is none), 1 when the store cannot be read (damaged, foreign).
 int PrintAnalyticsSummary(const std::filesystem::path& folder, std::ostream& out,
                           std::ostream& err);

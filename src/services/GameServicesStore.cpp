@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <random>
+#include <utility>
+
+#include "engine/Log.h"
 
 namespace {
 
@@ -33,47 +36,63 @@ GameServicesStore::Entry ReadEntry(SqliteStore::Statement& s) {
 
 }  // namespace
 
+GameServicesStore::GameServicesStore()
+    : store_({{"GameServices", kApplicationId, kSchema, nullptr, nullptr, "the profile and scores",
+               "starting with no profile and no scores",
+               "the profile and scores are not saved this session"},
+              {{&loadProfile_, "SELECT player, name FROM profile WHERE id = 1"},
+               {&createProfile_,
+                "INSERT INTO profile(id, player, name) VALUES(1, ?1, ?2) "
+                "ON CONFLICT(id) DO UPDATE SET player = excluded.player, name = excluded.name"},
+               // The name is the profile's at the time of the score; seq orders ties by arrival.
+               {&report_,
+                "INSERT INTO scores(board, player, name, score, seq) "
+                "SELECT ?1, player, name, ?3, (SELECT coalesce(max(seq), 0) + 1 FROM scores) "
+                "FROM profile WHERE player = ?2 "
+                "ON CONFLICT(board, player) DO UPDATE SET score = excluded.score, name = "
+                "excluded.name, "
+                "seq = excluded.seq WHERE excluded.score > scores.score"},
+               {&top_, std::string(kRanked) + "ORDER BY score DESC, seq LIMIT ?2"},
+               {&entryOf_, std::string(kRanked) + "AND player = ?2"}}}) {}
+
 bool GameServicesStore::Open(const std::filesystem::path& folder, std::string& error) {
-  const bool opened = folder.empty()
-                          ? store_.OpenInMemory(kSchema, error)
-                          : store_.Open(folder / kFileName, kApplicationId, kSchema, error);
-  if (!opened) return false;
-  loadProfile_ = store_.Prepare("SELECT player, name FROM profile WHERE id = 1");
-  createProfile_ = store_.Prepare(
-      "INSERT INTO profile(id, player, name) VALUES(1, ?1, ?2) "
-      "ON CONFLICT(id) DO UPDATE SET player = excluded.player, name = excluded.name");
-  // The name is the profile's at the time of the score; seq orders ties by arrival.
-  report_ = store_.Prepare(
-      "INSERT INTO scores(board, player, name, score, seq) "
-      "SELECT ?1, player, name, ?3, (SELECT coalesce(max(seq), 0) + 1 FROM scores) "
-      "FROM profile WHERE player = ?2 "
-      "ON CONFLICT(board, player) DO UPDATE SET score = excluded.score, name = excluded.name, "
-      "seq = excluded.seq WHERE excluded.score > scores.score");
-  top_ = store_.Prepare(std::string(kRanked) + "ORDER BY score DESC, seq LIMIT ?2");
-  entryOf_ = store_.Prepare(std::string(kRanked) + "AND player = ?2");
-  if (loadProfile_ && createProfile_ && report_ && top_ && entryOf_) return true;
-  error = "its tables are not the game-services tables (" + store_.LastError() + ")";
-  store_.Close();
-  return false;
+  profile_.reset();
+  return folder.empty() ? store_.OpenInMemory(error) : store_.Open(folder / kFileName, error);
+}
+
+bool GameServicesStore::OpenForReading(const std::filesystem::path& folder, std::string& error) {
+  profile_.reset();
+  return store_.OpenForReading(folder / kFileName, error);
 }
 
 std::optional<GameServicesStore::Profile> GameServicesStore::LoadProfile() {
-  if (!loadProfile_.Step()) return std::nullopt;
-  Profile profile{loadProfile_.Text(0), loadProfile_.Text(1)};
+  // A profile made while the file was busy is not in it yet.
+  if (profile_ || !loadProfile_.Step()) return profile_;
+  profile_ = Profile{loadProfile_.Text(0), loadProfile_.Text(1)};
   loadProfile_.Reset();
-  return profile;
+  return profile_;
 }
 
 std::optional<GameServicesStore::Profile> GameServicesStore::CreateProfile(std::string_view name) {
   Profile profile{NewPlayerId(), std::string(name)};
-  if (!createProfile_ || !createProfile_.Bind(1, profile.playerId).Bind(2, profile.name).Run())
+  if (!store_.Write([this, profile] {
+        return createProfile_.Bind(1, profile.playerId).Bind(2, profile.name).Write();
+      }))
     return std::nullopt;
-  return profile;
+  return profile_ = profile;
 }
 
 bool GameServicesStore::ReportScore(std::string_view leaderboardId, std::string_view playerId,
                                     int64_t score) {
-  return report_ && report_.Bind(1, leaderboardId).Bind(2, playerId).Bind(3, score).Run();
+  if (!LoadProfile() || profile_->playerId != playerId) {
+    eg::Log("GameServices: no profile for player " + std::string(playerId) +
+            "; the score is not kept");
+    return false;
+  }
+  return store_.Write(
+      [this, board = std::string(leaderboardId), player = std::string(playerId), score] {
+        return report_.Bind(1, board).Bind(2, player).Bind(3, score).Write();
+      });
 }
 
 std::vector<GameServicesStore::Entry> GameServicesStore::Top(std::string_view leaderboardId,

@@ -32,11 +32,19 @@ class GameServicesStore {
     int64_t score = 0;
   };
 
-  /// Opens or creates the file in `folder`; empty: in memory. False with `error` when the
-  /// file cannot be used (it is left as it is); the calls below then find nothing and store
-  /// nothing.
+  GameServicesStore();
+
+  /// Opens or creates the file in `folder`; empty: in memory. A damaged or foreign file is
+  /// moved aside for a fresh one (logged). False with `error` in plain words when the file
+  /// cannot be written; the calls below then find nothing and store nothing.
   bool Open(const std::filesystem::path& folder, std::string& error);
+  /// What `folder`'s file holds, read without creating or changing any file (a look while
+  /// the game holds it); writes stay in memory. False with `error` when there is none or it
+  /// is damaged.
+  bool OpenForReading(const std::filesystem::path& folder, std::string& error);
   [[nodiscard]] bool isOpen() const { return store_.isOpen(); }
+  /// Runs the writes that waited for another connection's lock; see SqliteStore::Retry.
+  void Retry() { store_.Retry(); }
 
   /// The machine's profile; nullopt before one was made.
   [[nodiscard]] std::optional<Profile> LoadProfile();
@@ -45,8 +53,8 @@ class GameServicesStore {
   /// when not stored.
   std::optional<Profile> CreateProfile(std::string_view name);
   /// Keeps `score` for the player when it beats what the board holds for them. `playerId`
-  /// must be the stored profile's; another id stores nothing. True when the write ran,
-  /// whether or not the score was kept.
+  /// must be the stored profile's: another id stores nothing and gives false (logged). True
+  /// when the write ran or waits for the file's lock, whether or not the score was kept.
   bool ReportScore(std::string_view leaderboardId, std::string_view playerId, int64_t score);
   /// The best `count` entries of a board, highest first (ties: who got there first); fewer
   /// when the board holds fewer, none for an unknown board.
@@ -56,6 +64,9 @@ class GameServicesStore {
                                              std::string_view playerId);
 
  private:
-  SqliteStore store_;
   SqliteStore::Statement loadProfile_, createProfile_, report_, top_, entryOf_;
+  // Last, so it closes (its waiting writes given a last try) while the statements exist.
+  SqliteStore store_;
+  /// The machine's profile once read or made.
+  std::optional<Profile> profile_;
 };

@@ -69,7 +69,8 @@ void LocalAnalytics::SetSessionTimeoutDuration(std::chrono::milliseconds duratio
 void LocalAnalytics::LogEvent(std::string_view name,
                               const std::vector<eg::AnalyticsParameter>& parameters) {
   if (!storeReady_ || !collecting_) {
-    eg::Log("Analytics: event " + std::string(name) + " not kept: collection is off");
+    eg::Log("Analytics: event " + std::string(name) +
+            " not kept: " + (storeReady_ ? "collection is off" : "the event store is not open"));
     return;
   }
   const double now = scene_.time.unscaledTime;
@@ -90,4 +91,5 @@ void LocalAnalytics::LogEvent(std::string_view name,
 
 void LocalAnalytics::FrameEnd(float) {
   answers_.RunDue();
+  if (storeReady_) store_.Retry();
 }

@@ -36,9 +36,10 @@ class LocalAnalytics : public eg::AnalyticsClient {
   ~LocalAnalytics() override;
 
   /// Answers Available once the store is open (the session is the one after the last
-  /// stored), UnavailableMissing (logged) when it cannot be opened, UnavailableDisabled with
-  /// reportUnavailable. The answer comes at the end of the next frame; if the worker is not
-  /// done by then, that frame waits for it. A check after a failed open tries again.
+  /// stored), UnavailableMissing (logged) when it cannot be written (read-only, full disk),
+  /// UnavailableDisabled with reportUnavailable. The answer comes at the end of the next frame; if
+  /// the worker is not done by then, that frame waits for it. A check after a failed open tries
+  /// again.
   void CheckAndFixDependenciesAsync(std::function<void(eg::DependencyStatus)> done) override;
   /// Off at first: events are kept only after this turns it on.
   void SetAnalyticsCollectionEnabled(bool enabled) override;
@@ -54,7 +55,8 @@ class LocalAnalytics : public eg::AnalyticsClient {
   void LogEvent(std::string_view name,
                 const std::vector<eg::AnalyticsParameter>& parameters) override;
 
-  /// Runs the answers that are due.
+  /// Runs the answers that are due, and the events that waited for another connection's
+  /// lock on the store.
   void FrameEnd(float dt) override;
 
   /// "YYYY-MM-DDTHH:MM:SSZ" of a point in time (UTC, whole seconds).

@@ -7,12 +7,8 @@
 
 LocalGameServices::LocalGameServices(eg::Scene& scene, const std::filesystem::path& folder)
     : answers_(scene.time) {
-  std::string error;
-  if (store_.Open(folder, error)) return;
-  // Scores of this session still count on its board; the file is left for a look.
-  eg::Log("GameServices: cannot use " + (folder / GameServicesStore::kFileName).string() + " (" +
-          error + "); the profile and scores are kept in memory for this session");
-  store_.Open({}, error);
+  if (store_.Open(folder, unavailable_)) return;
+  eg::Log("GameServices: " + unavailable_ + "; sign-in is unavailable this session");
 }
 
 void LocalGameServices::SetScreens(SignInPanel& signIn, LeaderboardScreen& board) {
@@ -51,6 +47,11 @@ void LocalGameServices::Authenticate(bool silent, std::function<void(bool)> done
   }
   if (authenticated_) {
     Answer(std::move(done), true);
+    return;
+  }
+  if (!store_.isOpen()) {
+    eg::Log("GameServices: sign-in is unavailable (" + unavailable_ + ")");
+    Answer(std::move(done), false);
     return;
   }
   if (auto profile = store_.LoadProfile()) {
@@ -117,4 +118,5 @@ void LocalGameServices::ShowLeaderboardUI() {
 
 void LocalGameServices::FrameEnd(float) {
   answers_.RunDue();
+  store_.Retry();
 }

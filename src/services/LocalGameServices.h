@@ -23,9 +23,9 @@ class LocalGameServices : public eg::GameServicesClient {
   /// Entries the leaderboard screen lists.
   static constexpr int kShownEntries = 8;
 
-  /// `folder` holds gameservices.db; empty keeps everything in memory. A file that cannot be
-  /// used is left alone (logged) and this session keeps its profile and scores in memory.
-  /// `scene` must outlive the client.
+  /// `folder` holds gameservices.db; empty keeps everything in memory. A damaged file is
+  /// moved aside for a fresh one; a file that cannot be written (read-only, full disk) makes
+  /// sign-in unavailable this session (logged). `scene` must outlive the client.
   LocalGameServices(eg::Scene& scene, const std::filesystem::path& folder);
 
   /// The screens this client shows; without them an interactive sign-in fails and the
@@ -39,8 +39,9 @@ class LocalGameServices : public eg::GameServicesClient {
   [[nodiscard]] bool IsAuthenticated() const override { return authenticated_; }
   /// Every answer comes at the end of the next frame (after the panel's answer for an
   /// interactive sign-in). True when already signed in or the profile exists; false before
-  /// Activate, for a silent sign-in without a profile, without a panel, while the panel is
-  /// asking already, when the player cancels, or when the new profile cannot be stored.
+  /// Activate, when the file cannot be written, for a silent sign-in without a profile, without a
+  /// panel, while the panel is asking already, when the player cancels, or when the new profile
+  /// cannot be stored.
   void Authenticate(bool silent, std::function<void(bool success)> done) override;
   /// Keeps the score when it beats the player's own on that board. False (logged) when
   /// signed out; true when it was written, kept or not.
@@ -51,7 +52,8 @@ class LocalGameServices : public eg::GameServicesClient {
   /// with their own rank. Logged and nothing shown when signed out or without the screen.
   void ShowLeaderboardUI() override;
 
-  /// Runs the answers that are due.
+  /// Runs the answers that are due, and the writes that waited for another connection's lock
+  /// on the file.
   void FrameEnd(float dt) override;
 
  private:
@@ -65,6 +67,8 @@ class LocalGameServices : public eg::GameServicesClient {
   eg::Ref<LeaderboardScreen> board_;
   std::optional<GameServicesStore::Profile> player_;
   std::string defaultBoard_;
+  /// Why the file cannot be used; sign-in then fails.
+  std::string unavailable_;
   bool debugLog_ = false;
   bool active_ = false;
   bool authenticated_ = false;

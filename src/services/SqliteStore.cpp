@@ -2,28 +2,15 @@
 
 #include <sqlite3.h>
 
-#include <system_error>
 #include <utility>
 
 #include "engine/Log.h"
 
 namespace {
 
-// Another copy of the game holding the write lock gets this long to finish.
-constexpr int kBusyTimeoutMs = 1000;
-
-// Runs a statement yielding at most one row; gives its first column as text.
-int QueryOne(sqlite3* db, const char* sql, std::string& out) {
-  sqlite3_stmt* statement = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_step(statement);
-  const auto* text =
-      rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : nullptr;
-  out = text ? text : "";
-  rc = rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
-  sqlite3_finalize(statement);
-  return rc;
+bool IsBusy(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 }  // namespace
@@ -71,14 +58,19 @@ bool SqliteStore::Statement::Step() {
   return false;
 }
 
-bool SqliteStore::Statement::Run() {
-  if (!statement_) return false;
+SqliteStore::Outcome SqliteStore::Statement::Write() {
+  if (!statement_) return Outcome::Failed;
   const int rc = sqlite3_step(statement_);
-  if (rc != SQLITE_DONE)
-    eg::Log(std::string("Store: a write failed (") + sqlite3_errmsg(sqlite3_db_handle(statement_)) +
-            ")");
   Reset();
-  return rc == SQLITE_DONE;
+  if (rc == SQLITE_DONE) return Outcome::Done;
+  if (IsBusy(rc)) return Outcome::Busy;
+  eg::Log(std::string("Store: a write failed (") + sqlite3_errmsg(sqlite3_db_handle(statement_)) +
+          ")");
+  return Outcome::Failed;
+}
+
+int64_t SqliteStore::Statement::Changes() const {
+  return statement_ ? sqlite3_changes64(sqlite3_db_handle(statement_)) : 0;
 }
 
 int64_t SqliteStore::Statement::Int(int column) const {
@@ -101,76 +93,82 @@ SqliteStore::~SqliteStore() {
   Close();
 }
 
-bool SqliteStore::Fail(std::string& error, std::string reason) {
-  error = std::move(reason);
-  Close();
+bool SqliteStore::Opened(bool ok, std::string& error) {
+  if (ok) return true;
+  error = file_->why();
+  file_.reset();
   return false;
 }
 
-bool SqliteStore::Open(const std::filesystem::path& file, int32_t applicationId,
-                       std::string_view schema, std::string& error) {
+void SqliteStore::Make(const std::filesystem::path& file) {
   Close();
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  if (ec) return Fail(error, "cannot create the folder: " + ec.message());
-  if (sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                      nullptr) != SQLITE_OK)
-    return Fail(error, db_ ? sqlite3_errmsg(db_) : "out of memory");
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  // A file that proves not to be ours is left exactly as found: no checkpoint on close.
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-  std::string answer;
-  if (QueryOne(db_, "PRAGMA quick_check", answer) != SQLITE_OK || answer != "ok")
-    return Fail(error, "the file is damaged or not a database (" + LastError() + ")");
-  if (QueryOne(db_, "PRAGMA application_id", answer) != SQLITE_OK) return Fail(error, LastError());
-  const bool ours = answer == std::to_string(applicationId);
-  if (QueryOne(db_, "SELECT count(*) FROM sqlite_schema", answer) != SQLITE_OK)
-    return Fail(error, LastError());
-  if (!ours && answer != "0") return Fail(error, "it holds another program's tables");
-
-  if (QueryOne(db_, "PRAGMA journal_mode=WAL", answer) != SQLITE_OK || answer != "wal")
-    return Fail(error, "the folder does not support WAL journaling");
-  // FULL syncs the WAL at every commit: even a power cut keeps the last write.
-  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
-    return Fail(error, LastError());
-  if (!ours) {
-    const std::string create = "BEGIN; PRAGMA application_id = " + std::to_string(applicationId) +
-                               "; " + std::string(schema) + " COMMIT;";
-    if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-      return Fail(error, LastError());
-  }
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  inMemory_ = false;
-  return true;
+  eg::StoreFile::Kind kind = layout_.kind;
+  kind.prepare = [this](sqlite3*) { return Prepare(); };
+  kind.release = [this] {
+    for (auto& [statement, sql] : layout_.statements) *statement = Statement();
+  };
+  // A busy file never holds up a frame: the write waits its turn instead.
+  kind.busyTimeoutMs = 0;
+  file_ = std::make_unique<eg::StoreFile>(file, std::move(kind));
 }
 
-bool SqliteStore::OpenInMemory(std::string_view schema, std::string& error) {
-  Close();
-  if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK)
-    return Fail(error, "out of memory");
-  if (sqlite3_exec(db_, std::string(schema).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-    return Fail(error, LastError());
-  inMemory_ = true;
-  return true;
+int SqliteStore::Prepare() {
+  for (auto& [statement, sql] : layout_.statements) {
+    sqlite3_finalize(std::exchange(statement->statement_, nullptr));
+    const int rc = sqlite3_prepare_v3(file_->db(), sql.data(), static_cast<int>(sql.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &statement->statement_, nullptr);
+    if (rc != SQLITE_OK) return rc;
+  }
+  return SQLITE_OK;
 }
 
-SqliteStore::Statement SqliteStore::Prepare(std::string_view sql) {
-  sqlite3_stmt* statement = nullptr;
-  if (!db_ || sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()),
-                                 SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
-    eg::Log("Store: cannot prepare a statement (" + LastError() + ")");
-    return Statement();
-  }
-  return Statement(statement);
+bool SqliteStore::Open(const std::filesystem::path& file, std::string& error) {
+  Make(file);
+  return Opened(file_->Open(), error);
+}
+
+bool SqliteStore::OpenInMemory(std::string& error) {
+  Make({});
+  return Opened(file_->OpenInMemory(), error);
+}
+
+bool SqliteStore::OpenForReading(const std::filesystem::path& file, std::string& error) {
+  Make(file);
+  return Opened(file_->OpenForReading(), error);
 }
 
 std::string SqliteStore::LastError() const {
-  return db_ ? sqlite3_errmsg(db_) : "no database open";
+  return isOpen() ? sqlite3_errmsg(file_->db()) : "no database open";
 }
 
-void SqliteStore::Close() {
-  sqlite3_close_v2(db_);  // statements still alive keep it until they are finalized
-  db_ = nullptr;
+bool SqliteStore::Write(std::function<Outcome()> write) {
+  if (!isOpen()) return false;
+  if (!waiting_.empty()) {
+    waiting_.push_back(std::move(write));
+    Retry();
+    return true;
+  }
+  const Outcome outcome = write();
+  if (outcome == Outcome::Busy) waiting_.push_back(std::move(write));
+  return outcome != Outcome::Failed;
+}
+
+void SqliteStore::Retry() {
+  while (!waiting_.empty() && isOpen()) {
+    if (waiting_.front()() == Outcome::Busy) return;
+    waiting_.pop_front();  // done, or failed and logged: either way not tried again
+  }
+}
+
+void SqliteStore::Close(std::chrono::milliseconds patience) {
+  if (!file_) return;
+  if (!waiting_.empty() && isOpen()) {
+    sqlite3_busy_timeout(file_->db(), static_cast<int>(patience.count()));
+    Retry();
+  }
+  if (!waiting_.empty())
+    eg::Log("Store: " + std::to_string(waiting_.size()) + " write(s) to " + file_->path().string() +
+            " are lost: another program kept the file locked");
+  waiting_.clear();
+  file_.reset();
 }

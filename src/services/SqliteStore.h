@@ -1,18 +1,30 @@
 #pragma once
-// A SQLite file of the game's own, kept as durably as the settings table: WAL journaling with
-// synchronous=FULL, so a write that returned survives a crash or a power cut. A file that is
-// not ours (another program's database, a damaged file) is refused and left as it is.
+// A SQLite file of the game's own, opened through the same path as the settings table (see
+// eg::StoreFile): one copy of the game owns it, a damaged or foreign file is moved aside for a
+// fresh one, WAL journaling with synchronous=FULL keeps every write that returned. Writes never
+// wait for another connection holding the write lock: they wait in a queue instead, in order,
+// and go in on a later try.
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-struct sqlite3;
+#include "engine/StoreFile.h"
+
 struct sqlite3_stmt;
 
 class SqliteStore {
  public:
+  /// How a write went.
+  enum class Outcome { Done, Busy, Failed };
+
   /// A prepared statement; each Step()/Run() cycle resets it, so no read stays open.
   class Statement {
    public:
@@ -32,9 +44,11 @@ class SqliteStore {
     /// The next row: true while there is one. Resets after the last row or an error (an
     /// error is logged). A caller that stops early calls Reset.
     bool Step();
-    /// Runs a statement that yields no rows, then resets it; true when it completed, false
-    /// (logged) on a failed write.
-    bool Run();
+    /// Runs a statement that yields no rows, then resets it. Busy when another connection
+    /// holds the write lock; a failure is logged.
+    Outcome Write();
+    /// Rows the last Write changed.
+    [[nodiscard]] int64_t Changes() const;
     /// Columns of the current row, counting from 0; valid only after Step gave true.
     [[nodiscard]] int64_t Int(int column) const;
     /// NULL reads as "".
@@ -44,38 +58,58 @@ class SqliteStore {
 
    private:
     friend class SqliteStore;
-    explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
     sqlite3_stmt* statement_ = nullptr;
   };
 
-  SqliteStore() = default;
+  /// A store's file and its statements: the kind's label, id, schema and words, and each
+  /// statement with its SQL, prepared whenever a connection is adopted (a failure on a file
+  /// marked as the store's means its tables are not the store's) and emptied before it closes.
+  struct Layout {
+    eg::StoreFile::Kind kind;
+    std::vector<std::pair<Statement*, std::string>> statements;
+  };
+
+  /// The statements of `layout` must outlive the store's connection: the owner closes the
+  /// store before they go.
+  explicit SqliteStore(Layout layout) : layout_(std::move(layout)) {}
+  /// Writes still waiting get a last try (see Close).
   ~SqliteStore();
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
 
-  /// Opens or creates `file` (its folder too). A new or empty file gets `applicationId` and
-  /// `schema` (SQL run once in a transaction); a file with that id is taken as it is. False
-  /// with `error` set when the file cannot be used: damaged, holding tables under another
-  /// id, or on a file system without WAL. Another copy of the game writing it gets a second
-  /// to finish before a write here fails.
-  bool Open(const std::filesystem::path& file, int32_t applicationId, std::string_view schema,
-            std::string& error);
-  /// A store that lives only as long as this object; `schema` is run on it.
-  bool OpenInMemory(std::string_view schema, std::string& error);
-  [[nodiscard]] bool isOpen() const { return db_ != nullptr; }
-  [[nodiscard]] bool inMemory() const { return inMemory_; }
+  /// Opens or creates `file` (its folder too); a damaged or foreign file is moved aside with
+  /// a log line and a fresh one made. False with `error` in plain words when the file cannot
+  /// be written (read-only, full disk, held by another copy).
+  bool Open(const std::filesystem::path& file, std::string& error);
+  /// A store that lives only as long as this object.
+  bool OpenInMemory(std::string& error);
+  /// What `file` holds, read into memory without creating, locking or changing any file;
+  /// writes stay in memory. False with `error` for a missing, damaged or foreign file.
+  bool OpenForReading(const std::filesystem::path& file, std::string& error);
+  [[nodiscard]] bool isOpen() const { return file_ && file_->db(); }
+  /// Whether writes reach a file.
+  [[nodiscard]] bool saving() const { return file_ && file_->saving(); }
 
-  /// An empty statement when `sql` does not compile or nothing is open (logged). A statement
-  /// may outlive the store: the connection closes when the last one goes.
-  [[nodiscard]] Statement Prepare(std::string_view sql);
   /// The connection's last error message.
   [[nodiscard]] std::string LastError() const;
-  /// Safe when nothing is open; Open and OpenInMemory close what was open first.
-  void Close();
+
+  /// Runs `write` now, unless writes are waiting; one that finds the file busy waits, and
+  /// every later one behind it. True when done or waiting; false when it failed (logged).
+  bool Write(std::function<Outcome()> write);
+  /// Runs the waiting writes in order until one finds the file busy again.
+  void Retry();
+  [[nodiscard]] size_t waiting() const { return waiting_.size(); }
+  /// Gives the waiting writes up to `patience` for the lock, drops (logged) what still
+  /// waits, then closes. Safe when nothing is open.
+  void Close(std::chrono::milliseconds patience = std::chrono::seconds(2));
 
  private:
-  bool Fail(std::string& error, std::string reason);
+  /// A new file handle for `file`, with the layout's statements behind its kind.
+  void Make(const std::filesystem::path& file);
+  bool Opened(bool ok, std::string& error);
+  int Prepare();
 
-  sqlite3* db_ = nullptr;
-  bool inMemory_ = false;
+  Layout layout_;
+  std::unique_ptr<eg::StoreFile> file_;
+  std::deque<std::function<Outcome()>> waiting_;
 };

@@ -18,6 +18,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "support/ChildProcess.h"
 
 namespace eg {
 namespace {
@@ -440,19 +441,6 @@ TEST_F(SettingsTableTest, KilledWriterLosesNoCommittedWrite) {
   EXPECT_GE(roundsWithWrites, rounds / 2);
 }
 
-// Runs `body` in a child process and gives its exit status (1 when an expectation failed there):
-// for what must not touch this process, such as a resource limit, another user or a second copy.
-int InChild(const std::function<void()>& body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    body();
-    _exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 // What the file holds under `key`, in SQL's quoted form, read through a connection of the
 // test's own; "" when absent.
 std::string StoredSql(const fs::path& file, const std::string& key) {
@@ -609,30 +597,64 @@ TEST_P(SettingsUnwritableTest, StoredValuesShowAndWritesStayInMemory) {
   EXPECT_FALSE(table.HasKey("CountLevel"));
 }
 
-// Writes past the first byte of any file fail, as on a full disk.
-void FillDisk(const fs::path&) {
-  signal(SIGXFSZ, SIG_IGN);
-  const rlimit limit{1, 1};
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-}
-
-// The folder may be read and entered, not written.
-void MakeReadOnly(const fs::path& folder) {
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
-  // Root writes anywhere: play as nobody.
-  if (geteuid() == 0) {
-    ASSERT_EQ(setgroups(0, nullptr), 0);
-    ASSERT_EQ(setgid(65534), 0);
-    ASSERT_EQ(setuid(65534), 0);
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(Folders, SettingsUnwritableTest,
                          ::testing::Values(UnwritableCase{"ReadOnlyFolder", true, MakeReadOnly},
                                            UnwritableCase{"FullDiskAtStart", true, FillDisk},
                                            UnwritableCase{"FullDiskMidGame", false, FillDisk}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A table whose last commit lives only in its WAL: the writer stopped before any checkpoint and
+// the -shm is gone, as after a crash and a copy to another machine.
+void LeaveInWal(const fs::path& folder, const std::string& record) {
+  { SettingsTable(folder).SetString("ADD_LEVEL", R"({"listLevelPassed":[1]})"); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "settings.db").c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const std::string sql = "UPDATE settings SET value = '" + record + "' WHERE key = 'ADD_LEVEL'";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  fs::remove(folder / "settings.db-shm");
+  ASSERT_GT(fs::file_size(folder / "settings.db-wal"), 0u);
+}
+
+// A read-only folder is read with its WAL: what the log says is read is the last commit.
+TEST_F(SettingsTableTest, ReadOnlyFolderReadsTheCommitsInTheWal) {
+  const std::string record = R"({"listLevelPassed":[1,2,3,4,5,6]})";
+  LeaveInWal(folder_, record);
+  EXPECT_EQ(InChild([&] {
+              MakeReadOnly(folder_);
+              LogCapture log;
+              SettingsTable table(folder_);
+              EXPECT_EQ(table.GetString("ADD_LEVEL"), record);
+              ASSERT_EQ(log.lines().size(), 1u);
+              EXPECT_NE(log.lines()[0].find("(the folder is read-only); the stored values are read"),
+                        std::string::npos)
+                  << log.lines()[0];
+            }),
+            0);
+  fs::permissions(folder_, fs::perms::owner_all);
+}
+
+// A kill between the renames of a move aside leaves the damaged file's WAL under the table's
+// name; the next start puts it beside the file it belongs to, so the pair still opens whole.
+TEST_F(SettingsTableTest, AMoveAsideCutShortKeepsTheDamagedFileWithItsWal) {
+  const std::string record = R"({"listLevelPassed":[1,2,3,4,5,6,7,8]})";
+  LeaveInWal(folder_, record);
+  WriteBytes(File("settings.db.damaged-1"), "an older damaged file");
+  WriteBytes(File("settings.db.damaged-1-wal"), "its wal");
+  fs::rename(File("settings.db"), File("settings.db.damaged-2"));  // where the kill came
+  {
+    LogCapture log;
+    SettingsTable table(folder_);
+    EXPECT_THAT(log.lines(), ElementsAre("Settings: " + File("settings.db-wal").string() +
+                                         " was left behind by a move aside; it now lies beside " +
+                                         File("settings.db.damaged-2").string()));
+    EXPECT_TRUE(table.saving());
+    EXPECT_FALSE(table.HasKey("ADD_LEVEL"));
+  }
+  EXPECT_EQ(ReadFile("settings.db.damaged-1-wal"), "its wal");
+  EXPECT_EQ(StoredSql(File("settings.db.damaged-2"), "ADD_LEVEL"), "'" + record + "'");
+}
 
 // Two copies of the game on one folder: the second reads what the first stored but writes
 // nothing to the file, so its stale high score and record never replace the first's newer ones.

@@ -8,6 +8,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/AnalyticsStore.h"
 #include "services/LocalAnalytics.h"
+#include "support/ChildProcess.h"
 #include "support/SceneRig.h"
 
 namespace {
@@ -142,19 +143,60 @@ TEST_F(AnalyticsTest, EventsAreStoredWithTheirParametersAndDay) {
   EXPECT_EQ(store.Property("sign_up_method"), "Google");
 }
 
-TEST_F(AnalyticsTest, AStoreThatCannotOpenMakesTheClientUnavailable) {
-  std::ofstream(data.path() / AnalyticsStore::kFileName) << "not a database at all, just text";
-  eg::LogCapture log;
-  Launch launch(data.path(), settings);
-  launch.Frames(3);
-  EXPECT_TRUE(launch.Sent().empty());
-  EXPECT_FALSE(settings.HasKey("openApp"));
-  EXPECT_TRUE(log.Contains("Could not resolve all analytics dependencies: UnavailableMissing"));
-  // The file is left for a look, not overwritten.
-  std::ifstream kept(data.path() / AnalyticsStore::kFileName);
+// A damaged store is moved aside once and the launch is counted in a fresh one.
+TEST_F(AnalyticsTest, ADamagedStoreIsMovedAsideAndTheLaunchCounts) {
+  const auto file = data.path() / AnalyticsStore::kFileName;
+  std::ofstream(file) << "not a database at all, just text";
+  {
+    eg::LogCapture log;
+    Launch launch(data.path(), settings);
+    launch.Frames(3);
+    EXPECT_EQ(launch.Sent(), (Events{"MenuFirstTime", "openApp_1", "firstOpen"}));
+    EXPECT_TRUE(log.Contains("Analytics: " + file.string() +
+                             " is damaged (file is not a database); moved aside to " +
+                             file.string() + ".damaged-1; starting with no events"));
+  }
+  std::ifstream kept(file.string() + ".damaged-1");
   std::string text;
   std::getline(kept, text);
   EXPECT_EQ(text, "not a database at all, just text");
+  AnalyticsStore store;
+  std::string error;
+  ASSERT_TRUE(store.Open(data.path(), error)) << error;
+  EXPECT_EQ(store.CountsByDay().size(), 3u);
+}
+
+// A store that takes no writes makes the client unavailable: no event is counted that could
+// not be kept, so the next launch that can keep them sends the first ordinals.
+TEST_F(AnalyticsTest, AStoreThatCannotBeWrittenMakesTheClientUnavailable) {
+  const auto file = data.path() / AnalyticsStore::kFileName;
+  { Launch(data.path(), settings).Frames(1); }  // makes the file
+  const std::pair<const char*, std::function<void()>> faults[] = {
+      {"the file is read-only",
+       [&] {
+         std::filesystem::permissions(data.path(), std::filesystem::perms::all);
+         MakeReadOnly(file);
+       }},
+      {"the disk is full", [] { FillDisk(); }}};
+  for (const auto& [words, fault] : faults) {
+    SCOPED_TRACE(words);
+    EXPECT_EQ(InChild([&, &words = words, &fault = fault] {
+                fault();
+                eg::LogCapture log;
+                Launch launch(data.path(), settings);
+                launch.Frames(3);
+                EXPECT_TRUE(launch.Sent().empty());
+                EXPECT_FALSE(settings.HasKey("openApp"));
+                EXPECT_TRUE(log.Contains("Analytics: cannot open the event store (cannot write " +
+                                         file.string() + " (" + words + "))"));
+                EXPECT_TRUE(
+                    log.Contains("Could not resolve all analytics dependencies: UnavailableMissing"));
+              }),
+              0);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write);
+  }
+  EXPECT_FALSE(settings.HasKey("openApp"));
 }
 
 TEST_F(AnalyticsTest, ASecondManagerRemovesItself) {

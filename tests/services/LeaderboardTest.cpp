@@ -135,7 +135,7 @@ TEST(Leaderboard, HighScoreGoesToTheConfiguredBoardAndOtherNamesToNone) {
 
   GameServicesStore store;
   std::string error;
-  ASSERT_TRUE(store.Open(r.dir.path(), error)) << error;
+  ASSERT_TRUE(store.OpenForReading(r.dir.path(), error)) << error;
   const auto high = store.Top("board.high", 8);
   ASSERT_EQ(high.size(), 1u);
   EXPECT_EQ(high[0].score, 900);
@@ -184,6 +184,16 @@ TEST(LocalGameServices, AStoredProfileSignsInSilentlyAndScoresAreKept) {
   TempDir dir;
   for (int launch = 0; launch < 2; ++launch) {
     SCOPED_TRACE("launch " + std::to_string(launch + 1));
+    if (launch == 1) {
+      // No panel in these scenes: an interactive sign-in cannot ask, so make the profile here.
+      GameServicesStore store;
+      std::string error;
+      ASSERT_TRUE(store.Open(dir.path(), error)) << error;
+      auto profile = store.CreateProfile("ACE");
+      ASSERT_TRUE(profile);
+      ASSERT_TRUE(store.ReportScore("b", profile->playerId, 300));
+      EXPECT_FALSE(store.ReportScore("b", "local-someone-else", 900));
+    }
     eg::Scene scene;
     auto& services = scene.AddSystem<LocalGameServices>(scene, dir.path());
     services.Initialize({});
@@ -195,15 +205,7 @@ TEST(LocalGameServices, AStoredProfileSignsInSilentlyAndScoresAreKept) {
     scene.Frame(eg::Scene::kHeadlessFrame);
     ASSERT_TRUE(silent);
     EXPECT_EQ(*silent, launch == 1);
-    if (launch == 0) {
-      // No panel in this scene: an interactive sign-in cannot ask, so make the profile here.
-      GameServicesStore store;
-      std::string error;
-      ASSERT_TRUE(store.Open(dir.path(), error));
-      auto profile = store.CreateProfile("ACE");
-      ASSERT_TRUE(profile);
-      ASSERT_TRUE(store.ReportScore("b", profile->playerId, 300));
-    } else {
+    if (launch == 1) {
       std::optional<bool> reported;
       services.ReportScore("b", 200, [&](bool ok) { reported = ok; });
       scene.Frame(eg::Scene::kHeadlessFrame);

@@ -1,0 +1,169 @@
+// The two service stores against what can be found on disk in their place, and against another
+// program holding their write lock.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "engine/Log.h"
+#include "services/AnalyticsStore.h"
+#include "services/GameServicesStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Exec(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// Each store through the same few calls: something written, something read back.
+struct StoreUnderTest {
+  const char* file;
+  const char* label;
+  const char* fresh;
+  std::function<bool(const fs::path& folder, std::string& error)> openAndWrite;
+  std::function<int64_t(const fs::path& folder)> storedRows;  // -1: cannot be read
+};
+
+const StoreUnderTest kStores[] = {
+    {AnalyticsStore::kFileName, "Analytics", "starting with no events",
+     [](const fs::path& folder, std::string& error) {
+       AnalyticsStore store;
+       return store.Open(folder, error) &&
+              store.Append({"openApp_1", "{}", "2027-01-05T00:00:00Z", 1});
+     },
+     [](const fs::path& folder) -> int64_t {
+       AnalyticsStore store;
+       std::string error;
+       if (!store.OpenForReading(folder, error)) return -1;
+       int64_t rows = 0;
+       for (const auto& c : store.CountsByDay()) rows += c.count;
+       return rows;
+     }},
+    {GameServicesStore::kFileName, "GameServices", "starting with no profile and no scores",
+     [](const fs::path& folder, std::string& error) {
+       GameServicesStore store;
+       if (!store.Open(folder, error)) return false;
+       const auto profile = store.CreateProfile("ACE");
+       return profile && store.ReportScore("board.high", profile->playerId, 1000);
+     },
+     [](const fs::path& folder) -> int64_t {
+       GameServicesStore store;
+       std::string error;
+       if (!store.OpenForReading(folder, error)) return -1;
+       return static_cast<int64_t>(store.Top("board.high", 8).size());
+     }},
+};
+
+struct Damage {
+  const char* name;
+  const char* reason;
+  std::function<void(const fs::path& file)> make;
+};
+
+const Damage kDamages[] = {
+    {"Garbage", "file is not a database",
+     [](const fs::path& file) { std::ofstream(file) << std::string(5000, 'Z'); }},
+    {"Cut", "database disk image is malformed",
+     [](const fs::path& file) {
+       Exec(file,
+            "CREATE TABLE t(x); INSERT INTO t SELECT randomblob(900) FROM "
+            "(WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 40) "
+            "SELECT n FROM c);");
+       fs::resize_file(file, 2048);
+     }},
+    {"Folder", "it is a folder, not a file",
+     [](const fs::path& file) { fs::create_directories(file / "inside"); }},
+    {"ForeignTables", "it holds another program's tables",
+     [](const fs::path& file) {
+       Exec(file, "CREATE TABLE scores(name TEXT); INSERT INTO scores VALUES('x');");
+     }},
+};
+
+class ServiceStoreDamage : public ::testing::TestWithParam<std::tuple<StoreUnderTest, Damage>> {};
+
+// Each damaged file is read without a change, moved aside whole on the next opening with one
+// log line, and the fresh store keeps what is written from then on.
+TEST_P(ServiceStoreDamage, IsMovedAsideOnceAndAFreshStoreKeepsWrites) {
+  const auto& [store, damage] = GetParam();
+  TempDir dir;
+  const fs::path file = dir.path() / store.file;
+  damage.make(file);
+  const bool folder = fs::is_directory(file);
+  const std::string before = folder ? "" : Bytes(file);
+  const auto touched = fs::last_write_time(file);
+
+  EXPECT_EQ(store.storedRows(dir.path()), -1);
+  EXPECT_EQ(folder ? "" : Bytes(file), before);
+  EXPECT_EQ(fs::last_write_time(file), touched);
+  EXPECT_FALSE(fs::exists(file.string() + "-wal") || fs::exists(file.string() + "-shm") ||
+               fs::exists(file.string() + ".lock"));
+  {
+    eg::LogCapture log;
+    std::string error;
+    ASSERT_TRUE(store.openAndWrite(dir.path(), error)) << error;
+    EXPECT_THAT(log.lines(), ElementsAre(std::string(store.label) + ": " + file.string() +
+                                         " is damaged (" + damage.reason + "); moved aside to " +
+                                         file.string() + ".damaged-1; " + store.fresh));
+  }
+  if (!folder) {
+    EXPECT_EQ(Bytes(file.string() + ".damaged-1"), before);
+  }
+  EXPECT_EQ(folder, fs::is_directory(file.string() + ".damaged-1"));
+  eg::LogCapture log;
+  EXPECT_EQ(store.storedRows(dir.path()), 1);
+  std::string error;
+  EXPECT_TRUE(store.openAndWrite(dir.path(), error)) << error;
+  EXPECT_THAT(log.lines(), IsEmpty());
+  EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ServiceStoreDamage,
+                         ::testing::Combine(::testing::ValuesIn(kStores),
+                                            ::testing::ValuesIn(kDamages)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).label) +
+                                  std::get<1>(info.param).name;
+                         });
+
+// Another program holding the write lock: writes wait in order without stalling the caller
+// and go in once the lock is free.
+TEST(ServiceStoreLock, WritesWaitInOrderForAnotherConnectionsLock) {
+  TempDir dir;
+  AnalyticsStore store;
+  std::string error;
+  ASSERT_TRUE(store.Open(dir.path(), error)) << error;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.path() / AnalyticsStore::kFileName).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_TRUE(store.Append({"first", "{}", "2027-01-05T00:00:00Z", 1}));
+  EXPECT_TRUE(store.Append({"second", "{}", "2027-01-05T00:00:00Z", 1}));
+  EXPECT_EQ(store.waiting(), 2u);
+  store.Retry();
+  EXPECT_EQ(store.waiting(), 2u);
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.Retry();
+  EXPECT_EQ(store.waiting(), 0u);
+  EXPECT_THAT(store.CountsByDay(), testing::SizeIs(2));
+
+  sqlite3_close(other);
+}
+
+}  // namespace
