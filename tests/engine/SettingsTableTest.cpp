@@ -627,8 +627,9 @@ TEST_F(SettingsTableTest, ReadOnlyFolderReadsTheCommitsInTheWal) {
               SettingsTable table(folder_);
               EXPECT_EQ(table.GetString("ADD_LEVEL"), record);
               ASSERT_EQ(log.lines().size(), 1u);
-              EXPECT_NE(log.lines()[0].find("(the folder is read-only); the stored values are read"),
-                        std::string::npos)
+              EXPECT_NE(
+                  log.lines()[0].find("(the folder is read-only); the stored values are read"),
+                  std::string::npos)
                   << log.lines()[0];
             }),
             0);

@@ -189,12 +189,12 @@ TEST_F(AnalyticsTest, AStoreThatCannotBeWrittenMakesTheClientUnavailable) {
                 EXPECT_FALSE(settings.HasKey("openApp"));
                 EXPECT_TRUE(log.Contains("Analytics: cannot open the event store (cannot write " +
                                          file.string() + " (" + words + "))"));
-                EXPECT_TRUE(
-                    log.Contains("Could not resolve all analytics dependencies: UnavailableMissing"));
+                EXPECT_TRUE(log.Contains(
+                    "Could not resolve all analytics dependencies: UnavailableMissing"));
               }),
               0);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_write);
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   }
   EXPECT_FALSE(settings.HasKey("openApp"));
 }
