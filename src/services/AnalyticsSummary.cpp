@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/Utf8.h"
 #include "services/AnalyticsStore.h"
 
 int PrintAnalyticsSummary(const std::filesystem::path& folder, std::ostream& out,
@@ -25,13 +26,15 @@ int PrintAnalyticsSummary(const std::filesystem::path& folder, std::ostream& out
   std::string day;
   int64_t all = 0;
   for (const auto& c : store.CountsByDay()) {
-    if (c.day != day) out << (day = c.day) << "\n";
-    out << "  " << c.name << " " << c.count << "\n";
+    // Names and days come from the file as stored: shown as text, whatever bytes they hold.
+    if (c.day != day) out << eg::ValidUtf8(day = c.day) << "\n";
+    out << "  " << eg::ValidUtf8(c.name) << " " << c.count << "\n";
     totals[c.name] += c.count;
     all += c.count;
   }
   out << "All days\n";
-  for (const auto& [name, count] : totals) out << "  " << name << " " << count << "\n";
+  for (const auto& [name, count] : totals)
+    out << "  " << eg::ValidUtf8(name) << " " << count << "\n";
   out << "  (" << all << " events)\n";
   return 0;
 }

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Utf8.h"
 #include "storage/GameProcess.h"
 #include "support/TempDir.h"
 
@@ -172,7 +173,10 @@ TEST_F(HostileInputTest, StoredTextThatIsNotUtf8IsWrittenAsReplacements) {
   for (std::string line; std::getline(in, line);)
     EXPECT_FALSE(nlohmann::json::parse(line, nullptr, false).is_discarded()) << line;
   EXPECT_FALSE(nlohmann::json::parse(run.out, nullptr, false).is_discarded()) << run.out;
-  EXPECT_EQ(Run({"--analytics"}).status, 0);
+  const GameRun summary = Run({"--analytics"});
+  EXPECT_EQ(summary.status, 0);
+  EXPECT_EQ(eg::ValidUtf8(summary.out), summary.out);
+  EXPECT_NE(summary.out.find("A\xEF\xBF\xBD"), std::string::npos) << summary.out;
   // Values the game read as the wrong kind are kept under a copy's name, byte for byte.
   const std::string after = Stored();
   EXPECT_NE(after.find("41" + bytes), std::string::npos);
