@@ -76,7 +76,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
                "Print the whole game state as one JSON object, the last line of standard output");
   cli.add_option("--level", level, "Start straight in this level")
       ->check(OptionChecks::WholeNumber(1, kLevelCount));
-  auto* bot = cli.add_flag("--autoplay", autoplay, "A bot drives the player tank");
+  cli.add_option("--players", players, "2: both players are in from the start (default 1)")
+      ->check(OptionChecks::WholeNumber(1, 2));
+  auto* bot = cli.add_flag("--autoplay", autoplay, "A bot drives the player tanks");
   cli.add_flag("--campaign", campaign,
                "The bot also presses next level on a won tally and restart on a lost one")
       ->needs(bot);

@@ -20,7 +20,9 @@ struct AppOptions {
   std::string tracePath;
   /// Straight into this level (1 to 99), as the level select would start it.
   std::optional<int> level;
-  /// A bot drives the player tank.
+  /// 2: both players are in from the start.
+  int players = 1;
+  /// A bot drives the player tanks.
   bool autoplay = false;
   /// With autoplay, the bot also presses next level and restart: the whole game, from the
   /// highest level reached.

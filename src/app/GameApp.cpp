@@ -23,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SettingsTable.h"
+#include "game/GameController.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlRumbleVibrator.h"
@@ -117,7 +118,11 @@ void GameApp::BuildScene(eg::Scene& scene, eg::SettingsTable& settings) {
   if (!options_.headless) scene.AddSystem<eg::sdl::SdlRumbleVibrator>();
   if (!options_.headless) scene.AddSystem<eg::sdl::SdlUrlOpener>();
   scene.Build([this](eg::Scene& s) { content::BuildGameScene(s, assets_); });
+  if (options_.players == 2 && GameController::instance)
+    GameController::instance->players.Join(false);
   if (options_.autoplay) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
+  if (options_.autoplay && options_.players == 2)
+    scene.CreateObject("AutoPilot2").AddComponent<AutoPilot>().player = 2;
   if (options_.campaign) scene.CreateObject("CampaignPilot").AddComponent<CampaignPilot>();
   // Without --level the game opens on the title; a campaign goes on from where it got to.
   std::optional<int> level = options_.level;

@@ -24,6 +24,19 @@ constexpr std::array<std::pair<std::string_view, eg::Key>, 5> kShortKeyNames = {
     {"Right", eg::Key::RightArrow},
 }};
 
+// The second player's keys by the names a script gives them.
+constexpr std::array<std::pair<std::string_view, eg::Key>, 9> kSecondKeyNames = {{
+    {"Up", eg::Key::SecondUp},
+    {"UpArrow", eg::Key::SecondUp},
+    {"Down", eg::Key::SecondDown},
+    {"DownArrow", eg::Key::SecondDown},
+    {"Left", eg::Key::SecondLeft},
+    {"LeftArrow", eg::Key::SecondLeft},
+    {"Right", eg::Key::SecondRight},
+    {"RightArrow", eg::Key::SecondRight},
+    {"Enter", eg::Key::SecondFire},
+}};
+
 constexpr std::array<std::string_view, 4> kInputKinds = {"click", "key", "pointer", "joystick"};
 
 // Thrown inside one line's reading only; becomes the line's error.
@@ -94,9 +107,17 @@ ScriptInput ReadLine(std::string_view text, int number) {
   }
   if (kind.empty()) throw LineError{"needs one of \"click\", \"key\", \"pointer\", \"joystick\""};
   for (const auto& [field, value] : line.items()) {
-    const bool known =
-        field == "at" || field == kind || (field == "down" && (kind == "key" || kind == "pointer"));
+    const bool known = field == "at" || field == kind ||
+                       (field == "down" && (kind == "key" || kind == "pointer")) ||
+                       (field == "player" && (kind == "key" || kind == "joystick"));
     if (!known) throw LineError{"unexpected field \"" + field + "\""};
+  }
+
+  if (line.contains("player")) {
+    const Json& player = line["player"];
+    if (!player.is_number_integer() || (player.get<int>() != 1 && player.get<int>() != 2))
+      throw LineError{"\"player\" must be 1 or 2"};
+    in.player = player.get<int>();
   }
 
   const Json& value = line[std::string(kind)];
@@ -105,8 +126,10 @@ ScriptInput ReadLine(std::string_view text, int number) {
     ReadClick(value, in);
   } else if (kind == "key") {
     in.kind = ScriptInput::Kind::Key;
-    const auto key = value.is_string() ? ScriptKeyFromName(value.get<std::string>()) : std::nullopt;
-    if (!key) throw LineError{"unknown key " + value.dump()};
+    const auto key =
+        value.is_string() ? ScriptKeyFromName(value.get<std::string>(), in.player) : std::nullopt;
+    if (!key)
+      throw LineError{(in.player == 2 ? "player 2 has no key " : "unknown key ") + value.dump()};
     in.key = *key;
     in.down = ReadDown(line, true);
     in.hasDown = true;
@@ -126,7 +149,12 @@ ScriptInput ReadLine(std::string_view text, int number) {
 
 }  // namespace
 
-std::optional<eg::Key> ScriptKeyFromName(std::string_view name) {
+std::optional<eg::Key> ScriptKeyFromName(std::string_view name, int player) {
+  if (player == 2) {
+    for (const auto& [secondName, key] : kSecondKeyNames)
+      if (name == secondName) return key;
+    return std::nullopt;
+  }
   for (const auto& [shortName, key] : kShortKeyNames)
     if (name == shortName) return key;
   return eg::Input::KeyFromName(name);

@@ -5,6 +5,8 @@
 //   "key": NAME, "down": BOOL      a key going down or up
 //   "pointer": [X, Y], "down": B   the pointer at a canvas point; "down" absent: a move only
 //   "joystick": [H, V]             the on-screen stick deflected (each in [-1, 1]); [0, 0] lets go
+// "player": 2 on a key or joystick line means the second player's keys (Up, Down, Left, Right
+// and Enter to fire) or the second gamepad's stick.
 // Reading is a pure function of the text, so it can be fed anything.
 
 #include <string>
@@ -33,11 +35,14 @@ struct ScriptInput {
   bool hasDown = false;
   /// Pointer: canvas units; joystick: the deflection.
   eg::Vector2 point;
+  /// Key and joystick: 1, or 2 for the second player's keys and gamepad.
+  int player = 1;
 };
 
 /// The key names a script may use: "Escape", "Enter", "Space", "Up", "Down", "Left", "Right",
-/// and every name Input::KeyFromName knows ("LeftArrow", "W", ...).
-[[nodiscard]] std::optional<eg::Key> ScriptKeyFromName(std::string_view name);
+/// and every name Input::KeyFromName knows ("LeftArrow", "W", ...). For `player` 2: the
+/// arrows ("Up" or "UpArrow", ...) and "Enter" (fire) of the second player's set.
+[[nodiscard]] std::optional<eg::Key> ScriptKeyFromName(std::string_view name, int player = 1);
 
 /// Reads a whole script. Blank lines are skipped. The inputs come back ordered by time, lines
 /// of one time in their written order. A malformed line, one beyond the bounds of

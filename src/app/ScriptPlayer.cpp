@@ -48,6 +48,10 @@ ScriptPlayer::Step ScriptPlayer::Apply(const ScriptInput& in, eg::Scene& scene) 
       stickHeld_ = false;
       return Step::Next;
     case ScriptInput::Kind::Joystick:
+      if (in.player == 2) {
+        SecondStick(in.point, input);
+        return Step::Next;
+      }
       return Stick(in, scene);
     case ScriptInput::Kind::Click:
       // One pointer: a held one is let go in a frame of its own, or the UI would see a second
@@ -61,6 +65,15 @@ ScriptPlayer::Step ScriptPlayer::Apply(const ScriptInput& in, eg::Scene& scene) 
       return Step::Stop;
   }
   return Step::Next;
+}
+
+void ScriptPlayer::SecondStick(eg::Vector2 at, eg::Input& input) {
+  // The second gamepad's stick steers along its stronger axis, as a pad's does.
+  const bool vertical = std::fabs(at.y) >= std::fabs(at.x);
+  input.SetKey(eg::Key::SecondUp, vertical && at.y > 0);
+  input.SetKey(eg::Key::SecondDown, vertical && at.y < 0);
+  input.SetKey(eg::Key::SecondLeft, !vertical && at.x < 0);
+  input.SetKey(eg::Key::SecondRight, !vertical && at.x > 0);
 }
 
 void ScriptPlayer::Click(const ScriptInput& in, eg::Scene& scene) {

@@ -39,6 +39,8 @@ class ScriptPlayer {
   Step Apply(const ScriptInput& in, eg::Scene& scene);
   void Click(const ScriptInput& in, eg::Scene& scene);
   Step Stick(const ScriptInput& in, eg::Scene& scene);
+  /// The second gamepad's stick at `at`: the second player's direction keys.
+  static void SecondStick(eg::Vector2 at, eg::Input& input);
 
   std::vector<ScriptInput> inputs_;
   size_t next_ = 0;

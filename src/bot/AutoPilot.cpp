@@ -6,6 +6,7 @@
 #include "combat/PlayerController.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Scene.h"
+#include "game/GameController.h"
 #include "screens/UIController.h"
 
 namespace {
@@ -187,11 +188,21 @@ void AutoPilot::Fire(const eg::Vector2* target) {
       ThreatensBase(lastPosition_, facing_, target))
     return;
   sinceShot_ = 0;
+  if (player == 2) {
+    if (GameController* gc = GameController::instance) gc->players.Fire(gc->players.two);
+    return;
+  }
   UIController::instance->ButtonShoot();
 }
 
+PlayerController* AutoPilot::Tank() const {
+  if (player == 1) return PlayerController::instance;
+  GameController* gc = GameController::instance;
+  return gc ? gc->players.Controller(player) : nullptr;
+}
+
 void AutoPilot::Update() {
-  PlayerController* tank = PlayerController::instance;
+  PlayerController* tank = Tank();
   if (!tank || !tank->enabled()) return;
   const float dt = scene().time.deltaTime;
   sinceShot_ += dt;

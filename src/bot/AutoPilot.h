@@ -17,8 +17,10 @@ class AutoPilot : public eg::Behaviour {
   float closeIn = 3.0f;
   /// Seconds of scaled time between two presses of the fire button.
   float fireInterval = 0.25f;
+  /// Whose tank it drives: 1, or 2 for the second player's (fired through its own gun).
+  int player = 1;
 
-  /// Drives PlayerController::instance for this frame; nothing while there is none or it is
+  /// Drives its player's tank for this frame; nothing while there is none or it is
   /// disabled. Detours draw from the scene's generator, so a seed still repeats the run.
   void Update() override;
 
@@ -49,6 +51,7 @@ class AutoPilot : public eg::Behaviour {
   void Apply(PlayerController& tank, Dir dir);
   /// Presses fire unless the shot could reach the eagle first.
   void Fire(const eg::Vector2* target = nullptr);
+  [[nodiscard]] PlayerController* Tank() const;
 
   // The field as this frame sees it.
   std::vector<eg::GameObject*> enemies_;

@@ -183,7 +183,8 @@ void Enemy::OnCollisionEnter2D(const eg::Collision2D& collision) {
   if (hitPoints <= 0) {
     AudioController::Play("explode");
     if (gc && gc->camShake) gc->camShake->SetTrigger("Shake");
-    CheckForPoints();
+    CheckForPoints(
+        gc && collision.gameObject ? gc->players.ShooterOf(*collision.gameObject).number() : 1);
     CheckForBonus();
     const eg::Rotation rotation = transform().rotation();
     scene().Instantiate(enemyExplode[scene().random.Range(0, 3)], position, rotation);
@@ -195,9 +196,11 @@ void Enemy::OnCollisionEnter2D(const eg::Collision2D& collision) {
   if (gc) gc->CheckEndLevel();
 }
 
-void Enemy::CheckForPoints() {
+void Enemy::CheckForPoints(int player) {
   GameController* gc = GameController::instance;
   if (!gc) return;
+  PlayerSeat& killer = gc->players.Seat(player);
+  SeatTrace scope(scene().trace, killer);
   const int kind = KindOf(gameObject().name);
   if (kind != 0) {
     const Kind& k = kKinds[kind - 1];
@@ -208,8 +211,9 @@ void Enemy::CheckForPoints() {
     gc->score += k.points;
     gc->*k.killed += 1;
     gc->*k.killedScore = gc->*k.killed * k.points;
-    if (eg::GameObject* player = gc->clonePlayer.Get())
-      scene().Instantiate(gc->points[kind - 1], player->transform().position() + kPopupOffset, {});
+    gc->players.CreditKill(killer, kind, k.points);
+    if (eg::GameObject* tank = killer.tank().Get())
+      scene().Instantiate(gc->points[kind - 1], tank->transform().position() + kPopupOffset, {});
   }
   gc->totalEnemyKilled = gc->enemy1Killed + gc->enemy2Killed + gc->enemy3Killed + gc->enemy4Killed;
 }

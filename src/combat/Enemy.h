@@ -74,9 +74,9 @@ class Enemy : public eg::Behaviour {
   eg::Routine MoveHorizontal(float movementHorizontal, eg::Ref<eg::Rigidbody2D> rb);
   eg::Routine MoveVertical(float movementVertical, eg::Ref<eg::Rigidbody2D> rb);
   /// Scores the kill by the tank's kind (100, 200, 400, 500 points), updates the kill
-  /// counters and the level's counters, and shows the points over the player tank. An
-  /// unknown kind scores nothing. Nothing without a game controller.
-  void CheckForPoints();
+  /// counters and the level's counters, credits `player` (who shot it) and shows the points
+  /// over their tank. An unknown kind scores nothing. Nothing without a game controller.
+  void CheckForPoints(int player = 1);
   /// A bonus tank of a known kind leaves a crate.
   void CheckForBonus();
   /// The red flash of a hit: the body sprite red for 0.04 s.

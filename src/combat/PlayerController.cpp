@@ -1,5 +1,6 @@
 #include "combat/PlayerController.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/UIElementManager.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/Players.h"
 #include "screens/UIController.h"
 #include "services/AudioController.h"
 
@@ -65,7 +67,7 @@ float FacingOf(int heading) {
 }  // namespace
 
 void PlayerController::Awake() {
-  instance = this;
+  if (player == 1) instance = this;
   rigidbody = gameObject().GetComponent<eg::Rigidbody2D>();
   ToWorldLines(xGrid, gridWidth);
   ToWorldLines(yGrid, gridWidth);
@@ -91,8 +93,32 @@ void PlayerController::roundYposition() {
   if (auto y = Snapped(p.y, curYgrid, nextYgrid)) transform().SetPosition({p.x, *y, 0});
 }
 
+PlayerSeat* PlayerController::Seat() const {
+  GameController* gc = GameController::instance;
+  return gc ? &gc->players.Seat(player) : nullptr;
+}
+
+bool PlayerController::PadHeld(const eg::Input& input, Heading heading) const {
+  if (player != 1 || !input.gamepad.connected) return false;
+  const eg::Vector2 pad = input.gamepad.dpad, stick = input.gamepad.stick;
+  // The stick steers along its stronger axis only, as the pad's keys do.
+  const bool vertical = std::fabs(stick.y) >= std::fabs(stick.x);
+  switch (heading) {
+    case Heading::Up:
+      return pad.y > 0 || (vertical && stick.y > 0);
+    case Heading::Down:
+      return pad.y < 0 || (vertical && stick.y < 0);
+    case Heading::Left:
+      return pad.x < 0 || (!vertical && stick.x < 0);
+    case Heading::Right:
+      return pad.x > 0 || (!vertical && stick.x > 0);
+  }
+  return false;
+}
+
 bool PlayerController::CurrentBody(eg::GameObject*& body, eg::Animator*& tread) const {
-  const int level = GameData::GetLevelBullet();
+  const PlayerSeat* seat = Seat();
+  const int level = seat ? seat->bulletLevel() : GameData::GetLevelBullet();
   const int index = PlayerTankLayout::BodyChild(level);
   if (index < 0) return false;
   eg::Transform* child = transform().GetChild(index);
@@ -125,10 +151,13 @@ void PlayerController::Step(Heading heading) {
 void PlayerController::FixedUpdate() {
   if (rigidbody) rigidbody->SetVelocity({});
   const eg::Input& input = scene().input;
-  const bool keys[] = {input.GetKey(upKey), input.GetKey(downKey), input.GetKey(leftKey),
-                       input.GetKey(rightKey)};
+  const bool keys[] = {input.GetKey(upKey) || PadHeld(input, Heading::Up),
+                       input.GetKey(downKey) || PadHeld(input, Heading::Down),
+                       input.GetKey(leftKey) || PadHeld(input, Heading::Left),
+                       input.GetKey(rightKey) || PadHeld(input, Heading::Right)};
   const bool touches[] = {isTouchUp, isTouchDown, isTouchLeft, isTouchRight};
   checkPos();
+  int heading = -1;
   // Keys, then touch: both may move the tank in one step.
   for (const bool* held : {keys, touches}) {
     bool moved = false;
@@ -136,9 +165,11 @@ void PlayerController::FixedUpdate() {
       if (!held[h]) continue;
       Step(static_cast<Heading>(h));
       moved = true;
+      heading = h;
     }
     if (!moved) SetTread(false);
   }
+  if (GameController* gc = GameController::instance) gc->players.NoteMove(*this, heading);
 }
 
 void PlayerController::Start() {
@@ -173,21 +204,22 @@ void PlayerController::OnCollisionEnter2D(const eg::Collision2D& collision) {
   if (!collision.gameObject->CompareTag("EnemyBullet") &&
       !collision.gameObject->CompareTag("Enemy"))
     return;
-  if (gc->isShield) return;
+  PlayerSeat& seat = gc->players.Seat(player);
+  if (seat.shield()) return;
 
+  SeatTrace scope(scene().trace, seat);
   isTouchUp = isTouchDown = isTouchLeft = isTouchRight = false;
   AudioController::Play("explode");
   if (gc->camShake) gc->camShake->SetTrigger("Shake");
-  if (eg::GameObject* lifeImage = scene().Find("Player_Life_Image")) {
+  if (eg::GameObject* lifeImage = seat.lifeImage()) {
     if (auto* anim = lifeImage->GetComponent<eg::Animator>()) anim->SetTrigger("life");
   }
   GameController::VibrateIfOn(40);
-  GameData::ResetLevelBullet();
+  seat.ResetBulletLevel();
 
-  --gc->playerLifeCount;
-  const int lives = gc->playerLifeCount;
-  if (UIController::instance && UIController::instance->playerLifeText)
-    UIController::instance->playerLifeText->text = std::to_string(lives);
+  --seat.lives();
+  const int lives = seat.lives();
+  if (eg::Text* label = seat.livesText()) label->text = std::to_string(lives);
 
   scene().Instantiate(lives < 2 ? playerExplode2 : playerExplode, transform().position(),
                       transform().rotation());
@@ -196,9 +228,8 @@ void PlayerController::OnCollisionEnter2D(const eg::Collision2D& collision) {
   EnableWarningUI();
 
   if (lives >= 1) {
-    gc->InitPlayerEffect();
-    gc->WaitForInitPlayer();
-  } else {
+    gc->BringIn(seat);
+  } else if (!gc->players.LeaveField(seat)) {
     gc->stateGame = GameController::state::GAMEOVER;
     gc->CheckGameOver();
   }
@@ -206,7 +237,7 @@ void PlayerController::OnCollisionEnter2D(const eg::Collision2D& collision) {
 
 void PlayerController::EnableWarningEffect() {
   GameController* gc = GameController::instance;
-  if (!gc || gc->playerLifeCount < 1) return;
+  if (!gc || gc->players.Seat(player).lives() < 1) return;
   AudioController::Play("warning");
   eg::GameObject* effect = gc->warning_Effect.Get();
   if (!effect) return;
@@ -217,7 +248,7 @@ void PlayerController::EnableWarningEffect() {
 
 void PlayerController::EnableWarningUI() {
   GameController* gc = GameController::instance;
-  if (!gc || gc->playerLifeCount != 1) return;
+  if (!gc || gc->players.Seat(player).lives() != 1) return;
   AudioController::Play("finalwarning");
   eg::UIElementManager::Of(scene()).ShowUIElement("WarningUI", "Uncategorized");
 }

@@ -17,10 +17,15 @@ class Animator;
 class Rigidbody2D;
 }  // namespace eg
 
+class PlayerSeat;
+
 class PlayerController : public eg::Behaviour {
  public:
-  /// The most recently created tank's controller; cleared when that tank goes.
+  /// The most recently created tank of player 1's; cleared when that tank goes.
   static inline PlayerController* instance = nullptr;
+
+  /// Whose tank: 1, or 2 for the second player's (set by its template, before Awake).
+  int player = 1;
 
   eg::Key upKey = eg::Key::UpArrow;
   eg::Key downKey = eg::Key::DownArrow;
@@ -52,7 +57,8 @@ class PlayerController : public eg::Behaviour {
   float nextYgrid = 0;
   float curYgrid = 0;
 
-  /// Becomes the instance, takes the tank's rigid body and turns the grid offsets into world lines.
+  /// Player 1's becomes the instance; takes the tank's rigid body and turns the grid offsets
+  /// into world lines.
   void Awake() override;
   /// The first activation of a tank takes away the warnings of the previous loss.
   void Start() override;
@@ -60,10 +66,10 @@ class PlayerController : public eg::Behaviour {
   /// The movement step. The tank moves only by its steps: a push from another tank leaves
   /// it no speed of its own.
   void FixedUpdate() override;
-  /// Enemy tanks and enemy projectiles destroy the tank unless the shield is up: a life is
-  /// lost, the bullet level resets to 1, the next tank is brought in, or with no life left
-  /// the game is over. Nothing without a game controller; a second strike in the same step
-  /// counts for nothing.
+  /// Enemy tanks and enemy projectiles destroy the tank unless its seat's shield is up: a
+  /// life of the seat is lost, its bullet level resets to 1, its next tank is brought in, or
+  /// with no life left the game is over (with two players, once both are out). Nothing
+  /// without a game controller; a second strike in the same step counts for nothing.
   void OnCollisionEnter2D(const eg::Collision2D& collision) override;
 
   /// Updates the cell bounds from the tank's position.
@@ -74,8 +80,9 @@ class PlayerController : public eg::Behaviour {
   /// The same for y.
   void roundYposition();
 
-  /// Called by the hit handler; each acts only for the lives it is meant for: the warning
-  /// effect while a life is left, the warning UI ("finalwarning") on the last one.
+  /// Called by the hit handler; each acts only for the lives of the tank's seat it is meant
+  /// for: the warning effect while a life is left, the warning UI ("finalwarning") on the
+  /// last one.
   void EnableWarningEffect();
   void EnableWarningUI();
   /// Waiting routines of the warning removal: the effect fades out over 0.5 s and goes, the
@@ -91,6 +98,10 @@ class PlayerController : public eg::Behaviour {
   /// The body and tread animation of the current bullet level; false for a level outside 1-3.
   bool CurrentBody(eg::GameObject*& body, eg::Animator*& tread) const;
   void SetTread(bool on) const;
+  /// The way the first gamepad holds, when this tank takes it (player 1's).
+  [[nodiscard]] bool PadHeld(const eg::Input& input, Heading heading) const;
+  /// The seat of this tank; null without a game controller.
+  [[nodiscard]] PlayerSeat* Seat() const;
 
   eg::Ref<eg::Rigidbody2D> rigidbody;
 };

@@ -1,12 +1,19 @@
 #include "combat/Shoot.h"
 
+#include <optional>
+
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 
 void Shoot::Start() {
-  instance = this;
+  if (player == 1) instance = this;
+}
+
+int Shoot::BulletLevel() const {
+  GameController* gc = GameController::instance;
+  return gc ? gc->players.Seat(player).bulletLevel() : GameData::GetLevelBullet();
 }
 
 void Shoot::OnDestroy() {
@@ -14,7 +21,7 @@ void Shoot::OnDestroy() {
 }
 
 void Shoot::Shooting() {
-  const int level = GameData::GetLevelBullet();
+  const int level = BulletLevel();
   if (!clone && level == 1) {
     Fire(bullet, 20);
   } else if (level == 2 && shotBullets <= 2) {
@@ -30,11 +37,14 @@ void Shoot::Shooting() {
 
 void Shoot::Fire(const eg::Template& projectile, long vibrateMs) {
   GameController* gc = GameController::instance;
+  std::optional<SeatTrace> scope;
+  if (gc) scope.emplace(scene().trace, gc->players.Seat(player));
   GameController::VibrateIfOn(vibrateMs);
   const eg::Vector3 position = transform().position();
   const eg::Rotation rotation = transform().rotation();
   clone = scene().Instantiate(projectile, position, rotation);
+  if (clone && shellLayer >= 0) clone->layer = shellLayer;
   cloneEffect = scene().Instantiate(fireEffect, position, rotation);
-  if (cloneEffect && gc && gc->clonePlayer)
-    cloneEffect->transform().SetParent(&gc->clonePlayer->transform());
+  eg::GameObject* tank = gc ? gc->players.Seat(player).tank().Get() : nullptr;
+  if (cloneEffect && tank) cloneEffect->transform().SetParent(&tank->transform());
 }

@@ -9,8 +9,13 @@
 
 class Shoot : public eg::Behaviour {
  public:
-  /// The gun whose Start ran last; cleared when that gun goes (not handed back).
+  /// The gun of player 1's whose Start ran last; cleared when that gun goes (not handed back).
   static inline Shoot* instance = nullptr;
+
+  /// Whose gun: 1, or 2 on the second player's tank (set by its template).
+  int player = 1;
+  /// The physics layer its projectiles fly on; -1 keeps the templates' own.
+  int shellLayer = -1;
 
   /// Projectiles of bullet levels 1, 2 and 3.
   eg::Template bullet;
@@ -28,11 +33,13 @@ class Shoot : public eg::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  /// One press of the shoot control: fires by the stored bullet level, or only rearms the
+  /// One press of the shoot control: fires by its seat's bullet level (player 1's is the
+  /// stored one), or only rearms the
   /// burst (level 1: while the last projectile still flies). Each shot vibrates, when
   /// vibration is on, 20, 25 or 30 ms by level. A stored level outside 1 to 3 never fires.
   void Shooting();
 
  private:
   void Fire(const eg::Template& projectile, long vibrateMs);
+  [[nodiscard]] int BulletLevel() const;
 };

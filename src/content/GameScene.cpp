@@ -23,6 +23,7 @@
 #include "engine/SpriteRenderer.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/SecondPlayerControls.h"
 #include "screens/UIController.h"
 #include "services/TarnSDK.h"
 
@@ -52,6 +53,7 @@ GameController& AddGameController(eg::Scene& scene, eg::Animator& shake) {
   eg::GameObject& go = scene.CreateObject("GameController");
   go.transform().SetPosition(kBasePosition);
   auto& gc = go.AddComponent<GameController>();
+  go.AddComponent<SecondPlayerControls>();
   gc.camShake = shake;
   auto anchor = [&scene](const char* name, eg::Vector3 at) {
     eg::GameObject& a = scene.CreateObject(name);
@@ -63,6 +65,8 @@ GameController& AddGameController(eg::Scene& scene, eg::Animator& shake) {
   gc.initBackgroundPos = anchor("InitBackgroundPos", {});
   gc.basePos = anchor("BasePos", {});
   gc.listPlayer = {eg::Template{"Player"}};
+  gc.players.secondTank = {"Player2"};
+  gc.players.secondShellLayer = GameLayers::Player2Bullet;
   gc.initPlayerEffect = {"AppearEffect"};
   gc.initEnemyEFfect = {"SpawnEffect"};
   gc.wallSide = {"WallSide"};

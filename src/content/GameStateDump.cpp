@@ -6,6 +6,7 @@
 
 #include "battlefield/LevelController.h"
 #include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SettingsTable.h"
 #include "engine/UIElementManager.h"
@@ -50,6 +51,27 @@ Json Game(const eg::Scene& scene) {
 }
 
 // Elements are the objects named "UIE - <name>"; one on its way out no longer counts as shown.
+// Each player's own figures, once two are in.
+Json PlayerList() {
+  GameController* gc = GameController::instance;
+  Json list = Json::array();
+  if (!gc || !gc->players.twoIn()) return list;
+  for (int number : {1, 2}) {
+    PlayerSeat& seat = gc->players.Seat(number);
+    Json p;
+    p["player"] = number;
+    p["lives"] = seat.lives();
+    p["score"] = gc->players.PointsOf(number);
+    p["bulletLevel"] = seat.bulletLevel();
+    if (const eg::GameObject* tank = seat.tank().Get()) {
+      const eg::Vector3 at = tank->transform().position();
+      p["position"] = {at.x, at.y};
+    }
+    list.push_back(p);
+  }
+  return list;
+}
+
 Json ShownElements(const eg::Scene& scene) {
   constexpr std::string_view kPrefix = "UIE - ";
   eg::UIElementManager* manager = scene.GetSystem<eg::UIElementManager>();
@@ -98,6 +120,7 @@ Json DumpGameState(const eg::Scene& scene) {
   for (const eg::Transform* root : scene.roots())
     if (root->gameObject().activeSelf()) objects.push_back(root->gameObject().name);
   state["objects"] = objects;
+  if (Json players = PlayerList(); !players.empty()) state["players"] = players;
   return state;
 }
 

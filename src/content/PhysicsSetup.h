@@ -21,6 +21,9 @@ struct GameLayers {
   static constexpr int Wall = 15;
   static constexpr int Base = 16;
   static constexpr int Item = 17;
+  /// The second player's tank and shells: each side's shells stop at the other's tank.
+  static constexpr int Player2 = 18;
+  static constexpr int Player2Bullet = 19;
 };
 
 /// Names the layers and sets the collision matrix of the scene's physics world: tanks meet

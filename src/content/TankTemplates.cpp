@@ -55,10 +55,17 @@ eg::Animator& Treads(eg::GameObject& body, const std::string& prefix, bool runni
   return animator;
 }
 
-void BuildPlayer(eg::GameObject& go) {
+// Player 2's tank wears a green tint so two friends can tell theirs apart.
+constexpr eg::Color kSecondTint{0.55f, 1.0f, 0.55f, 0};
+
+// `player` 1 or 2: the second one's tank, gun and shells are on layers of their own, so each
+// side's shells stop at the other's tank.
+void BuildPlayer(eg::GameObject& go, int player) {
+  const bool second = player == 2;
   go.tag = "Player";
-  TankBody(go, GameLayers::Player);
+  TankBody(go, second ? GameLayers::Player2 : GameLayers::Player);
   auto& pc = go.AddComponent<PlayerController>();
+  pc.player = player;
   pc.speed = TankTuning::playerSpeed;
   pc.gridWidth = 0.4f;
   // 23 lines: -4.4, -4.0, … 4.4, where a tank's centre can stand.
@@ -87,10 +94,13 @@ void BuildPlayer(eg::GameObject& go) {
         static_cast<int>(std::find(bodies.begin(), bodies.end(), child) - bodies.begin()) + 1;
     const std::string prefix = "player_lv" + std::to_string(level) + "_";
     eg::GameObject& body = LayoutChild(go, child, "Body" + std::to_string(level));
-    Sprite(body, prefix + "0", SortOrder::Tank, 0);
+    eg::SpriteRenderer& sprite = Sprite(body, prefix + "0", SortOrder::Tank, 0);
+    if (second) sprite.color = kSecondTint;
     pc.moveAnimation[static_cast<size_t>(level - 1)] = Treads(body, prefix, false);
     eg::GameObject& gun = Child(body, "Gun", {0, 0.45f});
     auto& shoot = gun.AddComponent<Shoot>();
+    shoot.player = player;
+    if (second) shoot.shellLayer = GameLayers::Player2Bullet;
     shoot.bullet = {"Bullet"};
     shoot.bullet2 = {"Bullet2"};
     shoot.bullet3 = {"Bullet3"};
@@ -177,7 +187,8 @@ void BuildProjectile(eg::GameObject& go, const std::string& tag, bool lv3) {
 }  // namespace
 
 void RegisterTankTemplates(eg::Scene& scene) {
-  scene.templates.Register("Player", BuildPlayer);
+  scene.templates.Register("Player", [](eg::GameObject& go) { BuildPlayer(go, 1); });
+  scene.templates.Register("Player2", [](eg::GameObject& go) { BuildPlayer(go, 2); });
   for (int kind = 1; kind <= 4; ++kind)
     scene.templates.Register("Enemy_" + std::to_string(kind),
                              [kind](eg::GameObject& go) { BuildEnemy(go, kind); });

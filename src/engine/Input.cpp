@@ -6,8 +6,9 @@ namespace eg {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "LeftArrow", "RightArrow", "UpArrow", "DownArrow", "W",   "A",    "S",
-    "D",         "Space",      "J",       "Escape",    "F11", "Enter"};
+    "LeftArrow", "RightArrow", "UpArrow",    "DownArrow",  "W",           "A",
+    "S",         "D",          "Space",      "J",          "Escape",      "F11",
+    "Enter",     "SecondUp",   "SecondDown", "SecondLeft", "SecondRight", "SecondFire"};
 
 }  // namespace
 

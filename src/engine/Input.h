@@ -30,6 +30,13 @@ enum class Key : uint8_t {
   Escape,
   F11,
   Enter,
+  /// The second player's controls: the arrows alone (not W A S D) and the second gamepad;
+  /// fire is Enter, Right Ctrl or the second gamepad's A.
+  SecondUp,
+  SecondDown,
+  SecondLeft,
+  SecondRight,
+  SecondFire,
   Count  // not a key
 };
 

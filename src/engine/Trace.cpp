@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "engine/Time.h"
 
@@ -26,7 +27,15 @@ void Trace::Record(std::string_view kind, const Json& fields) const {
   r["frame"] = time_.frameCount;
   r["kind"] = kind;
   for (auto& [key, value] : fields.items()) r[key] = value;
+  for (auto& [key, value] : subject_.items()) r[key] = value;
   sink_(r);
+}
+
+Trace::Subject::Subject(Trace& trace, Json subject)
+    : trace_(trace), outer_(std::exchange(trace.subject_, std::move(subject))) {}
+
+Trace::Subject::~Subject() {
+  trace_.subject_ = std::move(outer_);
 }
 
 }  // namespace eg

@@ -28,12 +28,28 @@ class Trace {
   /// (0.3, not 0.30000001192092896).
   [[nodiscard]] static Json ValueJson(const SettingValue& value);
 
-  /// Writes a record of `kind` with the members of `fields` (an object) after the common ones.
+  /// Writes a record of `kind` with the members of `fields` (an object) after the common ones,
+  /// then those of the subject in force.
   void Record(std::string_view kind, const Json& fields = Json::object()) const;
+
+  /// While alive, every record also carries the members of `subject` (an object): who the
+  /// code running now acts for. Scopes nest; the inner one holds until it ends.
+  class Subject {
+   public:
+    Subject(Trace& trace, Json subject);
+    ~Subject();
+    Subject(const Subject&) = delete;
+    Subject& operator=(const Subject&) = delete;
+
+   private:
+    Trace& trace_;
+    Json outer_;
+  };
 
  private:
   const Time& time_;
   Sink sink_;
+  Json subject_ = Json::object();
 };
 
 }  // namespace eg

@@ -12,6 +12,7 @@
 void GameController::Awake() {
   instance = this;
   RegisterMethod("InitPlayer", [this] { InitPlayer(); });
+  RegisterMethod("InitPlayer2", [this] { arrival.InitPlayer(players.two); });
   RegisterMethod("CantMove", [this] { CantMove(); });
 }
 
@@ -60,23 +61,42 @@ void GameController::DestroyBaseProtector() {
 // ---- The player tank ------------------------------------------------------------------------
 
 void GameController::InitPlayerEffect() {
-  arrival.InitPlayerEffect();
+  if (players.Plays(players.one)) arrival.InitPlayerEffect(players.one);
+  if (!players.Plays(players.two)) return;
+  // Player 2 may have come in just before the level's start placed the tanks.
+  scene().Destroy(players.two.tank().Get());
+  arrival.InitPlayerEffect(players.two);
 }
 
 void GameController::WaitForInitPlayer() {
-  Invoke("InitPlayer", 1.0f);
+  if (players.Plays(players.one)) Invoke("InitPlayer", 1.0f);
+  if (players.Plays(players.two)) Invoke("InitPlayer2", 1.0f);
 }
 
 void GameController::InitPlayer() {
-  arrival.InitPlayer();
+  arrival.InitPlayer(players.one);
+}
+
+void GameController::BringIn(PlayerSeat& seat) {
+  arrival.InitPlayerEffect(seat);
+  Invoke(seat.number() == 2 ? "InitPlayer2" : "InitPlayer", 1.0f);
+}
+
+void GameController::DestroyPlayerTanks() {
+  scene().Destroy(clonePlayer.Get());
+  scene().Destroy(players.two.tank().Get());
 }
 
 eg::Routine GameController::ShieldItemTimer() {
-  return arrival.ShieldItemTimer();
+  return arrival.ShieldItemTimer(players.one);
 }
 
 void GameController::CallFunctionShieldItemTimer() {
-  StartCoroutine(ShieldItemTimer());
+  CallFunctionShieldItemTimer(players.one);
+}
+
+void GameController::CallFunctionShieldItemTimer(PlayerSeat& seat) {
+  StartCoroutine(arrival.ShieldItemTimer(seat));
 }
 
 void GameController::CallFunctionCantMove() {
@@ -140,4 +160,5 @@ void GameController::ResetTotalPoints() {
   enemy1Killed = enemy2Killed = enemy3Killed = enemy4Killed = 0;
   enemy1killedScore = enemy2killedScore = enemy3killedScore = enemy4killedScore = 0;
   totalEnemyKilled = 0;
+  players.two.ResetKills();
 }

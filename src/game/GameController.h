@@ -18,6 +18,7 @@
 #include "game/LevelEnd.h"
 #include "game/LevelFurniture.h"
 #include "game/PlayerArrival.h"
+#include "game/Players.h"
 
 namespace eg {
 class Animator;
@@ -109,6 +110,8 @@ class GameController : public eg::Behaviour {
   /// The player wants vibration; taken from the stored setting at Start, set by the settings
   /// panel.
   bool isVibrateOn = true;
+  /// Who plays: player 1's seat is the fields above; player 2's, once they join, its own.
+  Players players{*this};
 
   void Awake() override;
   /// Asks for 60 frames a second and takes the vibration switch from the stored setting.
@@ -135,19 +138,25 @@ class GameController : public eg::Behaviour {
 
   // The player tank.
   /// Places the tank, not yet controllable nor hittable, with its appearance effect; shows
-  /// the lives.
+  /// the lives. With two players in, player 2's tank too.
   void InitPlayerEffect();
   /// Makes the tank controllable one second of scaled time later (InitPlayer, as a delayed
-  /// call by name).
+  /// call by name); player 2's too (InitPlayer2) when it was placed.
   void WaitForInitPlayer();
   /// Enables the tank, fades in the body of the stored bullet level (another level changes
   /// no body) and starts the spawn shield. Does nothing when the tank is gone.
   void InitPlayer();
+  /// One seat's arrival alone: placed now, controllable a second later.
+  void BringIn(PlayerSeat& seat);
+  /// Removes every player tank on the field at the end of the step.
+  void DestroyPlayerTanks();
   /// The shield power-up: shieldTime seconds of protection. The routine belongs to this
   /// controller and stops with its object.
   eg::Routine ShieldItemTimer();
   /// Starts ShieldItemTimer; the caller has shown the shield visual and set isAlreadyShield.
   void CallFunctionShieldItemTimer();
+  /// The same for a seat's own shield.
+  void CallFunctionShieldItemTimer(PlayerSeat& seat);
   /// Ends the freeze 8 seconds of scaled time from now; nothing cancels it.
   void CallFunctionCantMove();
   /// Recentres the joystick and clears the player tank's four direction flags; skips either

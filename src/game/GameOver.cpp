@@ -26,7 +26,7 @@ void GameOver::CheckGameOver() {
   eg::Scene& scene = gc_.scene();
   UIController* ui = UIController::instance;
   if (ui) ui->CheckItemsLeft();
-  scene.Destroy(gc_.clonePlayer.Get());
+  gc_.DestroyPlayerTanks();
   gc_.isProtected = false;
   gc_.ResetEnemyCount();
   gc_.StartCoroutine(GameOverEffect());

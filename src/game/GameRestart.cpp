@@ -24,5 +24,6 @@ void GameRestart::RestartGame() {
     if (lc) screens::WriteInt(ui->levelText, lc->level);
   }
   gc_.ResetTotalPoints();
+  gc_.players.NewGame();
   if (ui) ui->ChangingScreenAnmRestart();
 }

@@ -62,7 +62,7 @@ void LevelEnd::CheckEndLevel() {
   ui->ChangingTextNextLevel();
   gc_.StartCoroutine(waitForEnableButtonInEndLevelLow());
   gc_.TotalScore();
-  scene.Destroy(gc_.clonePlayer.Get());
+  gc_.DestroyPlayerTanks();
   gc_.isProtected = false;
   if (TarnSDK* sdk = TarnSDK::instance) {
     sdk->ReportScore("HighScore", GameData::GetHighScore());

@@ -1,6 +1,6 @@
 #pragma once
-// Brings the player tank onto the field: placed inert beside its appearance effect, then a
-// second later controllable with the body of the stored bullet level and the spawn shield.
+// Brings a player tank onto the field: placed inert beside its appearance effect, then a
+// second later controllable with the body of its seat's bullet level and the spawn shield.
 // The shield power-up's timer lives here too, since it shares the shield visual. Part of
 // GameController, which documents each call; its routines belong to the controller.
 
@@ -10,22 +10,23 @@ namespace eg {
 class GameObject;
 }
 class GameController;
+class PlayerSeat;
 
 class PlayerArrival {
  public:
   explicit PlayerArrival(GameController& gc) : gc_(gc) {}
 
-  void InitPlayerEffect();
-  void InitPlayer();
-  eg::Routine ShieldItemTimer();
+  void InitPlayerEffect(PlayerSeat& seat);
+  void InitPlayer(PlayerSeat& seat);
+  eg::Routine ShieldItemTimer(PlayerSeat& seat);
 
  private:
-  /// The spawn shield: isShield for shieldTime seconds, then the shield visual off.
-  eg::Routine Shield();
-  /// Child `index` of the player tank, or nullptr when the tank or the child is missing.
-  [[nodiscard]] eg::GameObject* PlayerChild(int index) const;
+  /// The spawn shield: the seat's shield for shieldTime seconds, then the shield visual off.
+  eg::Routine Shield(PlayerSeat& seat);
+  /// Child `index` of the seat's tank, or nullptr when the tank or the child is missing.
+  [[nodiscard]] static eg::GameObject* PlayerChild(PlayerSeat& seat, int index);
   /// Enables or disables the tank's controller and box collider.
-  void SetPlayerControllable(bool on) const;
+  static void SetPlayerControllable(PlayerSeat& seat, bool on);
 
   GameController& gc_;
 };

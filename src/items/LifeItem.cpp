@@ -6,7 +6,6 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "game/GameController.h"
-#include "screens/UIController.h"
 #include "services/AudioController.h"
 
 void LifeItem::PickUp(GameController& gc) {
@@ -15,10 +14,9 @@ void LifeItem::PickUp(GameController& gc) {
   AddPickUpPoints(gc);
   CreateFlash(gc, lifeEffect);
   CreateHere(lifeEffect2);
-  if (eg::GameObject* lifeImage = scene().Find("Player_Life_Image"))
+  PlayerSeat& seat = taker();
+  if (eg::GameObject* lifeImage = seat.lifeImage())
     if (auto* anim = lifeImage->GetComponent<eg::Animator>()) anim->SetTrigger("life");
-  ++gc.playerLifeCount;
-  if (UIController::instance)
-    if (eg::Text* text = UIController::instance->playerLifeText.Get())
-      text->text = std::to_string(gc.playerLifeCount);
+  ++seat.lives();
+  if (eg::Text* text = seat.livesText()) text->text = std::to_string(seat.lives());
 }

@@ -18,7 +18,13 @@ void PowerUpItem::OnTriggerEnter2D(eg::Collider2D& other) {
     eg::Log(gameObject().name + ": no game controller; the pick-up is ignored");
     return;
   }
+  taker_ = &gc->players.SeatOf(other.gameObject());
+  SeatTrace scope(scene().trace, *taker_);
   PickUp(*gc);
+}
+
+PlayerSeat& PowerUpItem::taker() const {
+  return taker_ ? *taker_ : GameController::instance->players.one;
 }
 
 eg::Routine PowerUpItem::WaitForWarning() {
@@ -39,7 +45,8 @@ eg::Routine PowerUpItem::WaitForDestroy() {
 
 void PowerUpItem::AddPickUpPoints(GameController& gc) {
   gc.score += kPickUpPoints;
-  if (eg::GameObject* tank = gc.clonePlayer.Get())
+  gc.players.Credit(taker(), kPickUpPoints);
+  if (eg::GameObject* tank = taker().tank().Get())
     scene().Instantiate(gc.points[3], tank->transform().position() + kPopupOffset,
                         eg::Rotation::identity());
 }

@@ -17,6 +17,7 @@ class Animator;
 class Collider2D;
 }  // namespace eg
 class GameController;
+class PlayerSeat;
 
 class PowerUpItem : public eg::Behaviour {
  public:
@@ -31,9 +32,9 @@ class PowerUpItem : public eg::Behaviour {
 
   /// Starts the life cycle when the crate first becomes active.
   void Start() override;
-  /// Only the player's tank (tag "Player") picks the crate up; without a game controller the
-  /// touch is logged and ignored. A crate that hides itself has its collider off, so it is
-  /// picked up once.
+  /// Only a player's tank (tag "Player") picks the crate up, for its own seat; without a game
+  /// controller the touch is logged and ignored. A crate that hides itself has its collider
+  /// off, so it is picked up once.
   void OnTriggerEnter2D(eg::Collider2D& other) final;
 
   /// The life cycle: waits kLyingSeconds, fires "End" on the end-time animation, then starts
@@ -45,14 +46,16 @@ class PowerUpItem : public eg::Behaviour {
  protected:
   /// The crate's end-time animation: the field each power-up names its own way.
   [[nodiscard]] virtual eg::Animator* EndTime() const = 0;
-  /// The power-up's own pick-up; the game controller exists.
+  /// The power-up's own pick-up; the game controller exists and taker() is set.
   virtual void PickUp(GameController& gc) = 0;
+  /// The seat of the tank that took the crate; player 1's before any pick-up.
+  [[nodiscard]] PlayerSeat& taker() const;
   /// Work the crate runs after a pick-up that its removal must wait for.
   [[nodiscard]] virtual bool Busy() const { return false; }
 
   // Steps of a pick-up.
-  /// Adds kPickUpPoints to the score and shows points[3] over the player tank (no popup
-  /// while the tank is gone).
+  /// Adds kPickUpPoints to the score, credited to the taker, and shows points[3] over the
+  /// taker's tank (no popup while the tank is gone).
   void AddPickUpPoints(GameController& gc);
   /// A copy of `effect` at the crate's pose, under the player placement point (without
   /// parent when the game controller has none). Null when the template is unknown; the
@@ -65,4 +68,7 @@ class PowerUpItem : public eg::Behaviour {
   /// Removes the crate at the end of this step, with its routines: work that must outlive
   /// the pick-up hides the crate instead and reports Busy.
   void DestroyItem();
+
+ private:
+  PlayerSeat* taker_ = nullptr;
 };

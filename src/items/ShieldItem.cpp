@@ -11,11 +11,12 @@ void ShieldItem::PickUp(GameController& gc) {
   AddPickUpPoints(gc);
   Hide();
   CreateFlash(gc, shieldEffect);
-  if (gc.isAlreadyShield) return;
+  PlayerSeat& seat = taker();
+  if (seat.alreadyShield()) return;
   // The timer switches the shield visual off again.
-  if (eg::GameObject* tank = gc.clonePlayer.Get())
+  if (eg::GameObject* tank = seat.tank().Get())
     if (eg::Transform* visual = tank->transform().GetChild(PlayerTankLayout::kShield))
       visual->gameObject().SetActive(true);
-  gc.CallFunctionShieldItemTimer();
-  gc.isAlreadyShield = true;
+  gc.CallFunctionShieldItemTimer(seat);
+  seat.alreadyShield() = true;
 }

@@ -7,7 +7,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
 #include "game/GameController.h"
-#include "game/GameData.h"
+#include "game/PlayerSeat.h"
 #include "services/AudioController.h"
 
 namespace {
@@ -37,21 +37,22 @@ void UpgradeItem::PickUp(GameController& gc) {
   AudioController::Play("collect");
   AddPickUpPoints(gc);
   CreateFlash(gc, upgradeEffect);
-  if (eg::GameObject* tank = gc.clonePlayer.Get()) {
+  PlayerSeat& seat = taker();
+  if (eg::GameObject* tank = seat.tank().Get()) {
     eg::Transform& at = tank->transform();
     scene().Instantiate(upgradeEffect2, at.position(), transform().rotation(), &at);
     scene().Instantiate(upgradeEffect3, at.position(), eg::Rotation::Euler(-90, 0, 0));
   }
-  if (GameData::GetLevelBullet() <= kMaxLevel - 1) GameData::PlusLevelBullet(1);
-  ShowBody(gc, GameData::GetLevelBullet());
+  if (seat.bulletLevel() <= kMaxLevel - 1) seat.RaiseBulletLevel();
+  ShowBody(seat, seat.bulletLevel());
   DestroyItem();
 }
 
-void UpgradeItem::ShowBody(const GameController& gc, int level) {
+void UpgradeItem::ShowBody(PlayerSeat& seat, int level) {
   for (const LevelBody& body : kBodies) {
     if (body.level != level) continue;
     AudioController::Play(body.sound);
-    eg::GameObject* tank = gc.clonePlayer.Get();
+    eg::GameObject* tank = seat.tank().Get();
     for (int other = 1; other <= kMaxLevel; ++other)
       if (other != level)
         if (eg::GameObject* child = ChildOf(tank, PlayerTankLayout::BodyChild(other)))

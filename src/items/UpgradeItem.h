@@ -23,5 +23,5 @@ class UpgradeItem : public PowerUpItem {
 
  private:
   /// Shows the body of bullet level 2 or 3 with its sound and log line.
-  void ShowBody(const GameController& gc, int level);
+  void ShowBody(PlayerSeat& seat, int level);
 };

@@ -57,7 +57,8 @@ void HomeReturn::ButtonHome() {
     gc->orderBG = 0;
     gc->countLevel = 0;
     gc->score = 0;
-    scene.Destroy(gc->clonePlayer.Get());
+    gc->DestroyPlayerTanks();
+    gc->players.Leave();
     gc->DestroyOldBG();
     gc->DestroyBaseProtector();
     gc->DestroyWallSide();

@@ -178,7 +178,7 @@ void LevelTransitions::CheckItemsLeft() {
   scene.Destroy(freezeOverlay);
   if (GameController* gc = GameController::instance) {
     gc->cantMove = false;
-    scene.Destroy(gc->clonePlayer.Get());
+    gc->DestroyPlayerTanks();
   }
   ui_.CancelInvoke("CallFunctionInitPlayer");
   eg::UIElementManager::Of(scene).HideUIElement("WarningUI");

@@ -73,6 +73,9 @@ TEST(InputScript, AFaultyLineIsNamedByItsNumber) {
       {"{\"at\": 1, \"joystick\": [1.5, 0]}", "in [-1, 1]"},
       {"{\"at\": 1, \"joystick\": [0, 0], \"down\": true}", "unexpected field \"down\""},
       {"{\"at\": 1, \"click\": \"btnStart\", \"dwon\": true}", "unexpected field \"dwon\""},
+      {"{\"at\": 1, \"click\": \"btnStart\", \"player\": 2}", "unexpected field \"player\""},
+      {"{\"at\": 1, \"key\": \"Up\", \"down\": true, \"player\": 3}", "must be 1 or 2"},
+      {"{\"at\": 1, \"key\": \"W\", \"down\": true, \"player\": 2}", "player 2 has no key"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line.substr(0, 80));
@@ -107,6 +110,21 @@ TEST(InputScript, OnlyABoundedRegularFileIsRead) {
   const auto small = dir.path() / "small.jsonl";
   std::ofstream(small) << "{\"at\": 1, \"click\": \"btnStart\"}\n";
   EXPECT_EQ(JsonLinesFile::Read(small).value(), "{\"at\": 1, \"click\": \"btnStart\"}\n");
+}
+
+TEST(InputScript, PlayerTwoLinesNameTheSecondSetOfKeys) {
+  const auto script = ReadInputScript(
+      "{\"at\": 1, \"key\": \"Up\", \"down\": true, \"player\": 2}\n"
+      "{\"at\": 1, \"key\": \"Enter\", \"down\": true, \"player\": 2}\n"
+      "{\"at\": 1, \"key\": \"Up\", \"down\": true, \"player\": 1}\n"
+      "{\"at\": 2, \"joystick\": [0.2, -1], \"player\": 2}");
+  ASSERT_TRUE(script.ok()) << script.error();
+  const auto& in = script.value();
+  ASSERT_EQ(in.size(), 4u);
+  EXPECT_EQ(in[0].key, eg::Key::SecondUp);
+  EXPECT_EQ(in[1].key, eg::Key::SecondFire);
+  EXPECT_EQ(in[2].key, eg::Key::UpArrow);
+  EXPECT_EQ(in[3].player, 2);
 }
 
 }  // namespace

@@ -165,6 +165,9 @@ void SdlInput::HandleKey(int scancode, bool down, eg::Input& input) {
     case SDL_SCANCODE_KP_ENTER:
       source = kEnter;
       break;
+    case SDL_SCANCODE_RCTRL:
+      source = kRightCtrl;
+      break;
     default:
       return;
   }
@@ -296,6 +299,12 @@ void SdlInput::Apply(eg::Input& input) const {
   input.SetKey(Key::Escape, held_[kEscape] || held_[kPadStart]);
   input.SetKey(Key::F11, held_[kF11]);
   input.SetKey(Key::Enter, held_[kEnter]);
+  // The second player's set: the arrows without W A S D, fire on Enter or Right Ctrl.
+  input.SetKey(Key::SecondUp, held_[kArrowUp]);
+  input.SetKey(Key::SecondDown, held_[kArrowDown]);
+  input.SetKey(Key::SecondLeft, held_[kArrowLeft]);
+  input.SetKey(Key::SecondRight, held_[kArrowRight]);
+  input.SetKey(Key::SecondFire, held_[kEnter] || held_[kRightCtrl]);
 
   eg::Input::Gamepad& pad = input.gamepad;
   pad.stick = stick;

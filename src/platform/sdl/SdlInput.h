@@ -4,8 +4,9 @@
 // Besides the keys and the gamepad state as they are, the game's controls are folded into the
 // keys the game reads: the arrows are also held by W A S D, the D-pad and the left stick (past
 // its dead zone, along its stronger axis); Space also by J and the gamepad's A; Escape also by
-// Start. The mouse's left button is the primary pointer while no finger is down; with touch,
-// the first finger is. Positions are drawable pixels with the origin at the bottom-left.
+// Start. The second player's keys are the arrows alone, and Enter or Right Ctrl to fire. The
+// mouse's left button is the primary pointer while no finger is down; with touch, the first finger
+// is. Positions are drawable pixels with the origin at the bottom-left.
 
 #include <array>
 #include <cstdint>
@@ -60,6 +61,7 @@ class SdlInput {
     kEscape,
     kF11,
     kEnter,
+    kRightCtrl,
     kPadA,
     kPadStart,
     kPadUp,
