@@ -26,6 +26,8 @@ namespace {
 constexpr float kFieldEdge = 5.2f;
 // Off-screen, from the centre of the panel's area, until the level select brings them in.
 constexpr float kPanelOut = 880;
+// The smallest HUD text: 20 px at 800 x 600, whose capitals stand 14 px high.
+constexpr float kLabelSize = 36;
 
 struct Side {
   eg::GameObject* area;
@@ -71,22 +73,23 @@ Side BuildSide(UiBuilder& ui, eg::GameObject& parent, UIController& c, bool left
 
 void BuildLeftControls(UiBuilder& ui, eg::GameObject& controls, UIController& c,
                        GameController& gc) {
-  ui.Label(controls, "StageLabel", "STAGE", {0, 270}, 30, kGold);
-  c.levelText = ui.Label(controls, "LevelText", "1", {0, 225}, 44);
-  eg::Image& life = ui.Picture(controls, "Player_Life_Image", "icon_tank", {-40, 140}, {64, 64});
+  // One column, labels at kLabelSize: see HudControls::kDesignWidth.
+  ui.Label(controls, "StageLabel", "STAGE", {0, 272}, kLabelSize, kGold);
+  c.levelText = ui.Label(controls, "LevelText", "1", {0, 226}, 44);
+  eg::Image& life = ui.Picture(controls, "Player_Life_Image", "icon_tank", {-38, 164}, {48, 48});
   auto& pulse = life.gameObject().AddComponent<eg::Animator>();
   auto clip = std::make_shared<eg::AnimationClip>("life", 0.4f);
   clip->AddScale({{0, {1, 1, 1}}, {0.15f, {1.5f, 1.5f, 1}}, {0.4f, {1, 1, 1}}});
   pulse.AddClip(clip);
-  c.playerLifeText = ui.Label(controls, "PlayerLifeText", "3", {40, 140}, 44);
-  ui.Label(controls, "ScoreLabel", "SCORE", {0, 65}, 30, kGold);
-  eg::Text& score = ui.Label(controls, "ScoreText", "0", {0, 20}, 40);
+  c.playerLifeText = ui.Label(controls, "PlayerLifeText", "3", {36, 164}, 44);
+  ui.Label(controls, "ScoreLabel", "SCORE", {0, 102}, kLabelSize, kGold);
+  eg::Text& score = ui.Label(controls, "ScoreText", "0", {0, 58}, 40);
   score.gameObject().AddComponent<ScoreView>().label = score;
 
-  eg::GameObject& stick = ui.Rect(controls, "Joystick", {0.5f, 0.5f}, {0, -170}, {230, 230});
+  eg::GameObject& stick = ui.Rect(controls, "Joystick", {0.5f, 0.5f}, {0, -200}, {150, 150});
   auto& base = stick.AddComponent<eg::Image>("joystick_base");
   base.color.a = 0.5f;
-  eg::Image& handle = ui.Picture(stick, "Handle", "joystick_handle", {0, 0}, {110, 110});
+  eg::Image& handle = ui.Picture(stick, "Handle", "joystick_handle", {0, 0}, {72, 72});
   handle.color.a = 0.5f;
   auto& joystick = stick.AddComponent<eg::Joystick>();
   joystick.handle = handle.gameObject().GetComponent<eg::RectTransform>();
@@ -97,18 +100,18 @@ void BuildLeftControls(UiBuilder& ui, eg::GameObject& controls, UIController& c,
 }
 
 void BuildRightControls(UiBuilder& ui, eg::GameObject& controls, UIController& c) {
-  c.btnPause = ui.Press(controls, "BtnPause", "ui_button_square", "icon_pause", {0, 250}, {80, 80});
+  c.btnPause = ui.Press(controls, "BtnPause", "ui_button_square", "icon_pause", {0, 262}, {80, 80});
   c.btnPause->AddListener(Handler(&UIController::ButtonPause));
-  ui.Label(controls, "EnemiesLabel", "ENEMIES", {0, 175}, 26, kGold);
+  ui.Label(controls, "EnemiesLabel", "ENEMY", {0, 190}, kLabelSize, kGold);
   eg::Ref<eg::Text>* counts[] = {&c.enemy1CountText, &c.enemy2CountText, &c.enemy3CountText,
                                  &c.enemy4CountText};
   for (int kind = 1; kind <= 4; ++kind) {
-    const float y = 125 - 58.0f * static_cast<float>(kind - 1);
+    const float y = 136 - 52.0f * static_cast<float>(kind - 1);
     const std::string k = std::to_string(kind);
-    ui.Picture(controls, "EnemyIcon" + k, "enemy_" + k + "_0", {-50, y}, {52, 52});
-    *counts[kind - 1] = ui.Label(controls, "Enemy" + k + "CountText", "0", {50, y}, 36);
+    ui.Picture(controls, "EnemyIcon" + k, "enemy_" + k + "_0", {-38, y}, {44, 44});
+    *counts[kind - 1] = ui.Label(controls, "Enemy" + k + "CountText", "0", {38, y}, kLabelSize);
   }
-  eg::GameObject& fire = ui.Rect(controls, "FireButton", {0.5f, 0.5f}, {0, -190}, {180, 180});
+  eg::GameObject& fire = ui.Rect(controls, "FireButton", {0.5f, 0.5f}, {0, -200}, {140, 140});
   auto& fireImage = fire.AddComponent<eg::Image>("fire_button");
   auto& fireButton = fire.AddComponent<eg::Button>();
   fireButton.targetGraphic = fireImage;

@@ -115,8 +115,10 @@ void AddScreens(eg::Scene& scene, GameController& gc) {
   controller.listFireWorks = {eg::Template{"FireWork_0"}, eg::Template{"FireWork_1"}};
   if (auto* lc = scene.FindObjectOfType<LevelController>()) RegisterLevelButtons(scene, *lc);
 
-  BuildTitle(ui, canvas, controller);
+  // The HUD lies under the title and level select: the side panels come in under the level
+  // select's backdrop, which fills the screen, and show once it gives way to the battle.
   BuildHud(ui, canvas, controller, gc);
+  BuildTitle(ui, canvas, controller);
   BuildBanners(ui, canvas, controller);
   BuildTally(ui, canvas, controller);
   BuildCurtains(ui, canvas, controller);

@@ -1,5 +1,5 @@
 #pragma once
-// The screen canvas: the title and level select, the battle HUD and its control panels, the
+// The screen canvas: the battle HUD and its control panels, the title and level select, the
 // warnings, the game-over banner, the score tally, the curtains, the pause and settings panel,
 // the tutorial and the blocking layer, all wired into the screen controller. Back to front in
 // that order.

@@ -22,6 +22,9 @@
 namespace content {
 namespace {
 
+// The level buttons, in canvas units; the page of nine fills the middle of the screen.
+constexpr float kLevelButtonSize = 120;
+
 void BuildIntro(UiBuilder& ui, eg::GameObject& start) {
   // A black veil that lifts off the title, and a blast behind the logo.
   eg::Image& veil = ui.Shade(start, "Black_Background", {0, 0, 0, 1}, false);
@@ -80,19 +83,19 @@ void BuildTitleButtons(UiBuilder& ui, eg::GameObject& start, UIController& c) {
 
 void BuildLevelSelect(UiBuilder& ui, eg::GameObject& start, UIController& c) {
   c.levelChoosingText = ui.Label(start, "LevelChoosingText", "SELECT STAGE", {0, 400}, 44, kGold);
-  eg::GameObject& panel = ui.Rect(start, "LevelChoosingPanel", {0.5f, 0.5f}, {0, -600}, {330, 330});
-  panel.AddComponent<LevelPanelLayout>();
+  eg::GameObject& panel = ui.Rect(start, "LevelChoosingPanel", {0.5f, 0.5f}, {0, -600}, {408, 408});
+  panel.AddComponent<LevelPanelLayout>().spacing = {kLevelButtonSize + 16, kLevelButtonSize + 16};
   c.levelChoosingPanel = panel;
 
   eg::GameObject& pages = ui.Stretch(start, "LRcontroller");
   c.LRcontroller = pages;
   eg::Button& previous = ui.Press(pages, "BtnInitPreLevels", "ui_button_square", "icon_arrow_left",
-                                  {-260, -15}, {88, 88});
+                                  {-340, -15}, {104, 104});
   previous.AddListener(Handler(&UIController::InitPreviousLevelsPanel));
   previous.gameObject().SetActive(false);
   c.btnInitPreLevels = previous.gameObject();
   eg::Button& next = ui.Press(pages, "BtnInitNexLevels", "ui_button_square", "icon_arrow_right",
-                              {260, -15}, {88, 88});
+                              {340, -15}, {104, 104});
   next.AddListener(Handler(&UIController::InitNextLevelsPanel));
   // Faded in as the level select comes in.
   next.gameObject().GetComponent<eg::Image>()->color.a = 0;
@@ -101,7 +104,7 @@ void BuildLevelSelect(UiBuilder& ui, eg::GameObject& start, UIController& c) {
   c.btnInitNexLevels = next.gameObject();
   pages.SetActive(false);
 
-  c.btnBackToMenu = ui.Captioned(start, "BtnBackToMenu", "BACK", {0, -456}, {200, 50});
+  c.btnBackToMenu = ui.Captioned(start, "BtnBackToMenu", "BACK", {0, -456}, {240, 50});
   c.btnBackToMenu->AddListener(Handler(&UIController::ButtonBackToMainMenu));
 }
 
@@ -125,7 +128,7 @@ void RegisterLevelButtons(eg::Scene& scene, LevelController& lc) {
     scene.templates.Register(name, [level](eg::GameObject& root) {
       root.tag = "LevelPanel";
       auto& rect = root.AddComponent<eg::RectTransform>();
-      rect.SetSizeDelta({96, 96});
+      rect.SetSizeDelta({kLevelButtonSize, kLevelButtonSize});
       auto& image = root.AddComponent<eg::Image>("ui_button_level");
       auto& button = root.AddComponent<eg::Button>();
       button.targetGraphic = image;
@@ -135,10 +138,11 @@ void RegisterLevelButtons(eg::Scene& scene, LevelController& lc) {
         if (ref) ref->ClickThisLevel();
       });
       UiBuilder ui(root.scene());
-      ui.Label(root, "Label", std::to_string(level), {0, 4}, 36)
+      ui.Label(root, "Label", std::to_string(level), {0, 5}, 44)
           .rectTransform()
-          ->SetSizeDelta({96, 50});
-      ui.Picture(root, "Lock", "ui_button_level_locked", {0, 0}, {96, 96});
+          ->SetSizeDelta({kLevelButtonSize, 62});
+      ui.Picture(root, "Lock", "ui_button_level_locked", {0, 0},
+                 {kLevelButtonSize, kLevelButtonSize});
     });
     LevelButtonTemplate look;
     look.recipe = {name};

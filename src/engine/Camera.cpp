@@ -10,7 +10,7 @@ Camera* Camera::main() {
 }
 
 float Camera::aspect() const {
-  return scene().screen.aspect();
+  return scene().screen.layoutAspect();
 }
 
 Vector2 Camera::viewSize() const {
@@ -18,9 +18,9 @@ Vector2 Camera::viewSize() const {
 }
 
 float Camera::PixelsPerUnit() const {
-  // The view is exactly the screen's height tall; a size of 0 would divide by zero.
+  // The view is exactly the laid-out height tall; a size of 0 would divide by zero.
   const float size = orthographicSize > 0 ? orthographicSize : 1e-6f;
-  return static_cast<float>(scene().screen.height) / (2 * size);
+  return scene().screen.layoutHeight() / (2 * size);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -18,17 +18,17 @@ class Camera : public Component {
   /// The first active camera of the current scene, or nullptr.
   [[nodiscard]] static Camera* main();
 
-  /// Width over height of the scene's screen.
+  /// Width over height of the view: the scene's screen's laid-out shape (see Screen), which
+  /// the canvas covers exactly.
   [[nodiscard]] float aspect() const;
-  /// Visible world size: (2 × size × aspect, 2 × size).
+  /// The view's world size: (2 × size × aspect, 2 × size).
   [[nodiscard]] Vector2 viewSize() const;
+  /// Screen pixels per world unit: the laid-out height over 2 × size.
+  [[nodiscard]] float PixelsPerUnit() const;
   /// Pixels; z is the point's depth in front of the camera (world z − camera z).
   [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
   /// The inverse: z of `screen` is the depth in front of the camera.
   [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
-
- private:
-  [[nodiscard]] float PixelsPerUnit() const;
 };
 
 }  // namespace eg

@@ -31,11 +31,11 @@ void Collect(const Transform& t, std::vector<Graphic*>& out) {
 }  // namespace
 
 float Canvas::ScaleFactor(const Screen& screen) {
-  return static_cast<float>(std::max(screen.height, 1)) / kReferenceHeight;
+  return std::max(screen.layoutHeight(), 1.0f) / kReferenceHeight;
 }
 
 Vector2 Canvas::SizeFor(const Screen& screen) {
-  return {kReferenceHeight * screen.aspect(), kReferenceHeight};
+  return {kReferenceHeight * screen.layoutAspect(), kReferenceHeight};
 }
 
 Vector2 Canvas::CanvasToScreen(const Screen& screen, Vector2 p) {

@@ -1,7 +1,9 @@
 #pragma once
 // The root of a UI tree. Its space is the canvas space: 1280 × 720 reference units scaled with
 // the screen to match its height, so the canvas is always 720 units high and 720 × aspect wide,
-// with the origin at the screen's centre. One canvas unit is screen height / 720 pixels.
+// with the origin at the screen's centre. One canvas unit is screen height / 720 pixels. A
+// screen narrower than Screen::kMinLayoutAspect (a portrait window) gets the canvas of that
+// shape, as wide as the screen, between bars above and below: every screen stays whole.
 //
 // The canvas drives its own RectTransform (size = the canvas size, pivot at the centre) and
 // its Transform's scale (world units per canvas unit, so the canvas exactly covers the main
@@ -25,9 +27,9 @@ class Canvas : public Behaviour {
   /// Canvases with a higher order draw on top and take the pointer first.
   int sortingOrder = 0;
 
-  /// Pixels per canvas unit: screen height / 720.
+  /// Pixels per canvas unit: the laid-out height / 720.
   [[nodiscard]] static float ScaleFactor(const Screen& screen);
-  /// (720 × aspect, 720).
+  /// (720 × the laid-out aspect, 720).
   [[nodiscard]] static Vector2 SizeFor(const Screen& screen);
   /// Canvas units (origin at the centre) to screen pixels (origin at the bottom-left).
   [[nodiscard]] static Vector2 CanvasToScreen(const Screen& screen, Vector2 canvasPoint);

@@ -12,8 +12,9 @@ class UIController;
 class HudControls {
  public:
   /// The width and height, in canvas units, a side panel's controls are laid out for; they are
-  /// scaled to fit the panel's area (down on narrow screens, up a little on wide ones).
-  static constexpr float kDesignWidth = 260;
+  /// scaled to fit the panel's area (down on narrow screens, up a little on wide ones). A
+  /// narrow column, so that on a 4:3 screen the texts still stand 14 px high at 800 × 600.
+  static constexpr float kDesignWidth = 160;
   static constexpr float kDesignHeight = 620;
 
   explicit HudControls(UIController& ui) : ui_(ui) {}

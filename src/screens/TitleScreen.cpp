@@ -1,7 +1,10 @@
 #include "screens/TitleScreen.h"
 
+#include <algorithm>
+
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
@@ -15,6 +18,14 @@ using screens::ObjectOf;
 namespace {
 
 constexpr eg::Color kDarkWhite{0.4f, 0.4f, 0.4f, 1};
+
+/// A place beside the screen for a title button leaving it: `x` on a 16:9 canvas, as much
+/// further out as a wider canvas reaches, so the level select never shows it.
+float Aside(const eg::Scene& scene, float x) {
+  const float extra = std::max(
+      0.0f, (eg::Canvas::SizeFor(scene.screen).x - eg::Canvas::kReferenceResolution.x) / 2);
+  return x < 0 ? x - extra : x + extra;
+}
 
 /// Moves a title button to its place on Y and grows it to full size.
 void ComeIn(eg::Button* button, float y, float scaleSeconds) {
@@ -88,7 +99,9 @@ void TitleScreen::SkipToLevelSelect() {
     eg::Button* button;
     float x, y;
   };
-  for (Final f : {Final{ui_.btnStart.Get(), -850, -74}, Final{ui_.btnSetting.Get(), 850, -190},
+  const eg::Scene& scene = ui_.scene();
+  for (Final f : {Final{ui_.btnStart.Get(), Aside(scene, -850), -74},
+                  Final{ui_.btnSetting.Get(), Aside(scene, 850), -190},
                   Final{ui_.btnTutorial.Get(), 0, -400}}) {
     if (!f.button) continue;
     f.button->transform().SetLocalScale({1, 1, 1});
@@ -105,8 +118,8 @@ eg::Routine TitleScreen::watiForAnmAfterClickStart() {
   co_await eg::Wait(0.27f);
   if (ui_.startBG) eg::Tween::Tint(*ui_.startBG, kDarkWhite, 0.3f);
   screens::MoveLocalY(ui_.logoGame.Get(), 600, 0.5f);
-  screens::MoveLocalX(ObjectOf(ui_.btnStart.Get()), -850, 0.4f);
-  screens::MoveLocalX(ObjectOf(ui_.btnSetting.Get()), 850, 0.4f);
+  screens::MoveLocalX(ObjectOf(ui_.btnStart.Get()), Aside(ui_.scene(), -850), 0.4f);
+  screens::MoveLocalX(ObjectOf(ui_.btnSetting.Get()), Aside(ui_.scene(), 850), 0.4f);
   screens::MoveLocalY(ObjectOf(ui_.btnTutorial.Get()), -400, 0.4f);
   screens::FadeImage(ui_.btnRate.Get(), 0, 0.5f);
   screens::FadeImage(ui_.btnLeaderBoard.Get(), 0, 0.5f);

@@ -106,6 +106,17 @@ class FlowRun {
   }
 };
 
+struct Freer {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, Freer>;
+
+Surface Load(const std::filesystem::path& png) {
+  Surface raw(IMG_Load(png.string().c_str()));
+  if (!raw) return nullptr;
+  return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
 // Pictures of the screens: kept in $EG_SCREEN_SHOTS when it is set, else thrown away.
 class Pictures {
  public:
@@ -115,6 +126,15 @@ class Pictures {
     else
       folder_ = temp_.path();
     std::filesystem::create_directories(folder_);
+  }
+
+  // The screen as it is, saved as "<label>-<W>x<H>.png".
+  Surface Shot(eg::Scene& scene, const std::string& label) {
+    const eg::Screen size = scene.screen;
+    const auto file = folder_ / (label + "-" + std::to_string(size.width) + "x" +
+                                 std::to_string(size.height) + ".png");
+    if (!SaveSceneScreenshot(scene, file, size.width, size.height)) return nullptr;
+    return Load(file);
   }
 
   // Whether each widget shows on the screen as it is: drawn without the widget, the pixels in its
@@ -149,17 +169,6 @@ class Pictures {
   }
 
  private:
-  struct Freer {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-  };
-  using Surface = std::unique_ptr<SDL_Surface, Freer>;
-
-  static Surface Load(const std::filesystem::path& png) {
-    Surface raw(IMG_Load(png.string().c_str()));
-    if (!raw) return nullptr;
-    return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-
   // The share of a grid of points inside `r` (screen pixels, y up) where two pictures differ.
   static double ChangedShare(SDL_Surface& a, SDL_Surface& b, eg::Rect r, eg::Screen size) {
     constexpr int kGrid = 7;
@@ -236,6 +245,70 @@ TEST_P(ScreenFlowByClicks, TitleToLevelSelectToBattleToPauseAndBack) {
   pictures.ExpectShown(scene, "title-again", {"btnStart", "btnSetting", "btnTutorial"});
   EXPECT_EQ(run.Missed(), 0);
 }
+
+// How many columns from one side of a picture inward are black from top to bottom.
+int BlackColumns(const SDL_Surface& shot, bool fromLeft) {
+  auto black = [&](int x) {
+    for (int y = 0; y < shot.h; ++y) {
+      const auto* p = static_cast<const uint8_t*>(shot.pixels) + y * shot.pitch + x * 4;
+      if (p[0] > 12 || p[1] > 12 || p[2] > 12) return false;
+    }
+    return true;
+  };
+  int n = 0;
+  while (n < shot.w && black(fromLeft ? n : shot.w - 1 - n)) ++n;
+  return n;
+}
+
+// A widget's rectangle lies on the screen, a pixel's rounding allowed.
+bool Whole(eg::Rect r, eg::Screen s) {
+  return r.x >= -1 && r.y >= -1 && r.xMax() <= static_cast<float>(s.width) + 1 &&
+         r.yMax() <= static_cast<float>(s.height) + 1;
+}
+
+class ScreenShapes : public testing::TestWithParam<eg::Screen> {};
+
+// From 4:3 to 20:9 the level select fills the screen as the title does; narrower screens
+// (a portrait window) show every screen whole between bars above and below.
+TEST_P(ScreenShapes, EveryScreenIsWholeAndTheLevelSelectReachesBothSides) {
+  FlowRun run(GetParam());
+  Pictures pictures;
+  eg::Scene& scene = run.scene;
+  const eg::Screen size = scene.screen;
+  auto rectOf = [&](const std::string& name) {
+    eg::GameObject* widget = FindWidget(scene, name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget ? widget->GetComponent<eg::RectTransform>()->ScreenRect() : eg::Rect{};
+  };
+
+  run.Wait(3.4);
+  const std::vector<std::string> title = {"logoGame", "btnStart", "btnSetting", "btnTutorial",
+                                          "btnLeaderBoard"};
+  for (const std::string& name : title) EXPECT_TRUE(Whole(rectOf(name), size)) << name;
+  for (const char* corner : {"btnLeaderBoard", "btnRate"})
+    for (const char* button : {"btnStart", "btnSetting", "btnTutorial"})
+      EXPECT_FALSE(rectOf(corner).Overlaps(rectOf(button))) << corner << " on " << button;
+
+  run.Click("btnStart");
+  ASSERT_TRUE(run.WaitFor([&] { return run.Settled("Start"); }, 4));
+  for (const char* name :
+       {"level:1", "level:9", "btnInitNexLevels", "btnBackToMenu", "levelChoosingText"})
+    EXPECT_TRUE(Whole(rectOf(name), size)) << name;
+  Surface shot = pictures.Shot(scene, "level-select");
+  ASSERT_TRUE(shot);
+  const int band = size.width / 50;  // 2 %
+  EXPECT_LE(BlackColumns(*shot, true), band);
+  EXPECT_LE(BlackColumns(*shot, false), band);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes,
+                         testing::Values(eg::Screen{1280, 720}, eg::Screen{2340, 1080},
+                                         eg::Screen{2400, 1080}, eg::Screen{1024, 768},
+                                         eg::Screen{800, 600}, eg::Screen{720, 1280}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFlowByClicks,
                          testing::Values(eg::Screen{1280, 720}, eg::Screen{2340, 1080}),

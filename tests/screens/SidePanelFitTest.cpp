@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "screens/HudControls.h"
 #include "screens/ScreenRig.h"
 
@@ -49,6 +50,27 @@ TEST(SidePanels, FillTheSpaceBesideTheFieldOnEveryScreenShape) {
     EXPECT_LE(controls.height, left.height + 0.5f) << shape;
     EXPECT_FLOAT_EQ(r.ui->upCurtain->GetComponent<eg::RectTransform>()->rect().width, c.curtain)
         << shape;
+  }
+}
+
+TEST(SidePanels, TheirTextsStand14PixelsHighDownTo800x600) {
+  // The game's font draws capitals 0.73 of its size high: 20 px text has 14 px capitals.
+  constexpr float kSmallestPixels = 20;
+  for (eg::Screen shape : {eg::Screen{800, 600}, eg::Screen{800, 1200}, eg::Screen{1280, 720}}) {
+    const std::string name = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    ScreenRig r({}, shape.width, shape.height);
+    r.OpenLevelSelect();
+    r.PlayFromSelect(1);
+    int texts = 0;
+    for (const eg::Ref<eg::GameObject>& panel : {r.ui->leftControll, r.ui->rightControll})
+      for (eg::Text* text : panel->GetComponentsInChildren<eg::Text>()) {
+        const auto* rect = text->rectTransform();
+        const float pixelsPerUnit = rect->ScreenRect().height / rect->rect().height;
+        EXPECT_GE(text->fontSize * pixelsPerUnit, kSmallestPixels - 0.5f)
+            << name << " " << text->gameObject().name;
+        ++texts;
+      }
+    EXPECT_GE(texts, 10) << name;
   }
 }
 

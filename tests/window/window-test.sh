@@ -69,7 +69,7 @@ until_traced '"kind":"input.click","widget":"BtnStart"' key Return
 until_traced '"kind":"input.click","widget":"LevelButton_1(Clone)"' key Return
 wait_for '"kind":"log","text":"LEVEL: 1"'
 # Battle: the mouse on the pause button (top of the right panel), Escape resumes.
-until_traced '"kind":"time.scale","value":0.0' click 1147 105
+until_traced '"kind":"time.scale","value":0.0' click 1147 56
 grep -q '"kind":"input.click","widget":"BtnPause"' "$trace"
 until_traced '"kind":"time.scale","value":1.0' key Escape
 grep -q '"kind":"input.click","widget":"BtnResume"' "$trace"

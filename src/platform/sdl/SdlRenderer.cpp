@@ -207,6 +207,7 @@ void SdlRenderer::Draw(eg::Scene& scene) {
   DrawCanvases(scene);
   DrawFocus(scene);
   Compose(bg);
+  DrawLetterboxBars();
   texts_.EndFrame();
   inks_.EndFrame();
   tiles_.Sweep();
@@ -215,6 +216,18 @@ void SdlRenderer::Draw(eg::Scene& scene) {
 }
 
 // Putting a frame together.
+
+void SdlRenderer::DrawLetterboxBars() {
+  // A screen narrower than the layout shows it between bars: what lies beyond the canvas
+  // (widgets parked out of view) stays hidden there too.
+  const int picture = static_cast<int>(std::lround(screen_->layoutHeight()));
+  if (picture >= screen_->height) return;
+  const int top = (screen_->height - picture) / 2;
+  const SDL_Rect bars[] = {{0, 0, screen_->width, top},
+                           {0, top + picture, screen_->width, screen_->height - top - picture}};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRects(renderer_, bars, 2);
+}
 
 void SdlRenderer::Compose(SDL_Color background) {
   const bool haveBackdrop = backdrop_.Fit(screen_->width, screen_->height);
@@ -424,7 +437,7 @@ void SdlRenderer::CollectWorld(const eg::Transform& t) {
 void SdlRenderer::DrawWorld(eg::Scene& scene, const eg::Camera& camera) {
   if (!(camera.orthographicSize > 0)) return;
   cameraPosition_ = camera.transform().position();
-  pixelsPerUnit_ = static_cast<float>(screen_->height) / (2 * camera.orthographicSize);
+  pixelsPerUnit_ = camera.PixelsPerUnit();
   world_.clear();
   for (const eg::Transform* root : scene.roots()) CollectWorld(*root);
   std::stable_sort(world_.begin(), world_.end(),

@@ -143,6 +143,8 @@ class SdlRenderer {
   /// Puts the recorded frame together: the backdrop brought up to date, copied, and the
   /// moving draws over it.
   void Compose(SDL_Color background);
+  /// Black bars above and below a letterboxed picture (see eg::Screen::layoutHeight).
+  void DrawLetterboxBars();
   /// The boxes big opaque moving draws cover, into covered_.
   void CollectCovered();
   /// Draws `op` now on the current target, inside `area` when given.
