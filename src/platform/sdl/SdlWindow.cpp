@@ -26,9 +26,6 @@ bool SdlWindow::Open(const std::string& title, int width, int height, SdlWindowO
     error_ = SDL_GetError();
     return false;
   }
-  // Below this the HUD's texts would shrink under 14 px; narrower shapes are letterboxed. A
-  // hidden window (headless pictures) keeps the size asked for.
-  if (!options.hidden) SDL_SetWindowMinimumSize(window_, 800, 600);
   if (!options.softwareRenderer)
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -37,6 +34,10 @@ bool SdlWindow::Open(const std::string& title, int width, int height, SdlWindowO
     error_ = SDL_GetError();
     return false;
   }
+  // Below this the HUD's texts would shrink under 14 px; narrower shapes are letterboxed. Set
+  // after the renderer, which may make the window anew. A hidden window (headless pictures)
+  // keeps the size asked for.
+  if (!options.hidden) SDL_SetWindowMinimumSize(window_, 800, 600);
   return true;
 }
 
