@@ -1,6 +1,7 @@
 #include "engine/UiEventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,8 @@ Graphic* UiEventSystem::Raycast(Vector2 screenPoint) const {
       screenPoint.y >= scene_.screen.height)
     return nullptr;
   const Vector2 p = Canvas::ScreenToCanvas(scene_.screen, screenPoint);
+  // Nor in the bars above and below a letterboxed picture, which hide what is parked there.
+  if (std::abs(p.y) > Canvas::kReferenceResolution.y / 2) return nullptr;
   const std::vector<Canvas*> canvases = Canvas::RootCanvases(scene_);
   std::vector<Graphic*> graphics;
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {

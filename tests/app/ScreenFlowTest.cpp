@@ -24,6 +24,7 @@
 #include "engine/Scene.h"
 #include "engine/SettingsTable.h"
 #include "engine/UIElementManager.h"
+#include "engine/UiEventSystem.h"
 #include "game/GameController.h"
 #include "support/TempDir.h"
 
@@ -288,6 +289,11 @@ TEST_P(ScreenShapes, EveryScreenIsWholeAndTheLevelSelectReachesBothSides) {
   for (const char* corner : {"btnLeaderBoard", "btnRate"})
     for (const char* button : {"btnStart", "btnSetting", "btnTutorial"})
       EXPECT_FALSE(rectOf(corner).Overlaps(rectOf(button))) << corner << " on " << button;
+  // The level select's BACK waits below the title: in a letterbox bar, nothing takes a press.
+  const eg::Rect parked = rectOf("btnBackToMenu");
+  if (parked.y >= 0) {
+    EXPECT_EQ(scene.GetSystem<eg::UiEventSystem>()->Raycast(parked.center()), nullptr);
+  }
 
   run.Click("btnStart");
   ASSERT_TRUE(run.WaitFor([&] { return run.Settled("Start"); }, 4));
