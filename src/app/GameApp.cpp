@@ -86,6 +86,10 @@ void GameApp::FallBackWithoutDisplay() {
 }
 
 int GameApp::Run() {
+  if (auto refusal = OutputPaths::StreamRefusal(DataFolder())) {
+    std::cerr << "eagleguard: " << *refusal << '\n';
+    return 2;
+  }
   if (options_.analytics) return PrintAnalyticsSummary(DataFolder(), std::cout, std::cerr);
   const eg::Result<std::filesystem::path> assets = AssetFolder::Locate(options_.assetDir);
   if (!assets) {

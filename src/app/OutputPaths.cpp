@@ -113,7 +113,7 @@ bool IsStoreFile(int fd, const fs::path& dataFolder) {
   return folder && IsStoreId(st, folder.value());
 }
 
-std::optional<std::string> Check(AppOptions& options, const fs::path& dataFolder) {
+std::optional<std::string> StreamRefusal(const fs::path& dataFolder) {
   constexpr const char* kStoreStream =
       " is a stored file of the game; writing there would destroy the player's progress";
   if (IsStoreFile(STDERR_FILENO, dataFolder)) {
@@ -124,8 +124,11 @@ std::optional<std::string> Check(AppOptions& options, const fs::path& dataFolder
     }
     return std::string("standard error") + kStoreStream;
   }
-  if (options.printState && IsStoreFile(STDOUT_FILENO, dataFolder))
-    return std::string("--state: standard output") + kStoreStream;
+  if (IsStoreFile(STDOUT_FILENO, dataFolder)) return std::string("standard output") + kStoreStream;
+  return std::nullopt;
+}
+
+std::optional<std::string> Check(AppOptions& options, const fs::path& dataFolder) {
   for (const auto& [flag, path] : options.Outputs()) {
     if (path->empty()) continue;
     if (auto refusal = Refusal(*path, dataFolder)) return std::string(flag) + ": " + *refusal;

@@ -29,10 +29,13 @@ namespace OutputPaths {
 /// Whether the open descriptor `fd` is a file of the stores of `dataFolder`.
 [[nodiscard]] bool IsStoreFile(int fd, const std::filesystem::path& dataFolder);
 
-/// Checks each output the options ask for, and standard output when the state goes there,
-/// naming the flag of the first refused; on success each output path is replaced by its
-/// followed name, to be opened as it was checked. Standard error found on a store's file is
-/// first sent to /dev/null, so not even the refusal reaches the store.
+/// Why the run may not write to its standard output or error: one of them is a file of the
+/// stores of `dataFolder` (a shell's redirection). Standard error found there is first sent to
+/// /dev/null, so not even the refusal reaches the store.
+[[nodiscard]] std::optional<std::string> StreamRefusal(const std::filesystem::path& dataFolder);
+
+/// Checks each output the options ask for, naming the flag of the first refused; on success
+/// each output path is replaced by its followed name, to be opened as it was checked.
 [[nodiscard]] std::optional<std::string> Check(AppOptions& options,
                                                const std::filesystem::path& dataFolder);
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+#include <iterator>
 
 #include "app/OutputPaths.h"
+#include "engine/OutputFile.h"
 #include "services/StoreFiles.h"
 #include "support/TempDir.h"
 
@@ -71,6 +74,19 @@ TEST_F(OutputPathsTest, OtherFilesBesideTheStoresMayBeWritten) {
   }
   EXPECT_FALSE(OutputPaths::Refusal(out / "settings.db", data).has_value());
   EXPECT_FALSE(OutputPaths::Refusal("/dev/null", data).has_value());
+}
+
+// A link put at the checked name afterwards is not followed when the output is opened.
+TEST_F(OutputPathsTest, AnOutputIsNeverOpenedThroughALinkAtItsName) {
+  Link(data / "settings.db", out / "swapped");
+  errno = 0;
+  EXPECT_EQ(eg::OpenOutputFile(out / "swapped"), nullptr);
+  EXPECT_EQ(errno, ELOOP);
+  std::ifstream stored(data / "settings.db");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stored), {}), "stored");
+  std::FILE* plain = eg::OpenOutputFile(out / "plain");
+  ASSERT_NE(plain, nullptr);
+  std::fclose(plain);
 }
 
 }  // namespace

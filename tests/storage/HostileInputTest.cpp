@@ -113,8 +113,9 @@ TEST_F(HostileInputTest, OutputsThroughDanglingLinksNeverReachAStore) {
   EXPECT_FALSE(fs::exists(data.path() / "settings.db-wal"));
 }
 
-// The state sent to a store's file by the shell is refused too; with standard error there,
-// not even the refusal is written into it.
+// Standard output sent to a store's file by the shell is refused too, whatever would go there
+// (the state, the analytics summary); with standard error there, not even the refusal is
+// written into it.
 TEST_F(HostileInputTest, StandardStreamsOnAStoreAreRefused) {
   ASSERT_EQ(Run({"--frames", "2"}).status, 0);
   const fs::path lock = data.path() / "settings.db.lock";
@@ -123,7 +124,9 @@ TEST_F(HostileInputTest, StandardStreamsOnAStoreAreRefused) {
                 {"--headless", "--frames", "2", "--data-dir", data.path().string(), "--state"},
                 lock, err)),
             2);
-  EXPECT_THAT(ReadAll(err), testing::HasSubstr("--state: standard output is a stored file"));
+  EXPECT_THAT(ReadAll(err), testing::HasSubstr("standard output is a stored file"));
+  EXPECT_EQ(ReadAll(lock), "");
+  EXPECT_EQ(WaitGame(SpawnGame({"--analytics", "--data-dir", data.path().string()}, lock, err)), 2);
   EXPECT_EQ(ReadAll(lock), "");
   EXPECT_EQ(WaitGame(SpawnGame({"--headless", "--frames", "2", "--data-dir", data.path().string()},
                                scratch.path() / "out.txt", lock)),
