@@ -567,19 +567,37 @@ void PhysicsWorld::BeginContact(b2Contact& contact) {
 void PhysicsWorld::PreSolve(b2Contact& contact) {
   b2WorldManifold world;
   contact.GetWorldManifold(&world);
+  const b2Body& bodyA = *contact.GetFixtureA()->GetBody();
+  const b2Body& bodyB = *contact.GetFixtureB()->GetBody();
   const Collider2D::Slot& sa = Collider2D::SlotOf(*contact.GetFixtureA());
   const Collider2D::Slot& sb = Collider2D::SlotOf(*contact.GetFixtureB());
-  const bool inner = sa.owner->IsInnerFace(sa.index, FromB2(world.normal)) ||
-                     sb.owner->IsInnerFace(sb.index, -FromB2(world.normal));
-  if (inner) contact.SetEnabled(false);  // for this step; Box2D re-enables it at each update
+  bool inner = false;
+  bool grazing = false;
+  if (bodyA.IsBullet() || bodyB.IsBullet()) {
+    grazing = Grazes(contact, world);
+  } else {
+    inner = sa.owner->IsInnerFace(sa.index, FromB2(world.normal)) ||
+            sb.owner->IsInnerFace(sb.index, -FromB2(world.normal));
+    if (inner) contact.SetEnabled(false);  // for this step; Box2D re-enables it at each update
+  }
+  const bool touches = !inner && !grazing;
   const bool counted = solidTouching_.count(&contact) > 0;
-  if (!inner && !counted) {
+  if (touches && !counted) {
     solidTouching_.insert(&contact);
     Touch(contact);
-  } else if (inner && counted) {
+  } else if (!touches && counted) {
     solidTouching_.erase(&contact);
     Untouch(contact);
   }
+}
+
+bool PhysicsWorld::Grazes(const b2Contact& contact, const b2WorldManifold& world) {
+  // Within the skin and no deeper, moving along the surface rather than into it.
+  for (int i = 0; i < contact.GetManifold()->pointCount; ++i)
+    if (world.separations[i] < -b2_linearSlop) return false;
+  const b2Vec2 v = contact.GetFixtureB()->GetBody()->GetLinearVelocity() -
+                   contact.GetFixtureA()->GetBody()->GetLinearVelocity();
+  return std::fabs(b2Dot(v, world.normal)) <= kGrazeShare * v.Length();
 }
 
 void PhysicsWorld::EndContact(b2Contact& contact) {

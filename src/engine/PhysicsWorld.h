@@ -26,6 +26,13 @@
 // corridor without touching its walls needs a gap wider than that on each side (a 0.72 box in
 // a 0.8 corridor). Contact points lie midway between the surfaces, slid along them into the
 // span both shapes share, so each names a tile the contact touched.
+//
+// Tile faces against a neighbouring tile are inner: a contact whose normal points at one is
+// off for that step, so that a tank slides along a wall of tiles without catching on a seam.
+// A projectile (a body marked as bullet) has no inner faces: it strikes whatever it overlaps,
+// even across a seam it was fired into. It does not strike what it only passes within the
+// skin of, moving along the surface: for it every collider, a tile or not, begins beyond the
+// skin.
 
 #include <map>
 #include <memory>
@@ -45,6 +52,7 @@
 class b2Contact;
 class b2Fixture;
 class b2World;
+struct b2WorldManifold;
 
 namespace eg {
 
@@ -152,6 +160,10 @@ class PhysicsWorld : public SceneSystem {
   void BeginContact(b2Contact& contact);
   void PreSolve(b2Contact& contact);
   void EndContact(b2Contact& contact);
+  // Whether a projectile's contact only passes within the skin, along the surface.
+  [[nodiscard]] static bool Grazes(const b2Contact& contact, const b2WorldManifold& world);
+  // Below this share of the speed into the surface, a contact within the skin is a graze.
+  static constexpr float kGrazeShare = 0.1f;
   void Touch(b2Contact& contact);
   void Untouch(b2Contact& contact);
   void WriteTransforms();
