@@ -63,10 +63,12 @@ bool Report(const std::string& assets, int number) {
   const auto clearFaults = content::LevelMapCheck::ClearAreaFaults(map);
   const auto pathFaults = content::LevelMapCheck::PathFaults(map);
   const auto coverFaults = content::LevelMapCheck::CoverFaults(map);
+  const auto lineFaults = content::LevelMapCheck::OpenLineFaults(map);
   PrintFaults("clear areas", clearFaults);
   PrintFaults("paths", pathFaults);
   PrintFaults("base cover", coverFaults);
-  return clearFaults.empty() && pathFaults.empty() && coverFaults.empty();
+  PrintFaults("open eagle", lineFaults);
+  return clearFaults.empty() && pathFaults.empty() && coverFaults.empty() && lineFaults.empty();
 }
 
 }  // namespace

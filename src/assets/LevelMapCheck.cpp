@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <string_view>
+#include <utility>
 
 namespace content {
 
@@ -81,6 +82,61 @@ bool TouchesRing(int column, int row) {
   return false;
 }
 
+using Positions = std::array<bool, kPositions * kPositions>;
+
+std::size_t Index(int column, int row) {
+  return static_cast<std::size_t>(row * kPositions + column);
+}
+
+// Every position a tank can get to from `from` one cell at a time.
+Positions Reach(const LevelMap& map, const std::vector<std::pair<int, int>>& from) {
+  Positions reached{};
+  std::deque<std::pair<int, int>> open(from.begin(), from.end());
+  for (const auto& [column, row] : from) reached[Index(column, row)] = true;
+  constexpr std::array<std::pair<int, int>, 4> kSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+  while (!open.empty()) {
+    const auto [column, row] = open.front();
+    open.pop_front();
+    for (const auto& [dc, dr] : kSteps) {
+      const int c = column + dc;
+      const int r = row + dr;
+      if (c < 0 || c >= kPositions || r < 0 || r >= kPositions) continue;
+      bool& seen = reached[Index(c, r)];
+      if (seen || !CanStand(map, c, r)) continue;
+      seen = true;
+      open.emplace_back(c, r);
+    }
+  }
+  return reached;
+}
+
+bool NoSteel(const LevelMap& map, int fromColumn, int toColumn, int fromRow, int toRow) {
+  for (int r = fromRow; r <= toRow; ++r) {
+    for (int c = fromColumn; c <= toColumn; ++c) {
+      if (map.At(c, r) == CellKind::Steel) return false;
+    }
+  }
+  return true;
+}
+
+// A tank fires along its centre line, a cell edge, and its shell covers the cells on both
+// sides of it. From its lower-left cell (column, row): whether a shell fired straight at the
+// eagle covers one of the eagle's cells and meets no steel on the way (the ring is brick).
+bool HasOpenLine(const LevelMap& map, int column, int row) {
+  const CellRect& eagle = LevelMap::kBase;
+  const CellRect& ring = LevelMap::kBaseAndRing;
+  const auto overlaps = [](int first, int from, int count) {
+    return first + kTankCells > from && first < from + count;
+  };
+  if (overlaps(column, eagle.column, eagle.columns) && row >= ring.row + ring.rows)
+    return NoSteel(map, column, column + 1, ring.row + ring.rows - 1, row - 1);
+  if (!overlaps(row, eagle.row, eagle.rows)) return false;
+  if (column + kTankCells <= ring.column)
+    return NoSteel(map, column + kTankCells, ring.column, row, row + 1);
+  if (column >= ring.column + ring.columns)
+    return NoSteel(map, ring.column + ring.columns - 1, column - 1, row, row + 1);
+  return false;
+}
 }  // namespace
 
 std::vector<std::string> LevelMapCheck::ClearAreaFaults(const LevelMap& map) {
@@ -94,39 +150,39 @@ std::vector<std::string> LevelMapCheck::ClearAreaFaults(const LevelMap& map) {
 std::vector<std::string> LevelMapCheck::PathFaults(const LevelMap& map) {
   // Moves are reversible, so one search outward from every position that touches the ring
   // finds every position that can reach the base.
-  std::array<bool, kPositions * kPositions> reached{};
-  std::deque<std::pair<int, int>> open;
+  std::vector<std::pair<int, int>> touching;
   for (int row = 0; row < kPositions; ++row) {
     for (int column = 0; column < kPositions; ++column) {
-      if (CanStand(map, column, row) && TouchesRing(column, row)) {
-        reached[static_cast<std::size_t>(row * kPositions + column)] = true;
-        open.emplace_back(column, row);
-      }
+      if (CanStand(map, column, row) && TouchesRing(column, row))
+        touching.emplace_back(column, row);
     }
   }
-  constexpr std::array<std::pair<int, int>, 4> kSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
-  while (!open.empty()) {
-    const auto [column, row] = open.front();
-    open.pop_front();
-    for (const auto& [dc, dr] : kSteps) {
-      const int c = column + dc;
-      const int r = row + dr;
-      if (c < 0 || c >= kPositions || r < 0 || r >= kPositions) continue;
-      bool& seen = reached[static_cast<std::size_t>(r * kPositions + c)];
-      if (seen || !CanStand(map, c, r)) continue;
-      seen = true;
-      open.emplace_back(c, r);
-    }
-  }
+  const Positions reached = Reach(map, touching);
   std::vector<std::string> faults;
   for (const Area& start : kStarts) {
     const CellRect& cells = start.cells;
-    if (!reached[static_cast<std::size_t>(cells.row * kPositions + cells.column)]) {
+    if (!reached[Index(cells.column, cells.row)]) {
       faults.push_back(std::string(start.name) + " (lower-left cell " +
                        CellName(cells.column, cells.row) + ") cannot reach the base");
     }
   }
   return faults;
+}
+
+std::vector<std::string> LevelMapCheck::OpenLineFaults(const LevelMap& map) {
+  std::vector<std::pair<int, int>> spawns;
+  for (const CellRect& spawn : LevelMap::kSpawns) {
+    if (CanStand(map, spawn.column, spawn.row)) spawns.emplace_back(spawn.column, spawn.row);
+  }
+  const Positions reached = Reach(map, spawns);
+  for (int row = 0; row < kPositions; ++row) {
+    for (int column = 0; column < kPositions; ++column) {
+      if (reached[Index(column, row)] && HasOpenLine(map, column, row)) return {};
+    }
+  }
+  return {
+      "eagle sealed: from no place an enemy tank can reach does a shell line to the eagle "
+      "cross brick, water, forest or nothing alone"};
 }
 
 std::vector<std::string> LevelMapCheck::CoverFaults(const LevelMap& map) {

@@ -25,6 +25,13 @@ class LevelMapCheck {
   /// stands so that one of its cells shares an edge with a ring cell.
   [[nodiscard]] static std::vector<std::string> PathFaults(const LevelMap& map);
 
+  /// Faults of an eagle sealed off: empty when, from some position a tank can reach from a
+  /// spawn point (moving as PathFaults describes), a shell fired straight at the eagle covers
+  /// one of its cells and crosses no steel on the way; brick (the ring's too), water, forest
+  /// and empty cells may lie in between. Else one text. A shell covers the cells on both
+  /// sides of the tank's centre line.
+  [[nodiscard]] static std::vector<std::string> OpenLineFaults(const LevelMap& map);
+
   /// Faults of cover: one text per column over the base and its ring (10 to 13) that holds no
   /// brick or steel from just above the ring to the top edge. Down such a column a shell fired
   /// from the top meets nothing but the ring; water and forest stop no shell.
