@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "combat/PlayerController.h"
+#include "combat/Shoot.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Scene.h"
 #include "game/GameController.h"
@@ -19,6 +20,8 @@ constexpr float kFirstLine = -4.4f;
 constexpr float kOnLine = 0.06f;
 // Units per second of the enemy's shells, for telling how soon one arrives.
 constexpr float kEnemyShellSpeed = 6.0f;
+// How far a tank in front of the eagle may be for a shot at it past the eagle's line.
+constexpr float kSureShot = 1.6f;
 
 eg::Vector2 Pos(const eg::GameObject& go) {
   return go.transform().position().xy();
@@ -31,14 +34,28 @@ float NearestLine(float v) {
 
 }  // namespace
 
+bool AutoPilot::LinedOnBase(eg::Vector2 enemy) const {
+  // Its shell covers 0.08 either side of its centre line; the eagle is 0.8 across.
+  constexpr float kReach = 0.4f + 0.08f;
+  if (std::fabs(enemy.x - kBase.x) < kReach && enemy.y > kBase.y)
+    return !SteelBetween(enemy, {enemy.x, kBase.y + 0.4f});
+  if (std::fabs(enemy.y - kBase.y) < kReach && std::fabs(enemy.x - kBase.x) > 0.4f) {
+    const float side = enemy.x < kBase.x ? -0.4f : 0.4f;
+    return !SteelBetween(enemy, {kBase.x + side, enemy.y});
+  }
+  return false;
+}
+
 const eg::GameObject* AutoPilot::PickTarget(eg::Vector2 me) const {
   const eg::GameObject* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (const eg::GameObject* enemy : enemies_) {
     eg::Vector2 p = Pos(*enemy);
     if (std::fabs(p.x) > 4.8f || std::fabs(p.y) > 4.8f) continue;
-    // A tank closing on the eagle counts as much nearer than it is.
-    float score = eg::Distance(me, p) - (eg::Distance(p, kBase) < 4.5f ? 8.0f : 0.0f);
+    // A tank closing on the eagle counts as much nearer than it is, and one with a free line
+    // to it nearer still: one shot of its may end the game.
+    float score = eg::Distance(me, p) - (eg::Distance(p, kBase) < 4.5f ? 8.0f : 0.0f) -
+                  (LinedOnBase(p) ? 12.0f : 0.0f);
     if (score < bestScore) {
       bestScore = score;
       best = enemy;
@@ -169,8 +186,10 @@ bool AutoPilot::ThreatensBase(eg::Vector2 me, Dir facing, const eg::Vector2* tar
     toBase = (kBase.x - me.x) * sign;
     if (target) toTarget = std::fabs(target->y - me.y) < 0.45f ? (target->x - me.x) * sign : -1;
   }
-  // A tank standing between us and the eagle takes the shot.
-  if (threat && target && toTarget > 0 && toTarget < toBase - 0.6f) return false;
+  // A tank standing between us and the eagle takes the shot, if it is near enough not to
+  // leave the line before the shot arrives.
+  if (threat && target && toTarget > 0 && toTarget < toBase - 0.6f && toTarget < kSureShot)
+    return false;
   return threat;
 }
 
@@ -183,9 +202,21 @@ void AutoPilot::Apply(PlayerController& tank, Dir dir) {
   lastMove_ = dir;
 }
 
+AutoPilot::Dir AutoPilot::GunFacing(const PlayerController& tank) {
+  const Shoot* gun = tank.gameObject().GetComponentInChildren<Shoot>();
+  if (!gun) return Dir::None;
+  const eg::Vector2 up = gun->transform().up();
+  if (std::fabs(up.x) > std::fabs(up.y)) return up.x > 0 ? Dir::Right : Dir::Left;
+  return up.y > 0 ? Dir::Up : Dir::Down;
+}
+
 void AutoPilot::Fire(const eg::Vector2* target) {
-  if (sinceShot_ < fireInterval || !UIController::instance ||
-      ThreatensBase(lastPosition_, facing_, target))
+  // The tank turns at its next physics step: until then the gun may still point the way it
+  // faced before, and the shot leaves that way.
+  const PlayerController* tank = Tank();
+  if (sinceShot_ < fireInterval || !UIController::instance || !tank ||
+      ThreatensBase(lastPosition_, facing_, target) ||
+      ThreatensBase(lastPosition_, GunFacing(*tank), target))
     return;
   sinceShot_ = 0;
   if (player == 2) {

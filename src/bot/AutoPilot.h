@@ -1,8 +1,9 @@
 #pragma once
 // A bot that plays the player tank through the same controls a player has: the four direction
 // flags the joystick sets and the fire button. It hunts the nearest enemy along free lines,
-// fires when lined up, shoots the bricks in its way, turns back for tanks that near the base,
-// keeps out of the path of enemy shells and never fires at its own eagle.
+// fires when lined up, shoots the bricks in its way, turns back for tanks that near the base
+// and above all for one lined up on the eagle, keeps out of the path of enemy shells and never
+// fires at its own eagle.
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -27,7 +28,11 @@ class AutoPilot : public eg::Behaviour {
  private:
   enum class Dir { None, Up, Down, Left, Right };
 
-  /// The enemy to go for: the nearest, but a tank close to the base first.
+  /// Whether an enemy tank at `enemy` has a line to the eagle that no steel blocks: a shot
+  /// of its down or across would hit the eagle once the brick between gives.
+  [[nodiscard]] bool LinedOnBase(eg::Vector2 enemy) const;
+  /// The enemy to go for: the nearest, but a tank close to the base first, and first of all
+  /// one lined up on the eagle.
   [[nodiscard]] const eg::GameObject* PickTarget(eg::Vector2 me) const;
   /// Where to steer for a line shared with `target`, from `me`; the way to face when already
   /// on one (`lined` is set then).
@@ -49,6 +54,8 @@ class AutoPilot : public eg::Behaviour {
   [[nodiscard]] static bool ThreatensBase(eg::Vector2 me, Dir facing,
                                           const eg::Vector2* target = nullptr);
   void Apply(PlayerController& tank, Dir dir);
+  /// The way the tank's gun points now.
+  [[nodiscard]] static Dir GunFacing(const PlayerController& tank);
   /// Presses fire unless the shot could reach the eagle first.
   void Fire(const eg::Vector2* target = nullptr);
   [[nodiscard]] PlayerController* Tank() const;

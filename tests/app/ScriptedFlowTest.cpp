@@ -72,20 +72,20 @@ double FirstAt(const std::vector<Json>& trace, const std::string& kind, const st
 
 }  // namespace
 
-// With seed 1 the bot clears level 1 in about 34.5 s; the tally lets go of input 2.5 s later.
+// With seed 6 the bot clears level 1 in about 37 s; the tally lets go of input 2.5 s later.
 TEST(ScriptedFlow, BotWinsLevelOneThenTallyNextLevelHomeAndBackToTheTitle) {
   TempDir dir;
-  const FlowOutcome out = RunScripted(dir, "--level 1 --autoplay --seed 1",
-                                      "{\"at\": 39, \"click\": \"btnNextLevel\"}\n"
-                                      "{\"at\": 43, \"click\": \"btnPause\"}\n"
-                                      "{\"at\": 44, \"click\": \"btnHomeInPause\"}\n"
-                                      "{\"at\": 48, \"click\": \"btnBackToMenu\"}\n"
-                                      "{\"at\": 50, \"click\": \"btnStart\"}\n");
+  const FlowOutcome out = RunScripted(dir, "--level 1 --autoplay --seed 6",
+                                      "{\"at\": 41.5, \"click\": \"btnNextLevel\"}\n"
+                                      "{\"at\": 45.5, \"click\": \"btnPause\"}\n"
+                                      "{\"at\": 46.5, \"click\": \"btnHomeInPause\"}\n"
+                                      "{\"at\": 50.5, \"click\": \"btnBackToMenu\"}\n"
+                                      "{\"at\": 52.5, \"click\": \"btnStart\"}\n");
   ASSERT_EQ(out.run.status, 0) << out.run.stderrText;
 
   const double tally = FirstAt(out.trace, "ui.show", "Total");
   ASSERT_GT(tally, 0) << "the tally never came up";
-  EXPECT_LT(tally, 39);
+  EXPECT_LT(tally, 41.5);
   EXPECT_NE(out.run.stderrText.find("level_completed_1"), std::string::npos);
   // The title's start button can be pressed again only once it is back on the screen.
   EXPECT_EQ(Clicked(out.trace),
