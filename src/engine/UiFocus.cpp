@@ -34,6 +34,23 @@ Button* UiFocus::focused() const {
   return focused_.Get();
 }
 
+void UiFocus::Take(Button* button) {
+  if (!button || button == focused_.Get()) return;
+  focused_ = button;
+  scene_.trace.Record("ui.focus", {{"widget", button->gameObject().name}});
+}
+
+bool UiFocus::CanTake(Button& button) const {
+  return !steering_ && button.isActiveAndEnabled() && button.IsInteractable() &&
+         Reaches(button, CentreOf(button));
+}
+
+bool UiFocus::Focus(Button* button) {
+  if (!button || !CanTake(*button)) return false;
+  Take(button);
+  return true;
+}
+
 bool UiFocus::Reaches(Button& button, Vector2 canvasPoint) const {
   // No pointer lands off the screen, where buttons wait before they come in.
   const Vector2 half = Canvas::SizeFor(scene_.screen) * 0.5f;
@@ -74,10 +91,9 @@ void UiFocus::Move(const std::vector<Candidate>& candidates, Vector2 direction) 
   auto current = std::find_if(candidates.begin(), candidates.end(),
                               [&](const Candidate& c) { return c.button == focused_.Get(); });
   if (current == candidates.end()) {
-    focused_ =
-        std::min_element(candidates.begin(), candidates.end(),
-                         [](const Candidate& a, const Candidate& b) { return ReadsFirst(a, b); })
-            ->button;
+    Take(std::min_element(candidates.begin(), candidates.end(),
+                          [](const Candidate& a, const Candidate& b) { return ReadsFirst(a, b); })
+             ->button);
     return;
   }
   const Candidate* best = nullptr;
@@ -93,28 +109,29 @@ void UiFocus::Move(const std::vector<Candidate>& candidates, Vector2 direction) 
       bestScore = score;
     }
   }
-  if (best) focused_ = best->button;
+  if (best) Take(best->button);
 }
 
 void UiFocus::Step() {
   if (steering_) {
     focused_ = {};
+    skipArrows_ = false;
     return;
   }
   const Input& in = scene_.input;
   Vector2 direction;
-  if (in.GetKeyDown(Key::UpArrow)) direction = {0, 1};
-  if (in.GetKeyDown(Key::DownArrow)) direction = {0, -1};
-  if (in.GetKeyDown(Key::LeftArrow)) direction = {-1, 0};
-  if (in.GetKeyDown(Key::RightArrow)) direction = {1, 0};
+  if (!skipArrows_) {
+    if (in.GetKeyDown(Key::UpArrow)) direction = {0, 1};
+    if (in.GetKeyDown(Key::DownArrow)) direction = {0, -1};
+    if (in.GetKeyDown(Key::LeftArrow)) direction = {-1, 0};
+    if (in.GetKeyDown(Key::RightArrow)) direction = {1, 0};
+  }
+  skipArrows_ = false;
   const bool confirm = in.GetKeyDown(Key::Enter) || in.GetButtonDown(GamepadButton::A);
-  const bool space = in.GetKeyDown(Key::Space);
   const bool moving = direction != Vector2{};
-  if (!moving && !confirm && !(space && focused_)) {
+  if (!moving && !confirm) {
     // Keep the focus only where a key could still press it.
-    if (focused_ && !(focused_->isActiveAndEnabled() && focused_->IsInteractable() &&
-                      Reaches(*focused_, CentreOf(*focused_))))
-      focused_ = {};
+    if (focused_ && !CanTake(*focused_)) focused_ = {};
     return;
   }
   const std::vector<Candidate> candidates = Reachable();

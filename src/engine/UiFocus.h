@@ -1,13 +1,16 @@
 #pragma once
 // Keyboard and gamepad focus over the buttons of the screen in front. The arrows move the focus
-// to the nearest button that way; Enter, the gamepad's A and (while a button has the focus)
-// Space press it. A button takes the focus only when a pointer at its centre would reach it and
+// to the nearest button that way; Enter and the gamepad's A press it (Space, the fire key, never
+// does: a player still firing as a menu comes up presses nothing). A button takes the focus only when a pointer at its centre would reach it and
 // it would take the click, and the press is a tap at that centre through the pointer path: no
 // key can do what a touch there could not.
 //
 // While the keys steer (the game says so: a battle in front, where the arrows steer and Space
 // fires) the focus rests and is dropped. The first arrow, Enter or A on a screen without focus
-// focuses its first button in reading order: the top row, its left-most.
+// focuses its first button in reading order: the top row, its left-most; a game shows its
+// screens' default buttons with Focus instead.
+//
+// Each button that takes the focus writes a trace record: "ui.focus" with the "widget".
 
 #include <vector>
 
@@ -31,6 +34,12 @@ class UiFocus {
   [[nodiscard]] Button* focused() const;
   /// Lets go of the focus (a pointer press does).
   void Clear() { focused_ = {}; }
+  /// Puts the focus on `button` when it can take it (see CanTake); returns whether it has it.
+  bool Focus(Button* button);
+  /// Active, interactable, and what a pointer at its centre would press.
+  [[nodiscard]] bool CanTake(Button& button) const;
+  /// The game used this frame's arrows itself (to turn a page): Step moves no focus with them.
+  void SkipArrowsThisFrame() { skipArrows_ = true; }
   /// While the keys steer, no focus shows and no key moves or presses one.
   void SetSteering(bool steering) { steering_ = steering; }
   [[nodiscard]] bool steering() const { return steering_; }
@@ -46,11 +55,13 @@ class UiFocus {
   [[nodiscard]] std::vector<Candidate> Reachable() const;
   [[nodiscard]] bool Reaches(Button& button, Vector2 canvasPoint) const;
   void Move(const std::vector<Candidate>& candidates, Vector2 direction);
+  void Take(Button* button);
 
   Scene& scene_;
   UiEventSystem& events_;
   Ref<Button> focused_;
   bool steering_ = false;
+  bool skipArrows_ = false;
 };
 
 }  // namespace eg

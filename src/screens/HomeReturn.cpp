@@ -41,6 +41,9 @@ void HomeReturn::ButtonHome() {
   scene.time.timeScale = 1;  // leaves a pause, so the waits below run
   ui_.tally.StopCounting();
   ui_.levelSelect.CheckUnlockPanelLevel();
+  // Back where a returning player goes on: the page of the highest level reached.
+  ui_.levelSelect.TurnToPageOf(ui_.levelSelect.HighestLevel(LevelPassed::LoadStored()));
+  ui_.levelSelect.CheckButtonInitLevel();
   ui_.Invoke("InitLevelsPanel", 0.2f);
   ui_.SetBlocking(true);
   ui_.Run(waitForUnblockingLayerButtonHome());
@@ -85,6 +88,7 @@ eg::Routine HomeReturn::waitForUnblockingLayerButtonHome() {
 
 void HomeReturn::ButtonBackToMainMenu() {
   screens::ClickFeedback();
+  ui_.title.ComeBack();
   ui_.SetBlocking(true);
   ui_.levelSelect.DestroyOldLevelsPanel();
   ui_.beginLevelPanelNumb = 0;

@@ -15,7 +15,9 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "engine/UIElementManager.h"
+#include "engine/UiEventSystem.h"
 #include "game/GameController.h"
+#include "screens/IdLevel.h"
 #include "screens/LevelPanelLayout.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/UIController.h"
@@ -45,7 +47,9 @@ void LevelSelect::ButtonStart() {
   AudioController::Play("click");
   AudioController::Play("buttonstart");
   screens::VibrateFeedback();
+  ui_.title.Leave();
   CheckUnlockPanelLevel();
+  TurnToPageOf(HighestLevel(LevelPassed::LoadStored()));
   ui_.Invoke("InitLevelsPanel", 0.2f);
   if (eg::Animator* idle = ui_.logoGameAnm.Get()) {
     idle->Stop();
@@ -87,12 +91,72 @@ void LevelSelect::CheckUnlockPanelLevel() {
   ui_.Invoke("waitForCheckUnlockPanelevel", 0.05f);
 }
 
-void LevelSelect::ArriveAtOnce(int level) {
+void LevelSelect::TurnToPageOf(int level) {
   const int page =
       std::clamp((level - 1) / kPageSize, 0, std::max(TemplateCount() - 1, 0) / kPageSize);
   ui_.beginLevelPanelNumb = page * kPageSize;
   ui_.endLevelPanelNumb = ui_.beginLevelPanelNumb + kPageSize;
+}
+
+int LevelSelect::HighestLevel(const LevelPassed& record) const {
+  int highest = 1;
+  for (int32_t level : record.listLevelPassed)
+    if (level <= TemplateCount()) highest = std::max(highest, static_cast<int>(level));
+  return highest;
+}
+
+std::vector<eg::Button*> LevelSelect::BuiltButtons() const {
+  std::vector<eg::Button*> out;
+  if (eg::GameObject* panel = ui_.levelChoosingPanel.Get())
+    for (eg::Transform* child : panel->transform().children())
+      if (!child->gameObject().destroying())
+        if (auto* button = child->gameObject().GetComponent<eg::Button>()) out.push_back(button);
+  return out;
+}
+
+eg::Button* LevelSelect::DefaultButton() const {
+  const int highest = HighestLevel(ui_.listLevel);
+  eg::Button* firstOpen = nullptr;
+  for (eg::Button* button : BuiltButtons()) {
+    const auto* id = button->gameObject().GetComponent<IdLevel>();
+    if (id && id->id_Level == highest) return button;
+    if (!firstOpen && button->interactable) firstOpen = button;
+  }
+  if (firstOpen) return firstOpen;
+  if (eg::GameObject* previous = ui_.btnInitPreLevels.Get(); previous && previous->activeSelf())
+    return previous->GetComponent<eg::Button>();
+  return ui_.btnBackToMenu.Get();
+}
+
+bool LevelSelect::TurnPageAtRowEdge(eg::Button& from, int step) {
+  const auto* layout =
+      ui_.levelChoosingPanel ? ui_.levelChoosingPanel->GetComponent<LevelPanelLayout>() : nullptr;
+  const int columns = layout ? std::max(layout->columns, 1) : kPageSize;
+  std::vector<eg::Button*> buttons = BuiltButtons();
+  const auto at = std::find(buttons.begin(), buttons.end(), &from);
+  if (at == buttons.end()) return false;
+  const int index = static_cast<int>(at - buttons.begin());
+  const int row = index / columns, column = index % columns;
+  const bool edge = step > 0
+                        ? column == columns - 1 || index + 1 == static_cast<int>(buttons.size())
+                        : column == 0;
+  eg::GameObject* page = (step > 0 ? ui_.btnInitNexLevels : ui_.btnInitPreLevels).Get();
+  const int begin = ui_.beginLevelPanelNumb;
+  if (!edge || !page || !ui_.keys.Tap(page->GetComponent<eg::Button>()) ||
+      ui_.beginLevelPanelNumb == begin)
+    return false;
+  buttons = BuiltButtons();
+  if (!buttons.empty()) {
+    const int landing = std::min(row * columns + (step > 0 ? 0 : columns - 1),
+                                 static_cast<int>(buttons.size()) - 1);
+    eg::UiEventSystem::Of(ui_.scene()).focus().Focus(buttons[static_cast<size_t>(landing)]);
+  }
+  return true;
+}
+
+void LevelSelect::ArriveAtOnce(int level) {
   CheckUnlockPanelLevel();
+  TurnToPageOf(level);
   CheckButtonInitLevel();
   screens::SetImageAlpha(ui_.btnInitNexLevels.Get(), 1);
   if (eg::GameObject* next = ui_.btnInitNexLevels.Get())

@@ -3,8 +3,14 @@
 // record, pages of nine level buttons, and the start of the chosen level. Part of
 // UIController, which documents the handlers; its routines run on the controller.
 
+#include <vector>
+
 #include "engine/Routine.h"
 
+namespace eg {
+class Button;
+}
+class LevelPassed;
 class UIController;
 
 class LevelSelect {
@@ -36,6 +42,18 @@ class LevelSelect {
   /// started from the command line, so the way home finds the screen it expects.
   void ArriveAtOnce(int level);
 
+  /// The highest level of `record` that has a button; 1 when it holds none.
+  [[nodiscard]] int HighestLevel(const LevelPassed& record) const;
+  /// Makes the page that holds `level` the current one (for the next build of the page).
+  void TurnToPageOf(int level);
+  /// Where the focus starts: the button of the highest level reached when it is on the page,
+  /// else the page's first open level, else the previous page's button, else back.
+  [[nodiscard]] eg::Button* DefaultButton() const;
+  /// Left or Right (`step` -1 or 1) from the level button `from` at the edge of its row turns
+  /// the page that way through its page button, and puts the focus on the same row's button at
+  /// the other edge of the new page when it is open. Returns whether the page turned.
+  bool TurnPageAtRowEdge(eg::Button& from, int step);
+
  private:
   /// 0.8 s after start: the page buttons and the side panels come in.
   eg::Routine waitForAddingController();
@@ -46,6 +64,8 @@ class LevelSelect {
   eg::Routine LoadLevel();
   /// The number of level-button templates.
   [[nodiscard]] int TemplateCount() const;
+  /// The built level buttons of the page, in page order.
+  [[nodiscard]] std::vector<eg::Button*> BuiltButtons() const;
 
   UIController& ui_;
 };

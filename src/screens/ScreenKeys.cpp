@@ -11,15 +11,31 @@
 #include "engine/UiEventSystem.h"
 #include "screens/UIController.h"
 
+namespace {
+
+/// The button on `go` when `go` is shown, else nullptr.
+eg::Button* ShownButton(eg::GameObject* go) {
+  return go && go->activeInHierarchy() ? go->GetComponent<eg::Button>() : nullptr;
+}
+eg::Button* ShownButton(eg::Button* button) {
+  return button ? ShownButton(&button->gameObject()) : nullptr;
+}
+
+}  // namespace
+
 void ScreenKeys::Update() {
   const Front front = FindFront();
-  if (eg::UiEventSystem* events = ui_.scene().GetSystem<eg::UiEventSystem>())
-    events->focus().SetSteering(front == Front::Battle);
+  if (front != front_) seekDefault_ = true;
+  front_ = front;
+  eg::UiFocus& focus = eg::UiEventSystem::Of(ui_.scene()).focus();
+  focus.SetSteering(front == Front::Battle);
   const eg::Input& input = ui_.scene().input;
   if (front == Front::Battle && (input.GetKeyDown(eg::Key::Space) || input.GetKeyDown(eg::Key::J) ||
                                  input.GetButtonDown(eg::GamepadButton::A)))
     Tap(ui_.btnShoot.Get());
   if (input.GetKeyDown(eg::Key::Escape)) Tap(BackButton(front));
+  if (TurnPage(front, focus)) focus.SkipArrowsThisFrame();
+  ShowDefault(FindFront(), focus);
 }
 
 ScreenKeys::Front ScreenKeys::FindFront() const {
@@ -29,8 +45,76 @@ ScreenKeys::Front ScreenKeys::FindFront() const {
                                                                      : Front::Settings;
   if (elements.IsVisible("TutorialUI")) return Front::Tutorial;
   if (elements.IsVisible("Total")) return Front::Tally;
-  if (elements.IsVisible("Start")) return Front::Title;
+  if (elements.IsVisible("Start")) return ui_.title.left() ? Front::LevelSelect : Front::Title;
   return Front::Battle;
+}
+
+void ScreenKeys::ShowDefault(Front front, eg::UiFocus& focus) {
+  if (front != front_) {  // a key just changed the screen: its default next frame
+    seekDefault_ = true;
+    return;
+  }
+  if (!seekDefault_ && focus.focused()) return;
+  if (focus.Focus(DefaultButton(front))) seekDefault_ = false;
+}
+
+eg::Button* ScreenKeys::DefaultButton(Front front) const {
+  switch (front) {
+    case Front::Title:
+      return ui_.btnStart.Get();
+    case Front::LevelSelect:
+      return ui_.levelSelect.DefaultButton();
+    case Front::Pause:
+      return ui_.btnResume.Get();
+    case Front::Settings:
+      return ui_.btnBack.Get();
+    case Front::Tutorial:
+      if (eg::Button* next = ShownButton(ui_.btnNextTutorial.Get())) return next;
+      return ui_.btnExitTutorial.Get();
+    case Front::Tally:
+      for (eg::Button* button :
+           {ShownButton(ui_.btnNextLevel.Get()), ShownButton(ui_.btnEndGame.Get()),
+            ShownButton(ui_.btnRestart.Get())})
+        if (button) return button;
+      return nullptr;
+    case Front::Battle:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+eg::Button* ScreenKeys::BackButton(Front front) const {
+  switch (front) {
+    case Front::Pause:
+      return ui_.btnResume.Get();
+    case Front::Settings:
+      return ui_.btnBack.Get();
+    case Front::Tutorial:
+      return ui_.btnExitTutorial.Get();
+    case Front::LevelSelect:
+      return ui_.btnBackToMenu.Get();
+    case Front::Tally:
+      if (eg::Button* home = ShownButton(ui_.btnHome.Get())) return home;
+      return ShownButton(ui_.btnEndGame.Get());
+    case Front::Battle:
+      return ui_.btnPause.Get();
+    case Front::Title:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+bool ScreenKeys::TurnPage(Front front, eg::UiFocus& focus) {
+  const eg::Input& input = ui_.scene().input;
+  const int step = input.GetKeyDown(eg::Key::RightArrow)  ? 1
+                   : input.GetKeyDown(eg::Key::LeftArrow) ? -1
+                                                          : 0;
+  if (step == 0) return false;
+  if (front == Front::Tutorial)
+    return Tap(ShownButton((step > 0 ? ui_.btnNextTutorial : ui_.btnPreviousTutorial).Get()));
+  if (front == Front::LevelSelect && focus.focused())
+    return ui_.levelSelect.TurnPageAtRowEdge(*focus.focused(), step);
+  return false;
 }
 
 bool ScreenKeys::Tap(eg::Button* button) {
@@ -44,22 +128,4 @@ bool ScreenKeys::Tap(eg::Button* button) {
   if (std::fabs(centre.x) > half.x || std::fabs(centre.y) > half.y) return false;
   events->ClickAt(centre);
   return true;
-}
-
-eg::Button* ScreenKeys::BackButton(Front front) const {
-  switch (front) {
-    case Front::Pause:
-      return ui_.btnResume.Get();
-    case Front::Settings:
-      return ui_.btnBack.Get();
-    case Front::Tutorial:
-      return ui_.btnExitTutorial.Get();
-    case Front::Title:
-      return ui_.btnBackToMenu.Get();  // off-screen, so out of reach, on the title itself
-    case Front::Tally:
-      return nullptr;
-    case Front::Battle:
-      return ui_.btnPause.Get();
-  }
-  return nullptr;
 }

@@ -86,8 +86,13 @@ void TitleScreen::DestroyIntro() {
   for (const char* intro : {"Black_Background", "Explode_Anm"}) scene.Destroy(scene.Find(intro));
 }
 
+void TitleScreen::Leave() {
+  left_ = true;
+}
+
 void TitleScreen::SkipToLevelSelect() {
   skipped_ = true;
+  Leave();
   DestroyIntro();
   if (ui_.startBG) ui_.startBG->color = kDarkWhite;
   if (eg::Animator* idle = ui_.logoGameAnm.Get()) {

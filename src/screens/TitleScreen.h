@@ -33,6 +33,12 @@ class TitleScreen {
   /// Ends the entrance and leaves the title where start would have left it, at once: for a
   /// level started from the command line.
   void SkipToLevelSelect();
+  /// Start was pressed: the level select is in front from now on.
+  void Leave();
+  /// Back from the level select: the title is in front again.
+  void ComeBack() { left_ = false; }
+  /// The level select, not the title, is in front.
+  [[nodiscard]] bool left() const { return left_; }
 
   /// The store's rating page, through the SDK facade.
   void ButtonRate();
@@ -49,4 +55,5 @@ class TitleScreen {
   UIController& ui_;
   /// The entrance was skipped; its routines still waiting move nothing.
   bool skipped_ = false;
+  bool left_ = false;
 };

@@ -105,13 +105,13 @@ TEST(ScriptedFlow, BotWinsLevelOneThenTallyNextLevelHomeAndBackToTheTitle) {
   EXPECT_TRUE(std::filesystem::exists(out.screenshot));
 }
 
-// Focus shows on the first Enter and the second presses; the title takes input from 3.25 s on.
+// The focus shows from the start on each screen's default button, so the first Enter acts.
 TEST(ScriptedFlow, KeysAloneTitleToLevelSelectToBattleToPauseAndBack) {
   TempDir dir;
   const FlowOutcome out =
       RunScripted(dir, "",
-                  Press(3.5, "Enter") + Press(3.8, "Enter") + Press(6.5, "Enter") +
-                      Press(7, "Enter") + Press(11, "Escape") + Press(12, "Escape"));
+                  Press(3.8, "Enter") + Press(7, "Enter") + Press(11, "Escape") +
+                      Press(12, "Escape"));
   ASSERT_EQ(out.run.status, 0) << out.run.stderrText;
   EXPECT_EQ(Clicked(out.trace), (std::vector<std::string>{"BtnStart", "LevelButton_1(Clone)",
                                                           "BtnPause", "BtnResume"}));

@@ -103,7 +103,8 @@ TEST_F(UiFocusTest, ArrowsWalkTheButtonsAndEnterPressesTheFocusedOne) {
   EXPECT_TRUE(clicks.empty());
   Tap(Key::Enter);
   Tap(Key::RightArrow);
-  Tap(Key::Space);  // a menu button has the focus: Space presses it too
+  Tap(Key::Space);  // the fire key presses no menu button
+  Tap(Key::Enter);
   EXPECT_EQ(clicks, (std::vector<std::string>{"Play", "Options"}));
   EXPECT_EQ(Kinds(), (std::vector<std::string>{"input.click", "input.click"}));
 }

@@ -12,10 +12,6 @@ using testing::ElementsAreArray;
 
 namespace {
 
-std::function<void(eg::SettingsTable&)> Record(const std::string& json) {
-  return [json](eg::SettingsTable& t) { t.SetString("ADD_LEVEL", json); };
-}
-
 bool Usable(eg::GameObject* button) {
   return button->GetComponent<eg::Button>()->interactable &&
          !button->transform().GetChild(1)->gameObject().activeSelf() &&
@@ -48,7 +44,7 @@ TEST(LevelSelect, FirstLaunchStoresLevelOneAndShowsTheFirstPage) {
 }
 
 TEST(LevelSelect, ARecordOfOneTwoThreeUnlocksExactlyThoseLevels) {
-  ScreenRig r(Record("{\"listLevelPassed\":[1,2,3]}"));
+  ScreenRig r(ScreenRig::Record("{\"listLevelPassed\":[1,2,3]}"));
   r.OpenLevelSelect();
   for (int level = 1; level <= 9; ++level)
     EXPECT_EQ(Usable(r.LevelButton(level)), level <= 3) << level;
@@ -58,7 +54,7 @@ TEST(LevelSelect, ARecordOfOneTwoThreeUnlocksExactlyThoseLevels) {
 }
 
 TEST(LevelSelect, ADamagedRecordUnlocksTheLevelsItStillNames) {
-  ScreenRig r(Record("{\"listLevelPassed\":[1,2,"));
+  ScreenRig r(ScreenRig::Record("{\"listLevelPassed\":[1,2,"));
   r.OpenLevelSelect();
   EXPECT_EQ(r.table.GetString("ADD_LEVEL"), "{\"listLevelPassed\":[1,2]}");
   EXPECT_TRUE(Usable(r.LevelButton(1)));
@@ -110,7 +106,7 @@ TEST(LevelSelect, APageRunningPastTheListIsCutAtItsEnd) {
 }
 
 TEST(LevelSelect, ChoosingLevelSevenBuildsItBehindTheCurtain) {
-  ScreenRig r(Record("{\"listLevelPassed\":[1,7]}"));
+  ScreenRig r(ScreenRig::Record("{\"listLevelPassed\":[1,7]}"));
   r.OpenLevelSelect();
   r.Click(r.LevelButton(7));
   EXPECT_EQ(r.lc->level, 7);

@@ -44,6 +44,24 @@ struct ScreenRig : SceneRig {
     Frames(1);
   }
 
+  /// A `stored` step that puts the passed-levels record `json` in place.
+  [[nodiscard]] static std::function<void(eg::SettingsTable&)> Record(const std::string& json) {
+    return [json](eg::SettingsTable& t) { t.SetString("ADD_LEVEL", json); };
+  }
+
+  /// The level in play is won now: its tally comes up.
+  void WinLevel() {
+    lc->allEnemyInLevel = 0;
+    lc->allEnemyTanksInBattle = 1;
+    gc->CheckEndLevel();
+  }
+  /// The game in play is lost now; 3.2 s later the tally shows restart and home.
+  void LoseLevel() {
+    gc->stateGame = GameController::state::GAMEOVER;
+    gc->CheckGameOver();
+    Seconds(3.2);
+  }
+
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       scene.Frame(eg::Scene::kHeadlessFrame);

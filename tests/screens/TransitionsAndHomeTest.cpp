@@ -1,5 +1,6 @@
 // The ways on from a tally and the ways home: next level and restart through their curtains,
-// home from the pause panel and from both tallies, each onto the page last shown.
+// home from the pause panel and from both tallies, each onto the page of the highest level
+// reached.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,22 +14,6 @@
 using testing::ElementsAreArray;
 
 namespace {
-
-std::function<void(eg::SettingsTable&)> Record(const std::string& json) {
-  return [json](eg::SettingsTable& t) { t.SetString("ADD_LEVEL", json); };
-}
-
-void WinLevel(ScreenRig& r) {
-  r.lc->allEnemyInLevel = 0;
-  r.lc->allEnemyTanksInBattle = 1;
-  r.gc->CheckEndLevel();
-}
-
-void LoseLevel(ScreenRig& r) {
-  r.gc->stateGame = GameController::state::GAMEOVER;
-  r.gc->CheckGameOver();
-  r.Seconds(3.2);  // banner, then the tally with restart and home
-}
 
 bool InControl(const ScreenRig& r) {
   const eg::GameObject* tank = r.gc->clonePlayer.Get();
@@ -44,13 +29,13 @@ std::vector<int> Range(int from, int to) {
 }  // namespace
 
 TEST(NextLevel, FromSevenTheCurtainShowsEightTheRecordGainsItAndTheTankComesAt4s) {
-  ScreenRig r(Record("{\"listLevelPassed\":[1,7]}"));
+  ScreenRig r(ScreenRig::Record("{\"listLevelPassed\":[1,7]}"));
   r.OpenLevelSelect();
   r.PlayFromSelect(7);
   r.gc->enemy4Killed = 4;
   r.gc->enemy4killedScore = 2000;
   r.gc->totalEnemyKilled = 40;
-  WinLevel(r);
+  r.WinLevel();
   r.Seconds(3.1);  // the next button is in; kind 4 has not started, the total is counting
   ASSERT_TRUE(r.ui->btnNextLevel->gameObject().activeInHierarchy());
   r.Click(r.ui->btnNextLevel.Get());
@@ -72,10 +57,10 @@ TEST(NextLevel, FromSevenTheCurtainShowsEightTheRecordGainsItAndTheTankComesAt4s
 }
 
 TEST(NextLevel, ALevelReachedAgainIsNotAddedTwice) {
-  ScreenRig r(Record("{\"listLevelPassed\":[1,2]}"));
+  ScreenRig r(ScreenRig::Record("{\"listLevelPassed\":[1,2]}"));
   r.OpenLevelSelect();
   r.PlayFromSelect(1);
-  WinLevel(r);
+  r.WinLevel();
   r.Seconds(3.1);
   r.Click(r.ui->btnNextLevel.Get());
   r.Seconds(1.5);
@@ -115,7 +100,7 @@ TEST(Restart, TheLostLevelComesBackWithItsMusicThreeLivesAndBackgroundZero) {
   r.OpenLevelSelect();
   r.PlayFromSelect(1);
   r.gc->orderBG = 2;
-  LoseLevel(r);
+  r.LoseLevel();
   ASSERT_TRUE(r.ui->btnRestart->gameObject().activeInHierarchy());
   const size_t before = r.trace.size();
   r.Click(r.ui->btnRestart.Get());
@@ -134,10 +119,9 @@ TEST(Restart, TheLostLevelComesBackWithItsMusicThreeLivesAndBackgroundZero) {
 }
 
 TEST(Home, FromThePausePanelOntoTheSecondPage) {
-  ScreenRig r(Record("{\"listLevelPassed\":[1,12]}"));
-  r.OpenLevelSelect();
-  r.Click(r.ui->btnInitNexLevels.Get());
-  r.Frames(1);
+  ScreenRig r(ScreenRig::Record("{\"listLevelPassed\":[1,12]}"));
+  r.OpenLevelSelect();  // on the page of the highest level reached
+  EXPECT_THAT(r.LevelIds(), ElementsAreArray(Range(10, 18)));
   r.PlayFromSelect(12);
   r.Click(r.ui->btnPause.Get());
   r.Seconds(0.6);
@@ -166,7 +150,7 @@ TEST(Home, FromTheGameOverTallyTheMenuMusicComesBackAndThreeLivesWait) {
   r.OpenLevelSelect();
   r.PlayFromSelect(1);
   r.gc->playerLifeCount = 0;
-  LoseLevel(r);
+  r.LoseLevel();
   const size_t before = r.trace.size();
   r.Click(r.ui->btnHome.Get());
   EXPECT_EQ(r.Count("sound.stop", "lose", before), 1);
@@ -185,7 +169,7 @@ TEST(Home, FromTheLastLevelsTallyThroughTheEndGameButton) {
   r.ui->SetLevelIndex(kLevelCount);
   r.ui->PlayLevel();
   r.Seconds(2.6);
-  WinLevel(r);
+  r.WinLevel();
   r.Seconds(4.6);
   ASSERT_TRUE(r.ui->btnEndGame->activeInHierarchy());
   const size_t before = r.trace.size();
@@ -200,7 +184,7 @@ TEST(Home, FromTheLastLevelsTallyThroughTheEndGameButton) {
 }
 
 TEST(Home, AfterALevelStartedFromTheCommandLineLandsOnItsPage) {
-  ScreenRig r(Record("{\"listLevelPassed\":[1,12]}"));
+  ScreenRig r(ScreenRig::Record("{\"listLevelPassed\":[1,12]}"));
   r.ui->PlayLevelDirectly(12);
   EXPECT_FLOAT_EQ(r.ui->leftControll->transform().localPosition().x, 0);
   r.Frames(1);
