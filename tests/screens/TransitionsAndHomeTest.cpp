@@ -80,11 +80,10 @@ TEST(NextLevel, TheWinStoresTheLevelReachedOnceBeforeAnyNext) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    ScreenRig r(Record(c.before));
-    r.OpenLevelSelect();
-    r.PlayFromSelect(1);
-    r.lc->level = c.level;
-    WinLevel(r);
+    ScreenRig r(ScreenRig::Record(c.before));
+    r.OpenLevelSelect();  // on the page of the highest level reached, which holds c.level
+    r.PlayFromSelect(c.level);
+    r.WinLevel();
     // Stored at once: a window closed on the tally keeps it.
     EXPECT_EQ(r.table.GetString("ADD_LEVEL"), c.afterWin);
     if (c.level == kLevelCount) continue;
