@@ -108,10 +108,8 @@ TEST(ScriptedFlow, BotWinsLevelOneThenTallyNextLevelHomeAndBackToTheTitle) {
 // The focus shows from the start on each screen's default button, so the first Enter acts.
 TEST(ScriptedFlow, KeysAloneTitleToLevelSelectToBattleToPauseAndBack) {
   TempDir dir;
-  const FlowOutcome out =
-      RunScripted(dir, "",
-                  Press(3.8, "Enter") + Press(7, "Enter") + Press(11, "Escape") +
-                      Press(12, "Escape"));
+  const FlowOutcome out = RunScripted(
+      dir, "", Press(3.8, "Enter") + Press(7, "Enter") + Press(11, "Escape") + Press(12, "Escape"));
   ASSERT_EQ(out.run.status, 0) << out.run.stderrText;
   EXPECT_EQ(Clicked(out.trace), (std::vector<std::string>{"BtnStart", "LevelButton_1(Clone)",
                                                           "BtnPause", "BtnResume"}));
