@@ -1,9 +1,9 @@
 #pragma once
 // Keyboard and gamepad focus over the buttons of the screen in front. The arrows move the focus
 // to the nearest button that way; Enter and the gamepad's A press it (Space, the fire key, never
-// does: a player still firing as a menu comes up presses nothing). A button takes the focus only when a pointer at its centre would reach it and
-// it would take the click, and the press is a tap at that centre through the pointer path: no
-// key can do what a touch there could not.
+// does: a player still firing as a menu comes up presses nothing). A button takes the focus only
+// when a pointer at its centre would reach it and it would take the click, and the press is a tap
+// at that centre through the pointer path: no key can do what a touch there could not.
 //
 // While the keys steer (the game says so: a battle in front, where the arrows steer and Space
 // fires) the focus rests and is dropped. The first arrow, Enter or A on a screen without focus
