@@ -81,7 +81,10 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
       });
       if (!open) break;
       if (options.beforeFrame) options.beforeFrame(scene);
-      scene.Frame(std::min(window.TakeFrameSeconds(), kMaxFrameSeconds));
+      // A long frame is capped for the game's motion, but the stall still counts as real time.
+      const double taken = window.TakeFrameSeconds();
+      scene.time.realtimeSinceStartup += taken - std::min(taken, kMaxFrameSeconds);
+      scene.Frame(std::min(taken, kMaxFrameSeconds));
       renderer.Draw(scene);
       window.Present(scene.time.targetFrameRate);
       // Gamepads are optional: without the subsystem the keys and the pointer still work.

@@ -42,6 +42,8 @@ void Bullet::CutTiles(const eg::Collision2D& collision) {
 }
 
 void Bullet::CutAtContacts(const eg::Collision2D& collision, const eg::Template& debris) {
+  // A touch without contact points cut nothing: no debris to show, and nowhere to show it.
+  if (collision.contacts.empty()) return;
   eg::Vector2 p;
   for (const eg::ContactPoint2D& contact : collision.contacts) {
     p = contact.point - contact.normal * kIntoCell;

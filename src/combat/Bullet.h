@@ -47,8 +47,8 @@ class Bullet : public eg::Behaviour {
   /// Cuts the tiles this projectile can cut in the layer it hit: brick only.
   virtual void CutTiles(const eg::Collision2D& collision);
   /// Clears the cell of `hitLayer` under each contact point (pushed 0.01 into the struck
-  /// side) and leaves `debris` at the last. A contact without points leaves the debris at the
-  /// world origin.
+  /// side) and leaves `debris` at the last. A contact without points cuts nothing and leaves
+  /// no debris.
   void CutAtContacts(const eg::Collision2D& collision, const eg::Template& debris);
 
  private:

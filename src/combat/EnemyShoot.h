@@ -1,7 +1,7 @@
 #pragma once
 // An enemy's gun: one projectile in flight at a time, each fired 0.8 to 2 s (scaled) after the
 // last one is gone. It sits at the tank's muzzle and turns with the tank. Disabling it (the
-// freeze) stops new shots but not one already being prepared: that one still fires.
+// freeze) stops every shot, one already being prepared too.
 
 #include "engine/Behaviour.h"
 #include "engine/TemplateRegistry.h"
@@ -21,7 +21,7 @@ class EnemyShoot : public eg::Behaviour {
   /// Prepares the next shot once the last projectile is gone.
   void Update() override;
 
-  /// Waits 0.8 to 2 s (one draw of the scene's generator), then fires; projectile and flash
-  /// have no parent.
+  /// Waits 0.8 to 2 s (one draw of the scene's generator), then fires unless the gun was
+  /// disabled meanwhile; projectile and flash have no parent.
   eg::Routine WaitForShot();
 };

@@ -484,6 +484,7 @@ void Scene::Frame(double realDelta) {
   TraceTimeScale();  // a change made between frames
   time.unscaledDeltaTime = static_cast<float>(realDelta);
   time.unscaledTime += realDelta;
+  time.realtimeSinceStartup += realDelta;
   const double scaled = realDelta * static_cast<double>(time.timeScale);
   // Both clocks move at the start of the frame, so a record made in any hook of it carries
   // the frame's times.

@@ -16,8 +16,12 @@ struct Time {
   float timeScale = 1;
   /// Scaled seconds since the scene started; inside physics steps the physics clock.
   double time = 0;
-  /// Real seconds since launch as the game counts it.
+  /// Real seconds since launch as the game counts it: the sum of the frames' unscaled deltas,
+  /// which a window caps, so a stall (a suspend, a stopped process) counts only in part.
   double unscaledTime = 0;
+  /// Real seconds since launch, stalls included: in a window the monotonic clock's, headless
+  /// the same as unscaledTime.
+  double realtimeSinceStartup = 0;
   /// Frames completed.
   int frameCount = 0;
   /// What the game asked for; the windowed loop paces to it (-1: the platform default).

@@ -56,7 +56,7 @@ eg::AdvertisingSdk* AdsManager::Sdk() const {
 }
 
 double AdsManager::Now() const {
-  return scene().time.unscaledTime;
+  return scene().time.realtimeSinceStartup;
 }
 
 eg::AdRequest AdsManager::Request() const {
@@ -159,11 +159,18 @@ void AdsManager::showBanner(bool visible) {
 }
 
 void AdsManager::showVideoReward(std::function<void(bool)> callback) {
-  lastVideoRewardCallback = std::move(callback);
   eg::Log("showVideoReward " + TrueFalse(videoRewardReady));
+  // One video at a time: the caller of the one playing keeps its answer and any reward it
+  // earned already; a second caller hears no at once.
+  if (videoPlaying_) {
+    if (callback) callback(false);
+    return;
+  }
+  lastVideoRewardCallback = std::move(callback);
   if (videoRewardReady && rewardBasedVideo) {
     // A reward belongs to one showing: a video closed early must report false.
     rewardedVideoData.reset();
+    videoPlaying_ = true;
     rewardBasedVideo->Show();
     lastShowInterstitial = Now();
   } else if (auto answer = std::exchange(lastVideoRewardCallback, nullptr)) {
@@ -183,7 +190,7 @@ void AdsManager::HandleOnInterstitialClosed() {
 
 void AdsManager::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
   eg::Log("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
-  videoRewardReady = false;
+  videoRewardReady = videoPlaying_ = false;
   if (auto answer = std::exchange(lastVideoRewardCallback, nullptr)) answer(false);
   initVideoReward();
 }
@@ -201,7 +208,7 @@ void AdsManager::HandleRewardBasedVideoClosed() {
   // Moved out first: the callback may ask for the next video.
   auto callback = std::move(lastVideoRewardCallback);
   lastVideoRewardCallback = nullptr;
-  videoRewardReady = false;
+  videoRewardReady = videoPlaying_ = false;
   if (callback) callback(rewardedVideoData.has_value());
   initVideoReward();
 }

@@ -18,8 +18,9 @@ class AdsManager : public eg::Behaviour {
   /// Least real time between two full-screen ads, in seconds.
   static constexpr double kInterstitialSpacing = 130.0;
 
-  /// Real (unscaled) seconds since launch when the last full-screen ad or rewarded video was
-  /// shown. It starts at 0, so no full-screen ad shows in the first 130 s of a launch.
+  /// Real seconds since launch (the scene's realtimeSinceStartup: stalls count) when the last
+  /// full-screen ad or rewarded video was shown. It starts at 0, so no full-screen ad shows in the
+  /// first 130 s of a launch.
   static inline double lastShowInterstitial = 0;
 
   // Settings: the advertising application and ad unit ids per platform. The Android ids are
@@ -61,8 +62,8 @@ class AdsManager : public eg::Behaviour {
   void showBanner(bool visible);
   /// Plays the rewarded video; `callback` gets true only when the video granted its reward
   /// before it closed, false when it closed early, failed to load or was not ready (that last
-  /// answer comes at once, inside this call). A second call while a video plays takes the
-  /// place of the first caller, which is then never answered.
+  /// answer comes at once, inside this call). A second call while a video plays is answered
+  /// false at once; the first caller keeps its answer.
   void showVideoReward(std::function<void(bool)> callback);
   [[nodiscard]] bool isVideoRewardReady() const { return videoRewardReady; }
   /// Creates and loads the bottom banner, shown once it loads (the game itself never asks
@@ -89,4 +90,6 @@ class AdsManager : public eg::Behaviour {
   std::unique_ptr<eg::FullScreenAd> interstitial;
   eg::RewardedVideo* rewardBasedVideo = nullptr;
   std::optional<eg::AdReward> rewardedVideoData;
+  /// A rewarded video is showing: from its Show to its close or failure.
+  bool videoPlaying_ = false;
 };

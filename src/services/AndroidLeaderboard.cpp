@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/SettingsTable.h"
 #include "services/BoolText.h"
+#include "services/TarnSDK.h"
 
 namespace {
 
@@ -90,7 +91,10 @@ void AndroidLeaderboard::Submit(const std::string& leaderboardID, int64_t score,
 void AndroidLeaderboard::ShowLeaderboard() {
   eg::GameServicesClient* client = Client();
   if (!client) return;
-  if (!lastLeaderboardId.empty()) client->SetDefaultLeaderboardForUI(lastLeaderboardId);
+  // Before any report this launch, the board opens on the one the game reports to.
+  client->SetDefaultLeaderboardForUI(lastLeaderboardId.empty()
+                                         ? TarnSDK::GamePlatform::GetLeaderboardId("HighScore")
+                                         : lastLeaderboardId);
   scene_.settings().SetInt(kSignInSilence, 0);
   silence = false;
   if (IsSignIn()) {

@@ -17,6 +17,8 @@ const HouseAdCard::Tip& HouseAdCard::NextTip() {
 
 void HouseAdCard::ShowCard(bool video, std::function<void()> videoEnded,
                            std::function<void(bool)> closed) {
+  // The card shown until now is closed for its caller first.
+  if (cardShown()) Answer();
   const Tip& tip = NextTip();
   if (picture) picture->sprite = tip.picture;
   if (title) title->text = tip.title;
@@ -38,6 +40,10 @@ bool HouseAdCard::cardShown() const {
 void HouseAdCard::Close() {
   if (!cardShown()) return;
   card->SetActive(false);
+  Answer();
+}
+
+void HouseAdCard::Answer() {
   const bool finished = !video_ || watched_ >= videoSeconds;
   videoEnded_ = nullptr;
   if (auto closed = std::exchange(closed_, nullptr)) closed(finished);

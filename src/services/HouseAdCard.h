@@ -46,8 +46,8 @@ class HouseAdCard : public eg::Behaviour {
 
   /// Shows the next tip full-screen. `videoEnded` runs once when a video's bar fills;
   /// `closed` runs once at the close and gets whether a video ran to its end (always true for
-  /// a plain card). Both are kept until then; showing again while shown replaces them and the
-  /// earlier pair is never called.
+  /// a plain card). Showing again while shown first answers the earlier `closed` as a close
+  /// would, then shows the next tip with the new pair.
   void ShowCard(bool video, std::function<void()> videoEnded, std::function<void(bool)> closed);
   [[nodiscard]] bool cardShown() const;
   /// The close button: hides the card and answers `closed`; the bar need not be full.
@@ -62,6 +62,8 @@ class HouseAdCard : public eg::Behaviour {
 
  private:
   const Tip& NextTip();
+  /// Answers `closed` for the card shown until now.
+  void Answer();
 
   size_t nextTip_ = 0;
   bool video_ = false;

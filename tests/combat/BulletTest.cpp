@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "CombatRig.h"
+#include "combat/Bullet.h"
+#include "engine/Collision2D.h"
 
 namespace {
 
@@ -64,6 +66,25 @@ TEST(BulletTiles, ProjectilesCutTheCellsAtTheirContactPoints) {
       EXPECT_NEAR(at.x, c.x, 0.1f) << what;
     }
   }
+}
+
+// A touch of the bricks that reports no contact point cuts nothing and leaves no debris (at the
+// world origin or anywhere else).
+TEST(BulletTiles, AContactWithoutPointsLeavesNoDebris) {
+  CombatRig rig;
+  rig.Box({0, 0}, 4.8f, "");
+  eg::TileLayer& layer = rig.Tiles("Brick");
+  layer.SetTile(11, kRow, 1);
+  eg::Ref<eg::GameObject> shot = rig.Fire("Bullet", {0, -1}, 0);
+  rig.Step();  // started: it knows the brick layer
+  ASSERT_TRUE(shot);
+  eg::Collision2D touch;
+  touch.gameObject = &layer.gameObject();
+  shot->GetComponent<Bullet>()->OnCollisionEnter2D(touch);
+  rig.Step();
+  EXPECT_EQ(rig.CountNamed("BrickDebris(Clone)"), 0);
+  EXPECT_TRUE(layer.HasTile(11, kRow));
+  EXPECT_FALSE(shot);
 }
 
 TEST(Shooting, BurstRulesByBulletLevel) {

@@ -133,6 +133,30 @@ TEST(EnemyGun, OneProjectileAtATimeAfterARandomPause) {
   EXPECT_EQ(rig.CountSound("impact"), 0) << "enemy projectiles are silent";
 }
 
+// A gun frozen while it prepares a shot holds that shot; enabled again it fires.
+TEST(EnemyGun, AFrozenGunHoldsTheShotItWasPreparing) {
+  CombatRig rig;
+  rig.armedEnemies = true;
+  rig.Box({0, 0}, 0.9f, "");
+  Enemy& e = rig.SpawnEnemy(1, {0, 0});
+  EnemyShoot* gun = e.gameObject().GetComponentInChildren<EnemyShoot>();
+  ASSERT_NE(gun, nullptr);
+  rig.scene.Frame(eg::Scene::kHeadlessFrame);
+  ASSERT_TRUE(gun->shot);
+  ASSERT_FALSE(gun->clone);
+  auto firesWithin = [&](double seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      rig.scene.Frame(eg::Scene::kHeadlessFrame);
+      if (gun->clone) return true;
+    }
+    return false;
+  };
+  gun->SetEnabled(false);
+  EXPECT_FALSE(firesWithin(3));  // longer than any pause before a shot
+  gun->SetEnabled(true);
+  EXPECT_TRUE(firesWithin(2.5));
+}
+
 TEST(EnemyFreeze, AHaltedTankFinishesItsMoveAndReturnsEightSecondsLater) {
   CombatRig rig;
   rig.armedEnemies = true;

@@ -160,3 +160,45 @@ TEST(Ads, AVideoThatCannotLoadAnswersItsCallerOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stall of the machine (a suspend, a stopped process) counts as real time between two cards,
+// though the window caps the frame it falls in.
+TEST(Ads, AStallCountsTowardsTheSpacing) {
+  Ads r;
+  r.scene.time.realtimeSinceStartup += AdsManager::kInterstitialSpacing;  // what a window adds
+  r.Frames(1);
+  r.ads().showInterstitial();
+  EXPECT_EQ(r.Shows(), 1);
+  EXPECT_FALSE(r.log.Contains("Not enought wait time"));
+}
+
+// A second request while a video plays is told no at once; the first caller keeps its reward.
+TEST(Ads, ASecondVideoRequestWhilePlayingLeavesTheFirstCallerItsReward) {
+  Ads r;
+  std::vector<std::string> answers;
+  r.ads().showVideoReward([&](bool ok) { answers.push_back(ok ? "first yes" : "first no"); });
+  r.Frames(1);
+  r.PausedSeconds(6);  // the bar fills: the reward is earned
+  r.ads().showVideoReward([&](bool ok) { answers.push_back(ok ? "second yes" : "second no"); });
+  EXPECT_EQ(answers, std::vector<std::string>{"second no"});
+  r.Tap("btnCloseAd");
+  r.Frames(1);
+  EXPECT_EQ(answers, (std::vector<std::string>{"second no", "first yes"}));
+}
+
+// A card shown over another answers the first card's caller as a close would.
+TEST(HouseAdCard, ACardShownOverAnotherAnswersTheFirst) {
+  Ads r;
+  HouseAdCard* card = r.scene.Find("ServicesCanvas")->GetComponent<HouseAdCard>();
+  ASSERT_NE(card, nullptr);
+  std::vector<std::string> closed;
+  card->ShowCard(false, nullptr, [&](bool done) { closed.push_back(done ? "plain" : "-"); });
+  card->ShowCard(true, nullptr, [&](bool done) { closed.push_back(done ? "video" : "video cut"); });
+  EXPECT_EQ(closed, std::vector<std::string>{"plain"});
+  card->Close();
+  EXPECT_EQ(closed, (std::vector<std::string>{"plain", "video cut"}));
+}
+
+}  // namespace

@@ -88,6 +88,15 @@ TEST_F(AnalyticsTest, LaunchCountersStopAtTheirTop) {
   EXPECT_EQ(settings.GetInt("openCount"), kTop);
 }
 
+TEST_F(AnalyticsTest, AnEventBeforeTheStoreIsOpenSaysSo) {
+  eg::Scene scene;
+  LocalAnalytics client(scene, {data.path(), false, {}});
+  eg::LogCapture log;
+  client.SetAnalyticsCollectionEnabled(true);
+  client.LogEvent("early", {});
+  EXPECT_TRUE(log.Contains("Analytics: event early not kept: the event store is not open"));
+}
+
 TEST_F(AnalyticsTest, TheCheckAnswersTheFrameAfterItIsAskedAndEarlierEventsAreDropped) {
   Launch launch(data.path(), settings);
   launch.Frames(1);  // the manager asks in its first frame

@@ -145,6 +145,26 @@ TEST(Leaderboard, HighScoreGoesToTheConfiguredBoardAndOtherNamesToNone) {
   TarnSDK::GamePlatform::highScoreLeaderboardId.clear();
 }
 
+// A relaunch after a won level: the board opens on the configured one before any score of
+// this launch is reported.
+TEST(Leaderboard, ARelaunchOpensOnTheConfiguredBoard) {
+  Board r([](eg::Scene& s) {
+    GameServicesStore store;
+    std::string error;
+    ASSERT_TRUE(store.Open(s.settings().path().parent_path(), error)) << error;
+    const auto profile = store.CreateProfile("ACE");
+    ASSERT_TRUE(profile);
+    ASSERT_TRUE(store.ReportScore("board.high", profile->playerId, 1000));
+  });
+  TarnSDK::GamePlatform::highScoreLeaderboardId = "board.high";
+  r.sdk().ShowLeaderboard();
+  r.Frames(2);
+  ASSERT_TRUE(r.Shown("LeaderboardUI"));
+  EXPECT_EQ(r.RowName(0), "ACE");
+  EXPECT_EQ(r.RowScore(0), "1000");
+  TarnSDK::GamePlatform::highScoreLeaderboardId.clear();
+}
+
 TEST(Leaderboard, SecondServiceObjectsRemoveThemselvesAndMakeNoSecondImplementation) {
   Board r({}, [](eg::Scene& s) {
     s.CreateObject("TarnSDK").AddComponent<TarnSDK>().sdkTemplate = {"TarnSDKV1"};
