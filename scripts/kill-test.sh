@@ -15,3 +15,5 @@ cmake --build "$build" --target eagleguard test_storage
 EG_KILLS=${EG_KILLS:-1000} EG_KILL_INSTALL=${EG_KILL_INSTALL:-20} \
   EG_KILL_WRITES=${EG_KILL_WRITES:-50} \
   "$build/tests/test_storage" --gtest_filter='CampaignKillTest.*'
+EG_STORE_KILLS=${EG_STORE_KILLS:-300} EG_STORE_KILL_WRITES=${EG_STORE_KILL_WRITES:-8} \
+  "$build/tests/test_storage" --gtest_filter='ServiceStoreKillTest.*'
