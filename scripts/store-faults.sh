@@ -107,19 +107,15 @@ time.sleep(float(sys.argv[2]))' "$file" 2 >"$case_dir/holder.txt" 2>&1 &
   local counted
   counted=$(counters "$data")
 
-  launch "$how" --headless --data-dir "$data" --seconds 4.5 --script "$work/board.jsonl" --state \
+  launch "$how" --headless --data-dir "$data" --seconds 4.5 --script "$work/board.jsonl" \
     >"$log.relaunch.txt" 2>&1
   launch "$how" --analytics --data-dir "$data" >"$log.analytics-after.txt" 2>&1
   local exit_after=$?
   local shown events aside
-  shown=$(grep -E '^Leaderboard: |GameServices: (sign-in|the leaderboard)' "$log.relaunch.txt" | sort -u |
+  # "Start SignIn False": no profile, so the sign-in panel asks for the player's name.
+  shown=$(grep -E '^Leaderboard: |^GameServices: (sign-in|the leaderboard)|^Start SignIn False' \
+    "$log.relaunch.txt" | sort -u | sed 's/^Start SignIn False$/sign-in panel asks the name/' |
     awk 'BEGIN { ORS = "<br>" } { print }')
-  shown+=$(tail -1 "$log.relaunch.txt" | python3 -c 'import json, sys
-try:
-    shown = [e for e in json.load(sys.stdin)["ui"]["elements"] if e in ("LeaderboardUI", "SignInUI")]
-    print("on screen: " + (", ".join(shown) or "neither board nor sign-in"))
-except Exception:
-    print("no state")')
   events=$(grep -E '^  \([0-9]+ events\)|No analytics|eagleguard:' "$log.analytics-after.txt" |
     head -1 | sed 's/^ *//')
   aside=$(cd "$data" && ls -d ./*damaged* 2>/dev/null | sed 's|^\./||' | tr '\n' ' ')
