@@ -1,5 +1,7 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
+
 #include "engine/Scene.h"
 
 namespace eg {
@@ -18,9 +20,10 @@ Vector2 Camera::viewSize() const {
 }
 
 float Camera::PixelsPerUnit() const {
-  // The view is exactly the laid-out height tall; a size of 0 would divide by zero.
+  // The view is exactly the laid-out height tall; a size of 0, or a screen of no width or
+  // height (a minimised window), would divide by zero.
   const float size = orthographicSize > 0 ? orthographicSize : 1e-6f;
-  return scene().screen.layoutHeight() / (2 * size);
+  return std::max(scene().screen.layoutHeight(), 1.0f) / (2 * size);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
