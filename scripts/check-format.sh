@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Fails when a tracked C++ file differs from what clang-format (the repo's .clang-format) makes
-# of it; `clang-format -i FILE` mends it.
+# Fails when a C++ file of the source folders differs from what clang-format (the repo's
+# .clang-format) makes of it; `clang-format -i FILE` mends it. The files are found by folder,
+# not asked of git, so an unpacked source release checks itself too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-git ls-files -z -- '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
+find src tests tools bench fuzz -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
+  xargs -0 clang-format --dry-run --Werror
