@@ -35,6 +35,16 @@ add_custom_command(OUTPUT ${eg_icon_files}
                    DEPENDS eg_icon COMMENT "Painting the application icons")
 add_custom_target(eg_icons ALL DEPENDS ${eg_icon_files})
 
+# The window's icon and class, compiled into the game: the same icon as the installed theme's,
+# and the desktop file's id as the class, so a desktop matches the window to its entry.
+set(eg_window_icon ${CMAKE_BINARY_DIR}/generated/BuiltIcon.h)
+add_custom_command(OUTPUT ${eg_window_icon}
+                   COMMAND eg_icon --pixels-header ${eg_window_icon} --pixels-size 64
+                   DEPENDS eg_icon COMMENT "Painting the window's icon")
+target_sources(eagleguard PRIVATE ${eg_window_icon})
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/main.cpp APPEND
+             PROPERTY COMPILE_DEFINITIONS EG_APP_ID="${EG_APP_ID}")
+
 # The atlas too is painted at build time, into the file the game reads at start instead of
 # painting. The id of that file is compiled into the game, which trusts no other (it paints
 # then), so a file left by another build is never used.

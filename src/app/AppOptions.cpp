@@ -86,6 +86,8 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
                "Print a summary of the locally stored analytics and exit");
   cli.add_option("--screenshot", screenshotPath, "Write a PNG of the last frame to this file")
       ->check(OptionChecks::FileName());
+  cli.add_flag("--verbose", verbose,
+               "Every console line on standard error too, not only warnings and errors");
   cli.footer(
       "With no flag the window opens on the title. With no display (or only SDL's dummy or "
       "offscreen video) the game says so and plays a headless demo: the bot plays level 1.");

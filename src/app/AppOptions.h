@@ -32,6 +32,8 @@ struct AppOptions {
   bool printState = false;
   /// Print the summary of the locally stored analytics events and exit.
   bool analytics = false;
+  /// Every console line on standard error, not only the warnings.
+  bool verbose = false;
   /// The window's size at start; the screen of headless runs and their screenshots.
   eg::Screen size{1280, 720};
   /// When set, timed inputs are read from this file (see InputScript.h).

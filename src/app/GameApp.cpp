@@ -76,16 +76,13 @@ void GameApp::FallBackWithoutDisplay() {
   demo_ = true;
   options_.level = 1;
   options_.autoplay = true;
-  // A folder of its own only for what the caller did not name, so none is left empty behind.
-  if (!options_.dataDir.empty() && !options_.screenshotPath.empty()) return;
-  const std::filesystem::path folder = HeadlessDemo::MakeFolder();
-  if (folder.empty()) return;  // the demo then keeps to the usual folder and takes no picture
-  if (options_.dataDir.empty()) demoData_ = folder / "data";
-  if (options_.screenshotPath.empty())
-    options_.screenshotPath = (folder / "last-frame.png").string();
+  // Settings of its own, removed when the demo ends, so a bare launch leaves nothing behind.
+  if (!options_.dataDir.empty()) return;
+  demoData_ = HeadlessDemo::MakeFolder();  // empty: the demo keeps to the usual folder
 }
 
 int GameApp::Run() {
+  eg::LogSinks::SetVerbose(options_.verbose);
   if (auto refusal = OutputPaths::StreamRefusal(DataFolder())) {
     std::cerr << "eagleguard: " << *refusal << '\n';
     return 2;
@@ -168,7 +165,7 @@ int GameApp::RunScene() {
   } else if (options_.headless) {
     RunHeadless(scene, HeadlessFrames());
   } else if (const WindowedEnd end = RunWindowed(scene); end == WindowedEnd::NoWindow) {
-    eg::Log("No window: running headless for 5 seconds instead");
+    eg::Warn("No window: running headless for 5 seconds instead");
     RunHeadless(scene, std::lround(kDefaultHeadlessSeconds / eg::Scene::kHeadlessFrame));
     drawnHeadless = true;
   } else {

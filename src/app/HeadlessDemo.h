@@ -27,7 +27,7 @@ class HeadlessDemo {
   std::string Run();
 
   /// A fresh folder of the demo's own (made with a name no one else can hold), for its stored
-  /// settings, so a demo never touches a player's progress, and its last frame. Empty when
+  /// settings, so a demo never touches a player's progress; the caller removes it. Empty when
   /// none could be made.
   [[nodiscard]] static std::filesystem::path MakeFolder();
 

@@ -5,7 +5,7 @@
 
 void LevelLauncher::Start() {
   if (!UIController::instance) {
-    eg::Log("LevelLauncher: no screen controller to start level " + std::to_string(level_));
+    eg::Warn("LevelLauncher: no screen controller to start level " + std::to_string(level_));
     return;
   }
   UIController::instance->PlayLevelDirectly(level_);

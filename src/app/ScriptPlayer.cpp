@@ -80,8 +80,8 @@ void ScriptPlayer::Click(const ScriptInput& in, eg::Scene& scene) {
   const eg::RectTransform* rect = RectOf(scene, in.widget);
   if (!rect) {
     ++failures_;
-    eg::Log("Script line " + std::to_string(in.line) + ": no widget named \"" + in.widget +
-            "\" to click");
+    eg::Warn("Script line " + std::to_string(in.line) + ": no widget named \"" + in.widget +
+             "\" to click");
     return;
   }
   const eg::Vector2 centre = rect->CanvasRect().center();
@@ -107,7 +107,7 @@ ScriptPlayer::Step ScriptPlayer::Stick(const ScriptInput& in, eg::Scene& scene) 
   const eg::RectTransform* rect = RectOf(scene, "moveJoyStick");
   if (!rect) {
     ++failures_;
-    eg::Log("Script line " + std::to_string(in.line) + ": no joystick to steer");
+    eg::Warn("Script line " + std::to_string(in.line) + ": no joystick to steer");
     return Step::Next;
   }
   const eg::Rect area = rect->CanvasRect();

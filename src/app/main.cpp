@@ -5,9 +5,11 @@
 #include <initializer_list>
 
 #include "BuiltAtlas.h"
+#include "BuiltIcon.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "app/StopSignals.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace {
 
@@ -34,5 +36,6 @@ int main(int argc, char** argv) {
   AppOptions options;
   if (auto exitCode = options.Parse(argc, argv)) return *exitCode;
   options.atlasId = kBuiltAtlasId;
+  eg::sdl::SdlWindow::SetAppIdentity({EG_APP_ID, kAppIconSize, kAppIconPixels});
   return GameApp(std::move(options)).Run();
 }

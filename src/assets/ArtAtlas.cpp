@@ -45,7 +45,7 @@ ArtAtlas& Shared() {
 }
 
 void PaintInstead(const std::string& why) {
-  eg::Log("ArtAtlas: " + why + "; painting the art instead");
+  eg::Warn("ArtAtlas: " + why + "; painting the art instead");
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ ArtAtlas ArtAtlas::Build() {
     const auto& [name, canvas] = sprites[i];
     auto place = packer.Add(canvas.width() + kGap, canvas.height() + kGap);
     if (!place) {
-      eg::Log("ArtAtlas: sprite " + name + " is wider than the atlas; left out");
+      eg::Warn("ArtAtlas: sprite " + name + " is wider than the atlas; left out");
       continue;
     }
     atlas.rects_[name] =

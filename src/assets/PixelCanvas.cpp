@@ -129,7 +129,7 @@ void PixelCanvas::DrawMap(int x, int y, std::initializer_list<std::string_view> 
       auto it = std::find_if(legend.begin(), legend.end(),
                              [ch](const auto& entry) { return entry.first == ch; });
       if (it == legend.end()) {
-        eg::Log(std::string("PixelCanvas: pixel map character '") + ch + "' has no colour");
+        eg::Warn(std::string("PixelCanvas: pixel map character '") + ch + "' has no colour");
         continue;
       }
       Set(x + col, y + row, it->second);

@@ -82,7 +82,7 @@ void PixelFont::Draw(PixelCanvas& canvas, int x, int y, std::string_view text, i
   for (char c : text) {
     const Glyph* g = FindGlyph(c);
     if (g == nullptr) {
-      eg::Log(std::string("PixelFont: no glyph for '") + c + "'");
+      eg::Warn(std::string("PixelFont: no glyph for '") + c + "'");
     } else {
       for (int row = 0; row < kGlyphHeight; ++row)
         for (int col = 0; col < kGlyphWidth; ++col)

@@ -78,8 +78,8 @@ uint32_t PngWriter::Adler32(std::span<const uint8_t> bytes) {
 std::vector<uint8_t> PngWriter::Encode(int width, int height, const std::vector<uint32_t>& pixels) {
   if (width <= 0 || height <= 0 ||
       pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
-    eg::Log("PngWriter: image size " + std::to_string(width) + "x" + std::to_string(height) +
-            " does not match " + std::to_string(pixels.size()) + " pixels");
+    eg::Warn("PngWriter: image size " + std::to_string(width) + "x" + std::to_string(height) +
+             " does not match " + std::to_string(pixels.size()) + " pixels");
     return {};
   }
   // Each row: filter type 0 (none), then R, G, B, A.
@@ -108,7 +108,7 @@ bool PngWriter::Write(const std::string& path, int width, int height,
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   if (!file) {
-    eg::Log("PngWriter: cannot write " + path);
+    eg::Warn("PngWriter: cannot write " + path);
     return false;
   }
   return true;

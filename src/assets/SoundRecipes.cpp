@@ -93,8 +93,8 @@ Tune Tracks(float stepSeconds, std::initializer_list<Track> tracks, bool wholeBa
   for (const Track& track : tracks) {
     const int n = tune.AddTrack(track.instrument, track.row, stepSeconds, track.volume, track.kit);
     if (wholeBars && steps >= 0 && n != steps) {
-      eg::Log("SoundRecipes: tune rows differ in length: " + std::to_string(n) + " steps against " +
-              std::to_string(steps));
+      eg::Warn("SoundRecipes: tune rows differ in length: " + std::to_string(n) +
+               " steps against " + std::to_string(steps));
     }
     if (steps < 0) steps = n;
   }

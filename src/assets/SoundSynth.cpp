@@ -17,15 +17,15 @@ SoundClip SynthesizeSound(std::string_view name, int sampleRate, std::stop_token
   clip.name = std::string(name);
   clip.sampleRate = sampleRate;
   if (sampleRate < kMinSynthRate || sampleRate > kMaxSynthRate) {
-    eg::Log("SoundSynth: sample rate " + std::to_string(sampleRate) + " Hz is outside " +
-            std::to_string(kMinSynthRate) + ".." + std::to_string(kMaxSynthRate));
+    eg::Warn("SoundSynth: sample rate " + std::to_string(sampleRate) + " Hz is outside " +
+             std::to_string(kMinSynthRate) + ".." + std::to_string(kMaxSynthRate));
     return clip;
   }
   const auto recipes = SoundRecipes();
   const auto recipe = std::find_if(recipes.begin(), recipes.end(),
                                    [&](const SoundRecipe& r) { return r.name == name; });
   if (recipe == recipes.end()) {
-    eg::Log("SoundSynth: no sound named \"" + std::string(name) + "\"");
+    eg::Warn("SoundSynth: no sound named \"" + std::string(name) + "\"");
     return clip;
   }
   clip.loop = recipe->loop;

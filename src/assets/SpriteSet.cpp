@@ -6,11 +6,11 @@ namespace content {
 
 void SpriteSet::Add(std::string name, PixelCanvas canvas) {
   if (canvas.width() == 0 || canvas.height() == 0) {
-    eg::Log("SpriteSet: sprite " + name + " is empty; left out");
+    eg::Warn("SpriteSet: sprite " + name + " is empty; left out");
     return;
   }
   if (index_.count(name) != 0) {
-    eg::Log("SpriteSet: sprite " + name + " painted twice; the first one stays");
+    eg::Warn("SpriteSet: sprite " + name + " painted twice; the first one stays");
     return;
   }
   index_.emplace(name, sprites_.size());
@@ -26,7 +26,7 @@ const PixelCanvas& SpriteSet::Get(std::string_view name) const {
   static const PixelCanvas kEmpty;
   const PixelCanvas* found = Find(name);
   if (found == nullptr) {
-    eg::Log("SpriteSet: no sprite " + std::string(name));
+    eg::Warn("SpriteSet: no sprite " + std::string(name));
     return kEmpty;
   }
   return *found;

@@ -53,7 +53,7 @@ bool ReadPitch(std::string_view token, Pitch& pitch) {
 
 int Tune::AddPart(const Instrument& instrument) {
   if (partCount_ >= kMaxParts) {
-    eg::Log("Tune: more than " + std::to_string(kMaxParts) + " parts");
+    eg::Warn("Tune: more than " + std::to_string(kMaxParts) + " parts");
     return -1;
   }
   Part& part = parts_[partCount_];
@@ -64,18 +64,18 @@ int Tune::AddPart(const Instrument& instrument) {
 
 bool Tune::AddNote(int part, const Note& note) {
   if (part < 0 || part >= partCount_) {
-    eg::Log("Tune: no part " + std::to_string(part));
+    eg::Warn("Tune: no part " + std::to_string(part));
     return false;
   }
   Part& p = parts_[part];
   if (p.count >= kMaxNotes) {
-    eg::Log("Tune: more than " + std::to_string(kMaxNotes) + " notes in part " +
-            std::to_string(part));
+    eg::Warn("Tune: more than " + std::to_string(kMaxNotes) + " notes in part " +
+             std::to_string(part));
     return false;
   }
   if (p.count > 0 && note.start < p.notes[p.count - 1].start) {
-    eg::Log("Tune: note at " + std::to_string(note.start) + " s comes before the one at " +
-            std::to_string(p.notes[p.count - 1].start) + " s");
+    eg::Warn("Tune: note at " + std::to_string(note.start) + " s comes before the one at " +
+             std::to_string(p.notes[p.count - 1].start) + " s");
     return false;
   }
   p.notes[p.count++] = note;
@@ -96,8 +96,8 @@ int Tune::AddTrack(const Instrument& instrument, std::string_view row, float ste
     heldSteps = 0;
   };
   const auto fail = [&](std::string_view why, std::string_view token) {
-    eg::Log("Tune: " + std::string(why) + " at step " + std::to_string(steps) + ": \"" +
-            std::string(token) + "\"");
+    eg::Warn("Tune: " + std::string(why) + " at step " + std::to_string(steps) + ": \"" +
+             std::string(token) + "\"");
     return -1;
   };
 
@@ -108,8 +108,8 @@ int Tune::AddTrack(const Instrument& instrument, std::string_view row, float ste
     barStart = steps;
     if (barSteps < 0) barSteps = n;
     if (n == barSteps) return true;
-    eg::Log("Tune: the bar ending at step " + std::to_string(steps) + " has " + std::to_string(n) +
-            " steps, the first has " + std::to_string(barSteps));
+    eg::Warn("Tune: the bar ending at step " + std::to_string(steps) + " has " + std::to_string(n) +
+             " steps, the first has " + std::to_string(barSteps));
     return false;
   };
 

@@ -92,7 +92,7 @@ void Enemy::Awake() {
 
 void Enemy::Start() {
   rb2d = gameObject().GetComponent<eg::Rigidbody2D>();
-  if (!rb2d) eg::Log("Enemy: " + gameObject().name + " has no Rigidbody2D and cannot move");
+  if (!rb2d) eg::Warn("Enemy: " + gameObject().name + " has no Rigidbody2D and cannot move");
   RandomDirection();
 }
 

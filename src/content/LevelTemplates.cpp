@@ -39,7 +39,7 @@ class MapCache {
     auto it = maps_.find(number);
     if (it != maps_.end()) return it->second;
     auto loaded = LevelMap::Load(assetDir_, number);
-    if (!loaded) eg::Log("Level map: " + loaded.error() + "; playing an open field instead");
+    if (!loaded) eg::Warn("Level map: " + loaded.error() + "; playing an open field instead");
     return maps_.emplace(number, loaded ? loaded.value() : LevelMap{}).first->second;
   }
 

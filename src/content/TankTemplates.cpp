@@ -41,8 +41,8 @@ eg::GameObject& LayoutChild(eg::GameObject& parent, int index, std::string name,
                             eg::Vector3 local = {}) {
   eg::GameObject& child = Child(parent, std::move(name), local);
   if (parent.transform().childCount() != index + 1)
-    eg::Log("TankTemplates: " + child.name + " is not child " + std::to_string(index) + " of " +
-            parent.name);
+    eg::Warn("TankTemplates: " + child.name + " is not child " + std::to_string(index) + " of " +
+             parent.name);
   return child;
 }
 

@@ -64,7 +64,7 @@ void Animator::SetTrigger(std::string_view trigger) {
   auto it = triggers.find(trigger);
   const std::string_view clip = it != triggers.end() ? std::string_view(it->second) : trigger;
   if (!FindClip(clip)) {
-    Log("Animator on \"" + gameObject().name + "\": no trigger \"" + std::string(trigger) + "\"");
+    Warn("Animator on \"" + gameObject().name + "\": no trigger \"" + std::string(trigger) + "\"");
     return;
   }
   Play(clip);
@@ -73,7 +73,7 @@ void Animator::SetTrigger(std::string_view trigger) {
 void Animator::Play(std::string_view clip) {
   auto found = FindClip(clip);
   if (!found) {
-    Log("Animator on \"" + gameObject().name + "\": no clip \"" + std::string(clip) + "\"");
+    Warn("Animator on \"" + gameObject().name + "\": no clip \"" + std::string(clip) + "\"");
     return;
   }
   current_ = std::move(found);

@@ -25,7 +25,7 @@ AudioBackend::VoiceId AudioSource::voice() {
 
 void AudioSource::Play() {
   if (!clip) {
-    Log("AudioSource: " + gameObject().name + " has no clip to play");
+    Warn("AudioSource: " + gameObject().name + " has no clip to play");
     return;
   }
   Backend().Play(voice_, clip, loop);

@@ -33,8 +33,8 @@ void Behaviour::Invoke(std::string_view method, float delay) {
 
 void Behaviour::InvokeRepeating(std::string_view method, float delay, float interval) {
   if (methods_.find(method) == methods_.end()) {
-    Log("Trying to Invoke method: " + gameObject().name + "." + std::string(method) +
-        " couldn't be called.");
+    Warn("Trying to Invoke method: " + gameObject().name + "." + std::string(method) +
+         " couldn't be called.");
     return;
   }
   Scene& s = scene();
@@ -61,8 +61,8 @@ void Behaviour::RunMethod(const std::string& name) {
 
 RoutineId Behaviour::StartCoroutine(Routine routine) {
   if (!gameObject().activeInHierarchy()) {
-    Log("Coroutine couldn't be started because the game object '" + gameObject().name +
-        "' is inactive!");
+    Warn("Coroutine couldn't be started because the game object '" + gameObject().name +
+         "' is inactive!");
     return {};
   }
   Routine::Handle h = routine.Release();

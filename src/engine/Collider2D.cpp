@@ -79,7 +79,7 @@ void Collider2D::CreateShape(Slot& slot) {
   const float hx = std::fabs(box.size.x * frameScale_.x) * 0.5f;
   const float hy = std::fabs(box.size.y * frameScale_.y) * 0.5f;
   if (!(hx >= kMinHalfSide && hy >= kMinHalfSide)) {
-    Log("Collider2D on '" + gameObject().name + "': box too small, no shape");
+    Warn("Collider2D on '" + gameObject().name + "': box too small, no shape");
     return;
   }
   const float c = std::cos(frameAngle_), s = std::sin(frameAngle_);

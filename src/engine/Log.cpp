@@ -11,6 +11,7 @@ struct Hub {
   std::map<int, LogSinks::Sink> sinks;
   int nextId = 1;
   bool echo = true;
+  bool verbose = false;
 };
 
 Hub& hub() {
@@ -18,11 +19,9 @@ Hub& hub() {
   return h;
 }
 
-}  // namespace
-
-void Log(std::string_view text) {
+void Write(std::string_view text, bool warning) {
   Hub& h = hub();
-  if (h.echo) {
+  if (h.echo && (warning || h.verbose)) {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
   }
@@ -33,6 +32,16 @@ void Log(std::string_view text) {
     auto it = h.sinks.find(id);
     if (it != h.sinks.end()) it->second(text);
   }
+}
+
+}  // namespace
+
+void Log(std::string_view text) {
+  Write(text, false);
+}
+
+void Warn(std::string_view text) {
+  Write(text, true);
 }
 
 int LogSinks::Add(Sink sink) {
@@ -47,6 +56,10 @@ void LogSinks::Remove(int id) {
 
 void LogSinks::SetEcho(bool echo) {
   hub().echo = echo;
+}
+
+void LogSinks::SetVerbose(bool verbose) {
+  hub().verbose = verbose;
 }
 
 LogCapture::LogCapture()

@@ -18,7 +18,7 @@ PhysicsLayers::PhysicsLayers() {
 
 void PhysicsLayers::SetName(int layer, std::string name) {
   if (!InRange(layer) || name.empty()) {
-    Log("PhysicsLayers: cannot name layer " + std::to_string(layer) + " \"" + name + "\"");
+    Warn("PhysicsLayers: cannot name layer " + std::to_string(layer) + " \"" + name + "\"");
     return;
   }
   names_[static_cast<size_t>(layer)] = std::move(name);
@@ -40,7 +40,7 @@ LayerMask PhysicsLayers::GetMask(std::initializer_list<std::string_view> names) 
   for (std::string_view name : names) {
     int layer = NameToLayer(name);
     if (layer < 0)
-      Log("PhysicsLayers: no layer named \"" + std::string(name) + "\"");
+      Warn("PhysicsLayers: no layer named \"" + std::string(name) + "\"");
     else
       mask = mask | LayerMask::Of(layer);
   }
@@ -49,7 +49,7 @@ LayerMask PhysicsLayers::GetMask(std::initializer_list<std::string_view> names) 
 
 void PhysicsLayers::SetCollision(int a, int b, bool collide) {
   if (!InRange(a) || !InRange(b)) {
-    Log("PhysicsLayers: no layer pair " + std::to_string(a) + ", " + std::to_string(b));
+    Warn("PhysicsLayers: no layer pair " + std::to_string(a) + ", " + std::to_string(b));
     return;
   }
   auto set = [collide](std::uint32_t& row, int bit) {

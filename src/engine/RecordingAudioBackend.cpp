@@ -55,7 +55,7 @@ const RecordingAudioBackend::VoiceState* RecordingAudioBackend::State(VoiceId vo
 RecordingAudioBackend::VoiceState* RecordingAudioBackend::Find(VoiceId voice) {
   auto it = voices_.find(voice);
   if (it != voices_.end()) return &it->second;
-  Log("Audio: no voice " + std::to_string(voice));
+  Warn("Audio: no voice " + std::to_string(voice));
   return nullptr;
 }
 

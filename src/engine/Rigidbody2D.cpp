@@ -59,8 +59,8 @@ void Rigidbody2D::SetBullet(bool bullet) {
 
 void Rigidbody2D::SetMass(float mass) {
   if (!(mass > 0)) {
-    Log("Rigidbody2D on '" + gameObject().name + "': mass " + std::to_string(mass) +
-        " is not above 0");
+    Warn("Rigidbody2D on '" + gameObject().name + "': mass " + std::to_string(mass) +
+         " is not above 0");
     return;
   }
   mass_ = mass;

@@ -12,9 +12,9 @@ void Routine::promise_type::unhandled_exception() {
   try {
     throw;
   } catch (const std::exception& e) {
-    Log(std::string("Routine stopped by an exception: ") + e.what());
+    Warn(std::string("Routine stopped by an exception: ") + e.what());
   } catch (...) {
-    Log("Routine stopped by an unknown exception");
+    Warn("Routine stopped by an unknown exception");
   }
 }
 

@@ -111,7 +111,7 @@ GameObject* Scene::Instantiate(std::string_view templateName, Vector3 position, 
                                Transform* parent) {
   const TemplateRegistry::Builder* builder = templates.Find(templateName);
   if (!builder) {
-    Log("Instantiate: no template named \"" + std::string(templateName) + "\"");
+    Warn("Instantiate: no template named \"" + std::string(templateName) + "\"");
     return nullptr;
   }
   TemplateRegistry::Builder build = *builder;  // a builder may register templates itself

@@ -12,8 +12,8 @@ TileLayer::TileLayer() : tiles_(static_cast<size_t>(columns_ * rows_), 0) {}
 
 void TileLayer::Configure(Vector2 origin, float cellSize, int columns, int rows) {
   if (!(cellSize > 0) || columns <= 0 || rows <= 0) {
-    Log("TileLayer: bad grid " + std::to_string(columns) + " x " + std::to_string(rows) + " of " +
-        std::to_string(cellSize));
+    Warn("TileLayer: bad grid " + std::to_string(columns) + " x " + std::to_string(rows) + " of " +
+         std::to_string(cellSize));
     return;
   }
   origin_ = origin;
@@ -54,8 +54,8 @@ std::uint32_t TileLayer::GetTile(int col, int row) const {
 
 void TileLayer::SetTile(int col, int row, std::uint32_t id) {
   if (!InBounds(col, row)) {
-    Log("TileLayer '" + gameObject().name + "': no cell " + std::to_string(col) + ", " +
-        std::to_string(row));
+    Warn("TileLayer '" + gameObject().name + "': no cell " + std::to_string(col) + ", " +
+         std::to_string(row));
     return;
   }
   const int index = IndexOf(col, row);

@@ -64,7 +64,7 @@ void UIElementManager::ShowUIElement(std::string_view name, std::string_view cat
   scene_.trace.Record("ui.show", {{"name", name}, {"category", category}});
   Element* e = Lookup(name);
   if (!e) {
-    Log("UIElementManager: no element \"" + std::string(name) + "\" to show");
+    Warn("UIElementManager: no element \"" + std::string(name) + "\" to show");
     return;
   }
   GameObject& go = *e->object;
@@ -95,7 +95,7 @@ void UIElementManager::HideUIElement(std::string_view name) {
   scene_.trace.Record("ui.hide", {{"name", name}});
   Element* e = Lookup(name);
   if (!e) {
-    Log("UIElementManager: no element \"" + std::string(name) + "\" to hide");
+    Warn("UIElementManager: no element \"" + std::string(name) + "\" to hide");
     return;
   }
   GameObject& go = *e->object;

@@ -60,7 +60,7 @@ eg::Routine GameOver::GameOverEffect() {
 void GameOver::Total() {
   UIController* ui = UIController::instance;
   if (!ui) {
-    eg::Log("GameController: Total needs the screen controller");
+    eg::Warn("GameController: Total needs the screen controller");
     return;
   }
   AudioController::Stop("menuMusic");

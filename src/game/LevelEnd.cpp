@@ -29,7 +29,7 @@ void LevelEnd::CheckEndLevel() {
   LevelController* lc = LevelController::instance;
   UIController* ui = UIController::instance;
   if (!lc || !ui) {
-    eg::Log("GameController: CheckEndLevel needs the level and screen controllers");
+    eg::Warn("GameController: CheckEndLevel needs the level and screen controllers");
     return;
   }
   if (lc->allEnemyInLevel > 0 || lc->allEnemyTanksInBattle > 1) return;
@@ -75,7 +75,7 @@ eg::Routine LevelEnd::InitFireWork() {
   co_await eg::Wait(0.5f);
   UIController* ui = UIController::instance;
   if (!ui || ui->listFireWorks.size() < 2) {
-    eg::Log("GameController: the fireworks need two templates");
+    eg::Warn("GameController: the fireworks need two templates");
     co_return;
   }
   eg::Scene& scene = gc_.scene();

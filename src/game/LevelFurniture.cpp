@@ -11,7 +11,7 @@ eg::GameObject* LevelFurniture::PlaceAt(const eg::Template& t,
                                         const eg::Ref<eg::GameObject>& anchor,
                                         const char* anchorName) {
   if (!anchor) {
-    eg::Log(std::string("GameController: no ") + anchorName + " to place " + t.name + " at");
+    eg::Warn(std::string("GameController: no ") + anchorName + " to place " + t.name + " at");
     return nullptr;
   }
   eg::Transform& at = anchor->transform();
@@ -29,7 +29,7 @@ void LevelFurniture::DestroyWallSide() {
 void LevelFurniture::InitBackGround() {
   const int32_t order = gc_.orderBG;
   if (order < 0 || order >= static_cast<int32_t>(gc_.listBackgrounds.size())) {
-    eg::Log("GameController: no background " + std::to_string(order));
+    eg::Warn("GameController: no background " + std::to_string(order));
     return;
   }
   cloneBG = PlaceAt(gc_.listBackgrounds[order], gc_.initBackgroundPos, "initBackgroundPos");
@@ -42,7 +42,7 @@ void LevelFurniture::DestroyOldBG() {
 void LevelFurniture::InitBaseProtector() {
   eg::Scene& scene = gc_.scene();
   eg::Transform* parent = gc_.basePos ? &gc_.basePos->transform() : nullptr;
-  if (!parent) eg::Log("GameController: no basePos; the base stands at the root");
+  if (!parent) eg::Warn("GameController: no basePos; the base stands at the root");
   gc_.cloneBaseProtector = scene.Instantiate(gc_.baseProtector, gc_.transform().position(),
                                              eg::Rotation::identity(), parent);
   cloneBase = scene.Instantiate(gc_.myBase, gc_.myBasePosition, eg::Rotation::identity(), parent);

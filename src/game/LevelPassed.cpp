@@ -151,11 +151,11 @@ LevelPassed LevelPassed::LoadStored() {
     if (!kept.empty()) record.Store();
   });
   if (kept.empty() || table.Value(KEY) != eg::SettingValue(record.ToJson())) {
-    eg::Log("LevelPassed: stored \"" + KEY + "\" could not be read whole nor kept; left as it is");
+    eg::Warn("LevelPassed: stored \"" + KEY + "\" could not be read whole nor kept; left as it is");
     return record;
   }
-  eg::Log("LevelPassed: stored \"" + KEY + "\" could not be read whole; kept it under \"" + kept +
-          "\" and went on with levels " + LevelsText(record));
+  eg::Warn("LevelPassed: stored \"" + KEY + "\" could not be read whole; kept it under \"" + kept +
+           "\" and went on with levels " + LevelsText(record));
   return record;
 }
 

@@ -31,7 +31,7 @@ void PlayerArrival::InitPlayerEffect(PlayerSeat& seat) {
                                                         : &gc_.listPlayer[0];
   eg::Vector3 at;
   if (!recipe || !seat.Place(at)) {
-    eg::Log("GameController: no player template or initPlayerPos");
+    eg::Warn("GameController: no player template or initPlayerPos");
     return;
   }
   eg::Scene& scene = gc_.scene();

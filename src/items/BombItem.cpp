@@ -34,7 +34,7 @@ void BombItem::PickUp(GameController& gc) {
     lc->allEnemyTanksInBattle -= n;
     lc->allEnemyInLevel -= n;
   } else {
-    eg::Log("BombItem: no level controller; the counters keep the bombed tanks");
+    eg::Warn("BombItem: no level controller; the counters keep the bombed tanks");
   }
   BlowUpTanks(gc);
   gc.CheckEndLevel();

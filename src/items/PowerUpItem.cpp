@@ -15,7 +15,7 @@ void PowerUpItem::OnTriggerEnter2D(eg::Collider2D& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   GameController* gc = GameController::instance;
   if (!gc) {
-    eg::Log(gameObject().name + ": no game controller; the pick-up is ignored");
+    eg::Warn(gameObject().name + ": no game controller; the pick-up is ignored");
     return;
   }
   taker_ = &gc->players.SeatOf(other.gameObject());
@@ -32,7 +32,7 @@ eg::Routine PowerUpItem::WaitForWarning() {
   if (eg::Animator* end = EndTime())
     end->SetTrigger("End");
   else
-    eg::Log(gameObject().name + ": no end-time animation to blink with");
+    eg::Warn(gameObject().name + ": no end-time animation to blink with");
   StartCoroutine(WaitForDestroy());
 }
 

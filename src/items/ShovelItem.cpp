@@ -27,7 +27,7 @@ eg::Routine ShovelItem::waitForFadeOutEffect() {
   co_await eg::Wait(0.86f);  // just after the shovel has landed
   GameController* gc = GameController::instance;
   if (!gc) {
-    eg::Log("ShovelItem: no game controller; the ring stays as it is");
+    eg::Warn("ShovelItem: no game controller; the ring stays as it is");
     --renewals;
     co_return;
   }

@@ -12,7 +12,7 @@ void LevelBuild::Run(std::span<const Step> steps, const char* what) {
   GameController* gc = GameController::instance;
   LevelController* lc = LevelController::instance;
   if (!gc || !lc) {
-    eg::Log(std::string("UIController: ") + what + " needs the game and level controllers");
+    eg::Warn(std::string("UIController: ") + what + " needs the game and level controllers");
     return;
   }
   for (Step step : steps) switch (step) {

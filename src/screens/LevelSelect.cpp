@@ -235,7 +235,7 @@ void LevelSelect::DestroyOldLevelsPanel() {
 
 void LevelSelect::PlayLevel() {
   if (ui_.select < 1 || ui_.select > kLevelCount) {
-    eg::Log("UIController: no level " + std::to_string(ui_.select) + " to play");
+    eg::Warn("UIController: no level " + std::to_string(ui_.select) + " to play");
     return;
   }
   AudioController::Play("click");

@@ -77,7 +77,7 @@ void UIController::SwitchControllerButtons(bool on) {
   eg::GameObject* buttons = scene().Find("UIE - ControlllerButtons");
   eg::CanvasGroup* group = buttons ? buttons->GetComponent<eg::CanvasGroup>() : nullptr;
   if (!group) {
-    eg::Log("UIController: no canvas group on \"UIE - ControlllerButtons\"");
+    eg::Warn("UIController: no canvas group on \"UIE - ControlllerButtons\"");
     return;
   }
   group->interactable = on;

@@ -28,9 +28,9 @@ bool LinkOpener::Open(eg::Scene& scene, const std::string& url) {
   if (TryOpen(scene, opener, url, error)) return true;
   const std::string fallback = WebFallback(url);
   if (!fallback.empty()) {
-    eg::Log("Link: cannot open " + url + " (" + error + "); trying " + fallback);
+    eg::Warn("Link: cannot open " + url + " (" + error + "); trying " + fallback);
     if (TryOpen(scene, opener, fallback, error)) return true;
   }
-  eg::Log("Link: cannot open " + (fallback.empty() ? url : fallback) + " (" + error + ")");
+  eg::Warn("Link: cannot open " + (fallback.empty() ? url : fallback) + " (" + error + ")");
   return false;
 }

@@ -17,7 +17,7 @@ void Read(const nlohmann::json& json, const char* key, T& out, const std::string
   try {
     out = it->get<T>();
   } catch (const nlohmann::json::exception&) {
-    eg::Log("Services: " + file + ": \"" + key + "\" has the wrong kind of value; ignored");
+    eg::Warn("Services: " + file + ": \"" + key + "\" has the wrong kind of value; ignored");
   }
 }
 
@@ -35,7 +35,7 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file) {
   const std::string name = file.string();
   nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
   if (!json.is_object()) {
-    eg::Log("Services: " + name + " is not a JSON object; every service identifier is empty");
+    eg::Warn("Services: " + name + " is not a JSON object; every service identifier is empty");
     return s;
   }
   const std::pair<const char*, std::string*> strings[] = {
@@ -56,7 +56,7 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file) {
   Read(json, "useVideoReward", s.useVideoReward, name);
   Read(json, "analyticsUnavailable", s.analyticsUnavailable, name);
   if (!s.testDeviceId.empty() && !IsHexDeviceId(s.testDeviceId)) {
-    eg::Log("Services: " + name + ": \"testDeviceId\" is not 32 hexadecimal digits; ignored");
+    eg::Warn("Services: " + name + ": \"testDeviceId\" is not 32 hexadecimal digits; ignored");
     s.testDeviceId.clear();
   }
   return s;

@@ -12,13 +12,13 @@ void Vibration::Vibrate() {
 
 void Vibration::Vibrate(long milliseconds) {
   if (milliseconds < 0) {
-    eg::Log("Vibration: negative duration " + std::to_string(milliseconds) + " ms ignored");
+    eg::Warn("Vibration: negative duration " + std::to_string(milliseconds) + " ms ignored");
     return;
   }
   if (milliseconds == 0) return;  // no pulse at all
   eg::Scene* scene = eg::Scene::CurrentOrNull();
   if (!scene) {
-    eg::Log("Vibration: no scene to vibrate in");
+    eg::Warn("Vibration: no scene to vibrate in");
     return;
   }
   scene->trace.Record("vibrate", {{"ms", milliseconds}});
@@ -27,15 +27,15 @@ void Vibration::Vibrate(long milliseconds) {
 
 void Vibration::Vibrate(std::span<const long> pattern, int repeat) {
   if (repeat < -1 || repeat >= static_cast<long>(pattern.size())) {
-    eg::Log("Vibration: repeat index " + std::to_string(repeat) + " outside a pattern of " +
-            std::to_string(pattern.size()) + " ignored");
+    eg::Warn("Vibration: repeat index " + std::to_string(repeat) + " outside a pattern of " +
+             std::to_string(pattern.size()) + " ignored");
     return;
   }
   long on = 0;
   for (size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] < 0) {
-      eg::Log("Vibration: negative duration " + std::to_string(pattern[i]) +
-              " ms in a pattern ignored");
+      eg::Warn("Vibration: negative duration " + std::to_string(pattern[i]) +
+               " ms in a pattern ignored");
       return;
     }
     if (i % 2 == 1) on += pattern[i];

@@ -10,7 +10,7 @@ eg::Camera* CameraInstance::camera() {
 
 void CameraInstance::Awake() {
   if (instance) {
-    eg::Log("Warning CameraInstance");
+    eg::Warn("Warning CameraInstance");
     return;
   }
   instance = this;

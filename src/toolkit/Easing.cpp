@@ -70,19 +70,19 @@ float Easing::Power::EaseInOut(float linearStep, int power) {
 
 float Easing::EaseIn(float linearStep, EasingType type) {
   if (auto eased = Pick(linearStep, type, Sine::EaseIn, Power::EaseIn)) return *eased;
-  eg::Log("EaseIn error");
+  eg::Warn("EaseIn error");
   return 0;
 }
 
 float Easing::EaseOut(float linearStep, EasingType type) {
   if (auto eased = Pick(linearStep, type, Sine::EaseOut, Power::EaseOut)) return *eased;
-  eg::Log("EaseOut error");
+  eg::Warn("EaseOut error");
   return 0;
 }
 
 float Easing::EaseInOut(float linearStep, EasingType type) {
   if (auto eased = Pick(linearStep, type, Sine::EaseInOut, Power::EaseInOut)) return *eased;
-  eg::Log("EaseInOut error");
+  eg::Warn("EaseInOut error");
   return 0;
 }
 

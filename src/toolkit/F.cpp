@@ -29,11 +29,11 @@ float TenPower(int digits) {
 int ToInt(float value, std::string_view who) {
   constexpr float kLimit = 2147483648.0f;  // 2^31
   if (std::isnan(value)) {
-    eg::Log(std::string(who) + ": not a number");
+    eg::Warn(std::string(who) + ": not a number");
     return 0;
   }
   if (value >= kLimit || value < -kLimit) {
-    eg::Log(std::string(who) + ": value outside the int range");
+    eg::Warn(std::string(who) + ": value outside the int range");
     return value > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
   }
   return static_cast<int>(value);
@@ -43,7 +43,7 @@ int ToInt(float value, std::string_view who) {
 eg::Random* SceneRandom() {
   eg::Scene* scene = eg::Scene::CurrentOrNull();
   if (!scene) {
-    eg::Log("_F.Rand: no current scene");
+    eg::Warn("_F.Rand: no current scene");
     return nullptr;
   }
   return &scene->random;
@@ -76,7 +76,7 @@ float Rand() {
 }
 
 bool Rand(float percent) {
-  if (percent > 1) eg::Log("_percent > 1");
+  if (percent > 1) eg::Warn("_percent > 1");
   eg::Random* random = SceneRandom();
   return random && random->Value() < percent;
 }
@@ -130,7 +130,7 @@ std::string AddComma(int num) {
 
 std::string Left(std::string_view value, int maxLength) {
   if (maxLength < 0) {
-    eg::Log("Left: maxLength < 0");
+    eg::Warn("Left: maxLength < 0");
     return "";
   }
   return std::string(value.substr(0, static_cast<size_t>(maxLength)));
@@ -141,13 +141,13 @@ std::string Mid(std::string_view value, int startNum, int maxLength) {
     return std::string(value);
   }
   if (startNum < 0 || maxLength < 0) {
-    eg::Log("Mid: negative argument");
+    eg::Warn("Mid: negative argument");
     return "";
   }
   const auto start = static_cast<size_t>(startNum);
   const auto length = static_cast<size_t>(maxLength);
   if (start + length > value.size()) {
-    eg::Log("Mid: past the end");
+    eg::Warn("Mid: past the end");
     if (start >= value.size()) return "";
   }
   return std::string(value.substr(start, length));
@@ -252,15 +252,15 @@ std::string SiblingIndexString(const eg::GameObject& object) {
 
 int NextIndex(int index, int count) {
   if (index > count) {
-    eg::Log("NextIndex: index > count");
+    eg::Warn("NextIndex: index > count");
     return 0;
   }
   if (index == count) {
-    eg::Log("NextIndex: index == count");
+    eg::Warn("NextIndex: index == count");
     return 0;
   }
   if (index < 0) {
-    eg::Log("NextIndex: index < 0");
+    eg::Warn("NextIndex: index < 0");
     return 0;
   }
   return index + 1 == count ? 0 : index + 1;
@@ -270,15 +270,15 @@ int PrevIndex(int index, int count) {
   if (index == 0) return count - 1;
   if (index > 0) return index - 1;
   // Only a negative count can make these two true.
-  if (index == count) eg::Log("PrevIndex: index == count");
-  if (index > count) eg::Log("PrevIndex: index > count");
-  eg::Log("PrevIndex: index <= -1");
+  if (index == count) eg::Warn("PrevIndex: index == count");
+  if (index > count) eg::Warn("PrevIndex: index > count");
+  eg::Warn("PrevIndex: index <= -1");
   return count - 1;
 }
 
 int Index(int index, int count) {
   if (count <= 0) {
-    eg::Log("Index: count <= 0");
+    eg::Warn("Index: count <= 0");
     return 0;
   }
   // In integers: a float modulo rounds large or far-off indices, even to `count` itself.

@@ -25,7 +25,7 @@ struct View {
 View MeasuredView() {
   const eg::Camera* camera = CameraInstance::camera();
   if (!camera) {
-    eg::Log("_F: no camera to measure");
+    eg::Warn("_F: no camera to measure");
     return {};
   }
   return {camera->orthographicSize, camera->aspect(), camera->transform().position()};
@@ -34,7 +34,7 @@ View MeasuredView() {
 /// The master canvas rectangle, or null (logged).
 const eg::RectTransform* MasterRect() {
   const eg::RectTransform* rect = MasterCanvasInstance::Rect();
-  if (!rect) eg::Log("_F: no master canvas");
+  if (!rect) eg::Warn("_F: no master canvas");
   return rect;
 }
 
@@ -52,18 +52,18 @@ F::SpriteTextureSizeLookup& SpriteLookup() {
 std::optional<eg::Vector2> SpriteTextureSize(const eg::Image& image) {
   const F::SpriteTextureSizeLookup& lookup = SpriteLookup();
   if (!lookup) {
-    eg::Log("_F: no sprite textures installed");
+    eg::Warn("_F: no sprite textures installed");
     return std::nullopt;
   }
   std::optional<eg::Vector2> size = lookup(image.sprite);
-  if (!size) eg::Log("_F: no sprite '" + image.sprite + "'");
+  if (!size) eg::Warn("_F: no sprite '" + image.sprite + "'");
   return size;
 }
 
 /// The parent rectangle of r, or null (logged) for the anchor fractions.
 const eg::RectTransform* ParentForFraction(const eg::RectTransform& r) {
   const eg::RectTransform* parent = r.parentRect();
-  if (!parent) eg::Log("_F: '" + r.gameObject().name + "' has no parent rectangle");
+  if (!parent) eg::Warn("_F: '" + r.gameObject().name + "' has no parent rectangle");
   return parent;
 }
 

@@ -23,7 +23,7 @@ IntSmooth& IntSmooth::ReSetAttributes(float startFloat, float destinationFloat) 
 
 void IntSmooth::DOExecute(float lerp) {
   if (!function || !roundFunction) {
-    eg::Log("IntSmooth: callbacks not set");
+    eg::Warn("IntSmooth: callbacks not set");
     return;
   }
   const float t = std::clamp(lerp, 0.0f, 1.0f);

@@ -101,11 +101,15 @@ TEST_F(ExitStatusTest, OutputsNeverOverwriteTheSettings) {
   EXPECT_FALSE(fs::exists(data.path() / "settings.db-wal"));
 }
 
-// Log lines go to standard error: standard output is the state alone.
+// Standard error carries warnings alone, and every console line with --verbose; standard
+// output is the state alone either way.
 TEST_F(ExitStatusTest, StandardOutputHoldsOnlyTheState) {
-  const GameRun run = Run({"--frames", "30", "--level", "1", "--state"});
+  const GameRun quiet = Run({"--frames", "30", "--level", "1"});
+  ASSERT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+  const GameRun run = Run({"--frames", "30", "--level", "1", "--state", "--verbose"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_FALSE(run.err.empty());  // the start-up lines went somewhere
+  EXPECT_THAT(run.err, testing::HasSubstr("TarnSDK: Init"));
   ASSERT_FALSE(run.out.empty());
   EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
   const auto state = nlohmann::json::parse(run.out, nullptr, false);

@@ -42,7 +42,7 @@ class SdlAudioBackend::Lock {
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Make(bool deferred) {
   if (gDeviceOpen) {
-    eg::Log("Audio: the device is already open; no second SDL audio backend");
+    eg::Warn("Audio: the device is already open; no second SDL audio backend");
     return nullptr;
   }
   std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
@@ -65,7 +65,7 @@ SdlAudioBackend::SdlAudioBackend() {
 
 bool SdlAudioBackend::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    eg::Log("Audio: SDL audio does not start (" + SdlError() + "); playing silently");
+    eg::Warn("Audio: SDL audio does not start (" + SdlError() + "); playing silently");
     return false;
   }
   // Every sound is mono at kFrequency: a device opened in that format, with no changes
@@ -79,7 +79,7 @@ bool SdlAudioBackend::OpenDevice() {
   want.userdata = &mixer_;
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device == 0) {
-    eg::Log("Audio: no audio device (" + SdlError() + "); playing silently");
+    eg::Warn("Audio: no audio device (" + SdlError() + "); playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -211,8 +211,8 @@ int SdlAudioBackend::Volume(VoiceId voice) const {
 
 bool SdlAudioBackend::Valid(VoiceId voice, const char* operation) const {
   if (voice >= 0 && voice < channelCount() && inUse_[voice]) return true;
-  eg::Log(std::string("Audio: cannot ") + operation + " voice " + std::to_string(voice) +
-          ", it is not in use");
+  eg::Warn(std::string("Audio: cannot ") + operation + " voice " + std::to_string(voice) +
+           ", it is not in use");
   return false;
 }
 
@@ -223,7 +223,7 @@ const std::shared_ptr<const SdlAudioBackend::Loaded>& SdlAudioBackend::LoadedOf(
     auto loaded = std::make_shared<Loaded>();
     loaded->clip = clip;
     std::string error = Load(*loaded);
-    if (!error.empty()) eg::Log("Audio: cannot load \"" + clip->name + "\": " + error);
+    if (!error.empty()) eg::Warn("Audio: cannot load \"" + clip->name + "\": " + error);
     it->second = std::move(loaded);
   }
   return it->second;

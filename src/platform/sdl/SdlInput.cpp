@@ -251,7 +251,7 @@ void SdlInput::HandlePadButton(int button, bool down, eg::Input& input) {
 void SdlInput::OpenGamepad(int deviceIndex, eg::Input& input) {
   pad_ = SDL_GameControllerOpen(deviceIndex);
   if (!pad_) {
-    eg::Log(std::string("Gamepad: ") + SDL_GetError());
+    eg::Warn(std::string("Gamepad: ") + SDL_GetError());
     return;
   }
   padId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));

@@ -22,7 +22,7 @@ SDL_GameController* SdlRumbleVibrator::Gamepad() {
     // A hold of our own keeps the pad open should the loop let go of the subsystem first.
     initialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!initialised_)
-      eg::Log(std::string("Vibration: no gamepad support (") + SDL_GetError() + ")");
+      eg::Warn(std::string("Vibration: no gamepad support (") + SDL_GetError() + ")");
   }
   if (!initialised_) return nullptr;
   if (pad_ && SDL_GameControllerGetAttached(pad_)) return pad_;

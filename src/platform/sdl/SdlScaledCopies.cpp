@@ -35,7 +35,7 @@ bool SdlScaledCopies::InBands(SDL_Texture* texture, const SDL_Rect& part, int wi
 }
 
 void SdlScaledCopies::LogFailure(const char* what) {
-  if (!failureLogged_) eg::Log(std::string("Renderer: ") + what + ": " + SDL_GetError());
+  if (!failureLogged_) eg::Warn(std::string("Renderer: ") + what + ": " + SDL_GetError());
   failureLogged_ = true;
 }
 

@@ -43,7 +43,7 @@ SDL_RWops* OpenFile(const std::filesystem::path& file) {
 
 bool TakeScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file) {
   auto fail = [&](const std::string& what) {
-    eg::Log("Screenshot " + file.string() + ": " + what + ": " + SDL_GetError());
+    eg::Warn("Screenshot " + file.string() + ": " + what + ": " + SDL_GetError());
     return false;
   };
   int width = 0, height = 0;

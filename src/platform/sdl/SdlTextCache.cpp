@@ -24,7 +24,7 @@ const SdlTextPack* SdlTextCache::Pack() {
     if (read)
       pack_.emplace(std::move(read).value());
     else
-      eg::Log("Text: " + read.error() + "; drawing its texts with SDL_ttf");
+      eg::Warn("Text: " + read.error() + "; drawing its texts with SDL_ttf");
   }
   packRead_ = true;
   return pack_ ? &*pack_ : nullptr;
@@ -54,7 +54,7 @@ SdlTextCache::Picture SdlTextCache::Get(std::string_view text, int pixelSize, in
     SDL_FreeSurface(surface);
   }
   if (!picture.texture) {
-    eg::Log("Text: cannot draw '" + key.text + "': " + SDL_GetError());
+    eg::Warn("Text: cannot draw '" + key.text + "': " + SDL_GetError());
     picture = {};
   } else {
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);

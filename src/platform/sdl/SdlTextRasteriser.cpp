@@ -61,12 +61,12 @@ TTF_Font* SdlTextRasteriser::Font(int pixelSize) {
   if (!started_) {
     ttf_ = LoadTtf();
     if (!ttf_) {
-      eg::Log(std::string("Text: no SDL_ttf: ") + SDL_GetError());
+      eg::Warn(std::string("Text: no SDL_ttf: ") + SDL_GetError());
       failed_ = true;
       return nullptr;
     }
     if (ttf_->init() != 0) {
-      eg::Log(std::string("Text: SDL_ttf does not start: ") + SDL_GetError());
+      eg::Warn(std::string("Text: SDL_ttf does not start: ") + SDL_GetError());
       failed_ = true;
       return nullptr;
     }
@@ -74,7 +74,7 @@ TTF_Font* SdlTextRasteriser::Font(int pixelSize) {
   }
   TTF_Font* font = ttf_->openFont(fontPath_.c_str(), pixelSize);
   if (!font) {
-    eg::Log("Text: no font " + fontPath_ + ": " + SDL_GetError());
+    eg::Warn("Text: no font " + fontPath_ + ": " + SDL_GetError());
     failed_ = true;
     return nullptr;
   }

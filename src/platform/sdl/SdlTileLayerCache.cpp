@@ -25,7 +25,7 @@ void SdlTileLayerCache::Resolve(Entry& e, const std::vector<std::string>& names)
       e.frames[id].push_back(*frame);
     }
     if (e.frames[id].empty())
-      eg::Log("Tiles: no sprite '" + name + "' for tile " + std::to_string(id));
+      eg::Warn("Tiles: no sprite '" + name + "' for tile " + std::to_string(id));
     e.animated = e.animated || e.frames[id].size() > 1;
   }
 }

@@ -2,7 +2,37 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace eg::sdl {
+namespace {
+
+AppIdentity& Identity() {
+  static AppIdentity identity;
+  return identity;
+}
+
+void ShowIcon(SDL_Window* window) {
+  const AppIdentity& app = Identity();
+  if (!app.iconPixels || app.iconSize <= 0) return;
+  // The surface only borrows the pixels; SDL copies them into the window's property.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(app.iconPixels), app.iconSize, app.iconSize, 32, app.iconSize * 4,
+      SDL_PIXELFORMAT_RGBA8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
+void SdlWindow::SetAppIdentity(AppIdentity identity) {
+  if (!identity.id.empty()) {
+    setenv("SDL_VIDEO_X11_WMCLASS", identity.id.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", identity.id.c_str(), 0);
+  }
+  Identity() = std::move(identity);
+}
 
 SdlWindow::~SdlWindow() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -26,6 +56,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height, SdlWindowO
     error_ = SDL_GetError();
     return false;
   }
+  if (!options.hidden) ShowIcon(window_);
   if (!options.softwareRenderer)
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);

@@ -19,8 +19,22 @@ struct SdlWindowOptions {
   bool softwareRenderer = false;
 };
 
+/// Who the game's windows say they are to the desktop.
+struct AppIdentity {
+  /// The desktop file's id, given as the windows' class (X11) or app id (Wayland).
+  std::string id;
+  /// The windows' icon: `iconSize` x `iconSize` RGBA8 pixels packed as 0xRRGGBBAA, top row
+  /// first; not owned, and must outlive the windows.
+  int iconSize = 0;
+  const uint32_t* iconPixels = nullptr;
+};
+
 class SdlWindow {
  public:
+  /// Sets who the windows opened after it say they are. Call before SDL's video starts, which
+  /// reads the class; a class the environment names already is kept.
+  static void SetAppIdentity(AppIdentity identity);
+
   SdlWindow() = default;
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
