@@ -194,10 +194,11 @@ TEST_F(HostileInputTest, ASignalEndsAHeadlessRunWithItsOutputs) {
     const fs::path shot = scratch.path() / "shot.png";
     fs::remove(shot);
     const fs::path out = scratch.path() / "out.txt", err = scratch.path() / "err.txt";
-    const pid_t pid = SpawnGame({"--headless", "--seconds", "100000", "--data-dir",
-                                 data.path().string(), "--screenshot", shot.string(), "--state"},
-                                out, err);
-    // Once a frame has run: the start-up lines are out.
+    const pid_t pid =
+        SpawnGame({"--headless", "--seconds", "100000", "--data-dir", data.path().string(),
+                   "--screenshot", shot.string(), "--state", "--verbose"},
+                  out, err);
+    // Once a frame has run: the start-up lines are out (on standard error with --verbose).
     for (int i = 0; i < 2000 && ReadAll(err).find("AdsManager") == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     kill(pid, signal);
