@@ -47,6 +47,7 @@ UIElementManager::Element* UIElementManager::Lookup(std::string_view name) {
   e = Element{};
   e.object = go;
   e.homeScale = go->transform().localScale();
+  if (const auto* group = go->GetComponent<CanvasGroup>()) e.homeBlocks = group->blocksRaycasts;
   return &e;
 }
 
@@ -71,6 +72,7 @@ void UIElementManager::ShowUIElement(std::string_view name, std::string_view cat
   const bool wasActive = go.activeSelf();
   if (wasActive && !e->hiding) return;
   e->animation.Kill();
+  if (e->hiding) GroupOf(go).blocksRaycasts = e->homeBlocks;
   e->hiding = false;
   const UIElement* look = go.GetComponent<UIElement>();
   const float duration = look ? look->showDuration : UIElement::kDefaultDuration;
@@ -110,15 +112,20 @@ void UIElementManager::HideUIElement(std::string_view name) {
     if (!object) return;
     object->SetActive(false);
     object->transform().SetLocalScale(e->homeScale);
-    if (auto* group = object->GetComponent<CanvasGroup>()) group->alpha = 1;
+    if (auto* group = object->GetComponent<CanvasGroup>()) {
+      group->alpha = 1;
+      group->blocksRaycasts = e->homeBlocks;
+    }
   };
   switch (look ? look->hide : UIElement::kDefaultAnimation) {
     case UIElement::Animation::Scale:
       e->hiding = true;
+      GroupOf(go).blocksRaycasts = false;
       e->animation = Tween::Scale(go.transform(), 0, duration).OnComplete(gone);
       break;
     case UIElement::Animation::Fade:
       e->hiding = true;
+      GroupOf(go).blocksRaycasts = false;
       e->animation = Tween::Fade(GroupOf(go), 0, duration).OnComplete(gone);
       break;
     case UIElement::Animation::None:

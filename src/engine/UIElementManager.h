@@ -29,8 +29,9 @@ class UIElementManager : public SceneSystem {
   /// Activates the element's object and plays its show animation (an element being hidden
   /// turns back; one already shown stays as it is). An unknown name is logged.
   void ShowUIElement(std::string_view name, std::string_view category);
-  /// Plays the hide animation and deactivates the object at its end. An element that is not
-  /// shown stays hidden. An unknown name is logged.
+  /// Plays the hide animation and deactivates the object at its end; on its way out it takes
+  /// no pointer, so a fading overlay lets presses through to what it uncovers. An element that
+  /// is not shown stays hidden. An unknown name is logged.
   void HideUIElement(std::string_view name);
   /// Active and not on its way out.
   [[nodiscard]] bool IsVisible(std::string_view name);
@@ -44,6 +45,8 @@ class UIElementManager : public SceneSystem {
     bool hiding = false;
     bool homeKnown = false;
     Vector3 homeScale;
+    /// Whether its canvas group takes the pointer when shown, as authored.
+    bool homeBlocks = true;
   };
   Element* Lookup(std::string_view name);
 

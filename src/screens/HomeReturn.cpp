@@ -110,8 +110,6 @@ void HomeReturn::ButtonBackToMainMenu() {
 eg::Routine HomeReturn::waitForBackToMainMenuAnm() {
   co_await eg::Wait(0.4f);
   screens::MoveLocalY(ui_.logoGame.Get(), 155, 0.3f);
-  screens::MoveLocalX(ObjectOf(ui_.btnStart.Get()), 0, 0.4f);
-  screens::MoveLocalX(ObjectOf(ui_.btnSetting.Get()), 0, 0.4f);
-  screens::MoveLocalY(ObjectOf(ui_.btnTutorial.Get()), -290, 0.4f);
+  ui_.title.BringButtonsBack();
   ui_.SetBlocking(false);
 }

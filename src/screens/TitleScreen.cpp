@@ -18,6 +18,8 @@ using screens::ObjectOf;
 namespace {
 
 constexpr eg::Color kDarkWhite{0.4f, 0.4f, 0.4f, 1};
+// Where the entrance brings the title buttons, local Y.
+constexpr float kStartY = -74, kSettingY = -190, kTutorialY = -290;
 
 /// A place beside the screen for a title button leaving it: `x` on a 16:9 canvas, as much
 /// further out as a wider canvas reaches, so the level select never shows it.
@@ -27,16 +29,15 @@ float Aside(const eg::Scene& scene, float x) {
   return x < 0 ? x - extra : x + extra;
 }
 
-/// Moves a title button to its place on Y and grows it to full size.
-void ComeIn(eg::Button* button, float y, float scaleSeconds) {
+}  // namespace
+
+void TitleScreen::ComeIn(eg::Button* button, float y, float scaleSeconds) {
   if (!button) return;
   eg::Transform& t = button->transform();
-  eg::Tween::MoveLocalY(t, y, 0.5f);
-  eg::Tween::ScaleX(t, 1, scaleSeconds);
-  eg::Tween::ScaleY(t, 1, scaleSeconds);
+  entrance_.push_back(eg::Tween::MoveLocalY(t, y, 0.5f));
+  entrance_.push_back(eg::Tween::ScaleX(t, 1, scaleSeconds));
+  entrance_.push_back(eg::Tween::ScaleY(t, 1, scaleSeconds));
 }
-
-}  // namespace
 
 std::vector<eg::GameObject*> TitleScreen::CornerButtons() const {
   std::vector<eg::GameObject*> shown;
@@ -55,30 +56,31 @@ eg::Routine TitleScreen::waitForButtonsInStartAnm() {
 }
 
 void TitleScreen::ButtonStartAnm() {
-  ComeIn(ui_.btnStart.Get(), -74, 0.8f);
+  ComeIn(ui_.btnStart.Get(), kStartY, 0.8f);
 }
 
 eg::Routine TitleScreen::ButtonSettingAnm() {
   co_await eg::Wait(0.6f);
   if (skipped_) co_return;
-  ComeIn(ui_.btnSetting.Get(), -190, 0.7f);
+  ComeIn(ui_.btnSetting.Get(), kSettingY, 0.7f);
 }
 
 eg::Routine TitleScreen::ButtonTuTorialAnm() {
   co_await eg::Wait(1.1f);
   if (skipped_) co_return;
-  ComeIn(ui_.btnTutorial.Get(), -290, 0.7f);
+  ComeIn(ui_.btnTutorial.Get(), kTutorialY, 0.7f);
 }
 
 eg::Routine TitleScreen::ButtonRateAndLeaderBoardAnm() {
   co_await eg::Wait(1.5f);
-  if (skipped_) co_return;
   for (eg::GameObject* button : CornerButtons()) {
+    if (skipped_) break;
     button->SetActive(true);
-    screens::FadeImage(button, 1, 0.5f);
+    if (auto* image = button->GetComponent<eg::Image>())
+      entrance_.push_back(eg::Tween::Fade(*image, 1, 0.5f));
   }
   co_await eg::Wait(0.55f);
-  DestroyIntro();
+  DestroyIntro();  // gone already when the entrance was skipped
 }
 
 void TitleScreen::DestroyIntro() {
@@ -88,6 +90,27 @@ void TitleScreen::DestroyIntro() {
 
 void TitleScreen::Leave() {
   left_ = true;
+  if (skipped_) return;
+  skipped_ = true;
+  for (eg::Tween& tween : entrance_) tween.Kill();
+  entrance_.clear();
+  // Shown (faded out by the exit) so that the way back fades them in.
+  for (eg::GameObject* button : CornerButtons()) button->SetActive(true);
+}
+
+void TitleScreen::BringButtonsBack() {
+  struct Place {
+    eg::Button* button;
+    float y;
+  };
+  for (Place p : {Place{ui_.btnStart.Get(), kStartY}, Place{ui_.btnSetting.Get(), kSettingY},
+                  Place{ui_.btnTutorial.Get(), kTutorialY}}) {
+    if (!p.button) continue;
+    eg::Transform& t = p.button->transform();
+    eg::Tween::MoveLocalX(t, 0, 0.4f);
+    eg::Tween::MoveLocalY(t, p.y, 0.4f);
+    eg::Tween::Scale(t, 1, 0.4f);
+  }
 }
 
 void TitleScreen::SkipToLevelSelect() {
@@ -105,8 +128,8 @@ void TitleScreen::SkipToLevelSelect() {
     float x, y;
   };
   const eg::Scene& scene = ui_.scene();
-  for (Final f : {Final{ui_.btnStart.Get(), Aside(scene, -850), -74},
-                  Final{ui_.btnSetting.Get(), Aside(scene, 850), -190},
+  for (Final f : {Final{ui_.btnStart.Get(), Aside(scene, -850), kStartY},
+                  Final{ui_.btnSetting.Get(), Aside(scene, 850), kSettingY},
                   Final{ui_.btnTutorial.Get(), 0, -400}}) {
     if (!f.button) continue;
     f.button->transform().SetLocalScale({1, 1, 1});

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "engine/Tween.h"
 
 namespace eg {
+class Button;
 class GameObject;
-}
+}  // namespace eg
 class UIController;
 
 class TitleScreen {
@@ -33,8 +35,11 @@ class TitleScreen {
   /// Ends the entrance and leaves the title where start would have left it, at once: for a
   /// level started from the command line.
   void SkipToLevelSelect();
-  /// Start was pressed: the level select is in front from now on.
+  /// Start was pressed: the level select is in front from now on, and the entrance, wherever
+  /// it is, moves and fades in nothing more.
   void Leave();
+  /// The title buttons back at their places and full size (from the level select).
+  void BringButtonsBack();
   /// Back from the level select: the title is in front again.
   void ComeBack() { left_ = false; }
   /// The level select, not the title, is in front.
@@ -48,6 +53,8 @@ class TitleScreen {
  private:
   /// Destroys "Black_Background" and "Explode_Anm" when they are still active.
   void DestroyIntro();
+  /// Moves a title button to its place on Y and grows it to full size.
+  void ComeIn(eg::Button* button, float y, float scaleSeconds);
   /// The corner buttons the title shows: the leaderboard, and the star when there is a store
   /// page for it to open.
   [[nodiscard]] std::vector<eg::GameObject*> CornerButtons() const;
@@ -56,4 +63,6 @@ class TitleScreen {
   /// The entrance was skipped; its routines still waiting move nothing.
   bool skipped_ = false;
   bool left_ = false;
+  /// The entrance's tweens, cut when start is pressed.
+  std::vector<eg::Tween> entrance_;
 };

@@ -9,6 +9,7 @@
 
 #include "battlefield/LevelCount.h"
 #include "combat/PlayerController.h"
+#include "engine/Canvas.h"
 #include "engine/UiEventSystem.h"
 #include "screens/ScreenRig.h"
 
@@ -198,4 +199,54 @@ TEST(MenuKeys, EscapeOnTheGameOverTallyGoesHome) {
   r.Seconds(1.1);
   EXPECT_TRUE(r.Shown("Start"));
   EXPECT_EQ(r.Focused(), "LevelButton_1(Clone)");
+}
+
+TEST(InputTiming, TheBattleTakesKeysTheMomentItRunsAgainAndTheTitleTheMomentSettingsClose) {
+  KeysRig r;
+  r.Battle(1);
+  r.Key(eg::Key::Escape);
+  r.Seconds(0.6);
+  ASSERT_EQ(r.scene.time.timeScale, 0);
+  size_t from = r.trace.size();
+  r.Key(eg::Key::Escape);
+  ASSERT_EQ(r.scene.time.timeScale, 1);
+  r.Key(eg::Key::Space);  // the panel is still fading out
+  EXPECT_EQ(r.Traced("input.click", from, "widget"),
+            (std::vector<std::string>{"\"BtnResume\"", "\"FireButton\""}));
+  EXPECT_TRUE(r.Traced("input.missed", from).empty());
+  r.Key(eg::Key::Escape);
+  EXPECT_EQ(r.LastClick(from), "\"BtnPause\"");
+
+  KeysRig title;
+  title.Seconds(3.3);
+  title.Click(title.ui->btnSetting.Get());
+  title.Seconds(0.6);
+  from = title.trace.size();
+  title.Key(eg::Key::Enter);  // Back
+  title.Key(eg::Key::Enter);  // START, at once
+  EXPECT_EQ(title.Traced("input.click", from, "widget"),
+            (std::vector<std::string>{"\"BtnBack\"", "\"BtnStart\""}));
+}
+
+TEST(InputTiming, StartPressedDuringTheTitleEntranceLeavesNoTitleButtonBehind) {
+  KeysRig r;
+  r.Seconds(1.6);  // start is coming in; settings, tutorial and the corner buttons are not
+  ASSERT_EQ(r.Focused(), "BtnStart");
+  r.Key(eg::Key::Enter);
+  r.Seconds(3);
+  const float bottom = -eg::Canvas::SizeFor(r.scene.screen).y / 2;
+  EXPECT_LE(r.ui->btnTutorial->gameObject().GetComponent<eg::RectTransform>()->CanvasRect().yMax(),
+            bottom);
+  for (eg::GameObject* corner : {r.ui->btnRate.Get(), r.ui->btnLeaderBoard.Get()})
+    EXPECT_EQ(corner->GetComponent<eg::Image>()->color.a, 0) << corner->name;
+  EXPECT_EQ(r.scene.Find("Black_Background"), nullptr);
+  // Back on the title every button is whole and in its place.
+  r.Key(eg::Key::Escape);
+  r.Seconds(1.5);
+  for (eg::Button* b : {r.ui->btnStart.Get(), r.ui->btnSetting.Get(), r.ui->btnTutorial.Get()}) {
+    EXPECT_FLOAT_EQ(b->transform().localScale().x, 1) << b->gameObject().name;
+    EXPECT_FLOAT_EQ(b->transform().localPosition().x, 0) << b->gameObject().name;
+  }
+  EXPECT_FLOAT_EQ(r.ui->btnTutorial->transform().localPosition().y, -290);
+  EXPECT_FLOAT_EQ(r.ui->btnLeaderBoard->GetComponent<eg::Image>()->color.a, 1);
 }
