@@ -77,6 +77,7 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
           renderer.ResetTextures();
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           FollowWindow(window, scene, input);
+        if (e.type == SDL_WINDOWEVENT) renderer.Invalidate();  // shown, exposed, resized...
         input.Handle(e, scene.input);
       });
       if (!open) break;
@@ -85,8 +86,10 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
       const double taken = window.TakeFrameSeconds();
       scene.time.realtimeSinceStartup += taken - std::min(taken, kMaxFrameSeconds);
       scene.Frame(std::min(taken, kMaxFrameSeconds));
-      renderer.Draw(scene);
-      window.Present(scene.time.targetFrameRate);
+      // A frame that looks as the one on the window is not presented again.
+      const bool changed = renderer.DrawChanges(scene);
+      window.Present(scene.time.targetFrameRate, changed);
+      if (options.afterFrame) options.afterFrame(scene, changed);
       // Gamepads are optional: without the subsystem the keys and the pointer still work.
       // Opened once the first frame is out, and not for a run that ends with it; pads already
       // plugged in arrive as events.

@@ -24,6 +24,8 @@ struct WindowedLoopOptions {
   int height = 720;
   /// Called each frame after the window's events went into scene.input, before the frame.
   std::function<void(eg::Scene&)> beforeFrame;
+  /// Called each frame after it was presented, or not: the window showed it already.
+  std::function<void(eg::Scene&, bool presented)> afterFrame;
   /// When not empty: the last frame is saved here as PNG when the loop ends.
   std::filesystem::path screenshot;
 };
@@ -48,7 +50,9 @@ enum class WindowedEnd {
 /// per frame the events go into scene.input and the drawable size into scene.screen, the
 /// scene steps by the real time since the last frame (at most 0.1 s, so a stall does not
 /// replay seconds of battle at once), then it is drawn, presented and paced to
-/// scene.time.targetFrameRate (60 when unset). The focused button is outlined. F11 toggles
+/// scene.time.targetFrameRate (60 when unset); a frame that would look as the one on the
+/// window is neither drawn nor presented, and its wait ends at the first event. The focused
+/// button is outlined. F11 toggles
 /// full screen.
 [[nodiscard]] WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options);
 

@@ -29,6 +29,7 @@ SdlBackdrop::~SdlBackdrop() {
 void SdlBackdrop::Drop() {
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
+  shown_ = false;
 }
 
 bool SdlBackdrop::Fit(int width, int height) {
@@ -81,6 +82,7 @@ void SdlBackdrop::Update(std::vector<SDL_Rect>& changed, bool all, SDL_Color bac
   }
   changed_ = changed;
   stale_ = false;
+  shown_ = false;
   color_ = background;
 }
 
@@ -103,6 +105,12 @@ void SdlBackdrop::Show(const std::vector<SDL_Rect>& moving, const std::vector<SD
     for (const SDL_Rect& r : restore_) SDL_RenderCopy(renderer_, texture_, &r, &r);
   }
   lastMoving_ = moving;
+  shown_ = true;
+}
+
+bool SdlBackdrop::Shows(SDL_Color background) const {
+  return texture_ && !stale_ && shown_ && lastMoving_.empty() &&
+         std::memcmp(&background, &color_, sizeof background) == 0;
 }
 
 void SdlBackdrop::CutOut(std::vector<SDL_Rect>& areas, const SDL_Rect& cover,

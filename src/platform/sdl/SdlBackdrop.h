@@ -39,6 +39,10 @@ class SdlBackdrop {
   /// Forgets the picture (its texture is gone after a device reset): made anew next frame.
   void Drop();
 
+  /// Whether the window shows the backdrop alone, as it is, on `background`: it was
+  /// shown with no moving draws over it and has not changed since.
+  [[nodiscard]] bool Shows(SDL_Color background) const;
+
   /// Window pixels the last Update redrew (0 when nothing there changed).
   [[nodiscard]] long pixelsDrawn() const { return pixelsDrawn_; }
 
@@ -56,6 +60,7 @@ class SdlBackdrop {
   SDL_Color color_{0, 0, 0, 0};
   long pixelsDrawn_ = 0;
   bool whole_ = false;  // the last Update redrew all of it
+  bool shown_ = false;  // Show followed the last Update
   std::vector<SDL_Rect> changed_, lastMoving_, restore_, pieces_;
 };
 

@@ -181,6 +181,7 @@ void SdlRenderer::CreateAtlas() {
 }
 
 void SdlRenderer::ResetTextures() {
+  invalidated_ = true;
   scaled_.Clear();
   turned_.Clear();
   CreateAtlas();
@@ -198,6 +199,14 @@ std::optional<SdlArt::Sprite> SdlRenderer::FindSprite(const std::string& name) {
 }
 
 void SdlRenderer::Draw(eg::Scene& scene) {
+  Render(scene, false);
+}
+
+bool SdlRenderer::DrawChanges(eg::Scene& scene) {
+  return Render(scene, true);
+}
+
+bool SdlRenderer::Render(eg::Scene& scene, bool mayKeep) {
   screen_ = &scene.screen;
   const eg::Camera* camera = scene.FindObjectOfType<eg::Camera>();
   SDL_Color bg = ToSdl(camera ? camera->backgroundColor : eg::Color::black());
@@ -206,13 +215,14 @@ void SdlRenderer::Draw(eg::Scene& scene) {
   if (camera) DrawWorld(scene, *camera);
   DrawCanvases(scene);
   DrawFocus(scene);
-  Compose(bg);
   DrawLetterboxBars();
+  const bool drew = Compose(bg, mayKeep);
   texts_.EndFrame();
   inks_.EndFrame();
   tiles_.Sweep();
   scaled_.EndFrame();
   turned_.EndFrame();
+  return drew;
 }
 
 // Putting a frame together.
@@ -225,11 +235,13 @@ void SdlRenderer::DrawLetterboxBars() {
   const int top = (screen_->height - picture) / 2;
   const SDL_Rect bars[] = {{0, 0, screen_->width, top},
                            {0, top + picture, screen_->width, screen_->height - top - picture}};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderFillRects(renderer_, bars, 2);
+  for (size_t i = 0; i < barKeys_.size(); ++i) {
+    list_.DrawingFor(&barKeys_[i]);
+    FillRect(bars[i], {0, 0, 0, 255});
+  }
 }
 
-void SdlRenderer::Compose(SDL_Color background) {
+bool SdlRenderer::Compose(SDL_Color background, bool mayKeep) {
   const bool haveBackdrop = backdrop_.Fit(screen_->width, screen_->height);
   list_.Sort(haveBackdrop);
   const std::vector<SdlDraw>& draws = list_.draws();
@@ -237,6 +249,13 @@ void SdlRenderer::Compose(SDL_Color background) {
   if (haveBackdrop) {
     changed_.clear();
     const bool reordered = list_.BackdropChanges(changed_);
+    // Everything stands still where it stood, and the window shows the backdrop alone.
+    if (mayKeep && !invalidated_ && !reordered && changed_.empty() && list_.moving().empty() &&
+        backdrop_.Shows(background)) {
+      if (software_) KeepScaledCopies();
+      list_.EndFrame();
+      return false;
+    }
     backdrop_.Update(changed_, reordered, background, [&](const SDL_Rect& area) {
       for (size_t i : list_.onBackdrop())
         if (SDL_HasIntersection(&draws[i].bounds, &area)) Execute(draws[i], &area);
@@ -244,12 +263,7 @@ void SdlRenderer::Compose(SDL_Color background) {
     backdropPixels_ = backdrop_.pixelsDrawn();
     covered_.clear();
     if (software_) {
-      // Scaled copies the backdrop may need again stay alive while their draws stand still.
-      for (size_t i : list_.onBackdrop()) {
-        const SdlDraw& op = draws[i];
-        if (op.kind == SdlDraw::Kind::Copy && (op.src.w != op.dst.w || op.src.h != op.dst.h))
-          scaled_.Keep(op.texture, op.src.x, op.src.y, op.src.w, op.src.h, op.dst.w, op.dst.h);
-      }
+      KeepScaledCopies();
       CollectCovered();
     }
     backdrop_.Show(list_.movingBounds(), covered_);
@@ -271,6 +285,17 @@ void SdlRenderer::Compose(SDL_Color background) {
   // The next frame's copies from the backdrop, and whatever the caller draws, are not clipped.
   SDL_RenderSetClipRect(renderer_, nullptr);
   list_.EndFrame();
+  invalidated_ = false;
+  return true;
+}
+
+void SdlRenderer::KeepScaledCopies() {
+  // Scaled copies the backdrop may need again stay alive while their draws stand still.
+  for (size_t i : list_.onBackdrop()) {
+    const SdlDraw& op = list_.draws()[i];
+    if (op.kind == SdlDraw::Kind::Copy && (op.src.w != op.dst.w || op.src.h != op.dst.h))
+      scaled_.Keep(op.texture, op.src.x, op.src.y, op.src.w, op.src.h, op.dst.w, op.dst.h);
+  }
 }
 
 void SdlRenderer::CollectCovered() {

@@ -77,6 +77,13 @@ class SdlRenderer {
   /// draw on the window: the next frame keeps parts of this one as they are. Refreshes the
   /// canvases and consumes the tile layers' changed cells.
   void Draw(eg::Scene& scene);
+  /// As Draw, unless the frame would show exactly what the window shows now (no draw changed
+  /// or moves, and the window was not invalidated): then the frame is only recorded, nothing
+  /// is drawn, and it returns false, for the caller not to present it.
+  bool DrawChanges(eg::Scene& scene);
+  /// The window's pixels must be drawn and presented again (exposed, resized): the next
+  /// DrawChanges draws.
+  void Invalidate() { invalidated_ = true; }
   /// Makes every texture again; for SDL_RENDER_TARGETS_RESET and SDL_RENDER_DEVICE_RESET,
   /// after which the old ones are gone or blank.
   void ResetTextures();
@@ -142,8 +149,14 @@ class SdlRenderer {
   void FillRect(const SDL_Rect& rect, SDL_Color color);
   /// Puts the recorded frame together: the backdrop brought up to date, copied, and the
   /// moving draws over it.
-  void Compose(SDL_Color background);
-  /// Black bars above and below a letterboxed picture (see eg::Screen::layoutHeight).
+  /// Draws the recorded frame, or skips it when `mayKeep` and it would show what the window
+  /// shows; whether it drew.
+  bool Compose(SDL_Color background, bool mayKeep);
+  bool Render(eg::Scene& scene, bool mayKeep);
+  /// Keeps alive the scaled copies of the draws on the backdrop (software renderer).
+  void KeepScaledCopies();
+  /// Black bars above and below a letterboxed picture (see eg::Screen::layoutHeight), over
+  /// everything.
   void DrawLetterboxBars();
   /// The boxes big opaque moving draws cover, into covered_.
   void CollectCovered();
@@ -186,9 +199,11 @@ class SdlRenderer {
   SdlBackdrop backdrop_;
   SdlDrawList list_;
   long backdropPixels_ = 0;
+  bool invalidated_ = true;
   bool turnedTilesReported_ = false;
   std::vector<SDL_Rect> changed_, covered_;
   std::array<char, 4> focusKeys_{};  // what draws each side of the focus frame
+  std::array<char, 2> barKeys_{};    // and each letterbox bar
   // Per-frame state, kept to reuse its memory.
   const eg::Screen* screen_ = nullptr;
   eg::Vector3 cameraPosition_;

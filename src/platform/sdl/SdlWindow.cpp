@@ -46,6 +46,10 @@ bool SdlWindow::Open(const std::string& title, int width, int height, SdlWindowO
     return false;
   }
   initialised_ = true;
+  // Without a display SDL can only wait for an event by looking every millisecond, which
+  // costs more than sleeping the frame out.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  waitsForEvents_ = driver != "dummy" && driver != "offscreen";
   // Pixel art is scaled by whole texels; the hint applies to textures made after it.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -90,12 +94,19 @@ void SdlWindow::Clear(uint8_t r, uint8_t g, uint8_t b) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlWindow::Present(int targetFps) {
-  SDL_RenderPresent(renderer_);
+void SdlWindow::Present(int targetFps, bool show) {
+  if (show) SDL_RenderPresent(renderer_);
   const double frame = 1.0 / (targetFps > 0 ? targetFps : 60);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
-  if (frameStart_ && spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+  if (frameStart_ && spent < frame) {
+    const auto rest = static_cast<Uint32>((frame - spent) * 1000.0);
+    if (show || !waitsForEvents_) {
+      SDL_Delay(rest);
+    } else {
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(rest));  // leaves the event queued
+    }
+  }
   frameStart_ = SDL_GetPerformanceCounter();
 }
 

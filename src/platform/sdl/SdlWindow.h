@@ -48,8 +48,11 @@ class SdlWindow {
   bool PumpEvents(const std::function<void(const SDL_Event&)>& onEvent = {});
   /// Starts a frame by filling the window with one colour (0-255 channels).
   void Clear(uint8_t r, uint8_t g, uint8_t b);
-  /// Shows the frame and waits out the rest of a frame at `targetFps` (<= 0: 60).
-  void Present(int targetFps);
+  /// Shows the frame and waits out the rest of a frame at `targetFps` (<= 0: 60). A frame not
+  /// to be shown (`show` false: the window shows it already) is not presented, and its wait
+  /// ends early at the first event (on a real display), so that what the event changes shows
+  /// at once.
+  void Present(int targetFps, bool show = true);
   /// Real seconds since the previous call (the first call gives 0).
   double TakeFrameSeconds();
 
@@ -73,6 +76,7 @@ class SdlWindow {
   uint64_t frameStart_ = 0;
   bool fullscreen_ = false;
   bool initialised_ = false;
+  bool waitsForEvents_ = false;  // the video driver sleeps until an event comes
   std::string error_;
 };
 
