@@ -510,6 +510,8 @@ void Scene::Frame(double realDelta) {
   });
   scheduler.RunFrameStage(frameClock_);
   for (auto& s : systems_) s->FrameEnd(time.deltaTime);
+  // Settings writes that waited for another program's lock go in once it is free.
+  if (settings_) settings_->Retry();
   FlushDestroyQueue();
 
   if (pendingLoad_) {

@@ -15,6 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A read waits this long for another program's connection to finish its recovery; a write
+// never waits (it waits in memory instead), except at exit, for kPatienceMs.
+constexpr int kReadWaitMs = 1000;
+constexpr int kPatienceMs = 2000;
 // Longer stored texts are cut in log lines.
 constexpr size_t kShownText = 60;
 
@@ -129,11 +133,19 @@ bool IsBusy(int rc) {
 SettingsTable::SettingsTable(const fs::path& folder)
     : file_(folder / kFileName,
             StoreFile::Kind{"Settings", kApplicationId, kSchema,
-                            [this](sqlite3* db) { return Prepare(db); }, [this] { Finalize(); }}) {
+                            [this](sqlite3* db) { return Prepare(db); }, [this] { Finalize(); },
+                            "settings", "starting from first-launch values",
+                            "progress will not be saved this session", kReadWaitMs}) {
   if (!file_.Open()) KeepInMemory(file_.why());
 }
 
 SettingsTable::~SettingsTable() {
+  if (!waiting_.empty()) {
+    Retry(kPatienceMs);
+    if (!waiting_.empty())
+      Log("Settings: " + std::to_string(waiting_.size()) + " write(s) to " + path().string() +
+          " are lost: another program kept it locked");
+  }
   file_.Close();
 }
 
@@ -163,6 +175,7 @@ void SettingsTable::KeepInMemory(const std::string& why) {
 }
 
 SettingsTable::Stored& SettingsTable::Read(std::string_view key) const {
+  if (auto waiting = overlay_.find(key); waiting != overlay_.end()) return waiting->second;
   if (auto cached = readCache_.find(key); cached != readCache_.end()) return cached->second;
   unread_ = Stored{};
   if (!select_) return unread_;
@@ -281,7 +294,11 @@ bool SettingsTable::Transact(const std::string& what, const std::function<bool()
     sqlite3_exec(file_.db(), "ROLLBACK", nullptr, nullptr, nullptr);
     readCache_.clear();
     heard_.clear();
-    if (IsBusy(rc) || !file_.saving()) {
+    if (IsBusy(rc)) {
+      busy_ = true;  // the caller keeps the write for later
+      return false;
+    }
+    if (!file_.saving()) {
       Log("Settings: could not write " + what + " (" + error + ")");
       return false;
     }
@@ -292,7 +309,8 @@ bool SettingsTable::Transact(const std::string& what, const std::function<bool()
 }
 
 void SettingsTable::Write(std::string_view key, const SettingValue& value) {
-  Transact(Quoted(key), [&] {
+  if (Waits()) return Wait(key, value);
+  Attempt(Quoted(key), [&] {
     // A value the game could not read is kept before it is replaced.
     const Stored& old = Read(key);
     if (old.present && (!old.value || old.reported) && !old.kept) {
@@ -300,25 +318,48 @@ void SettingsTable::Write(std::string_view key, const SettingValue& value) {
       if (kept.empty()) return false;
       Log("Settings: kept the unreadable " + Quoted(key) + " under " + Quoted(kept));
     }
-    StatementUse use(upsert_);
-    BindText(upsert_, 1, key);
-    std::visit(
-        [this](const auto& v) {
-          using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, int>) {
-            sqlite3_bind_int64(upsert_, 2, v);
-          } else if constexpr (std::is_same_v<T, float>) {
-            sqlite3_bind_double(upsert_, 2, static_cast<double>(v));
-          } else {
-            BindText(upsert_, 2, v);
-          }
-        },
-        value);
-    if (!Step(upsert_)) return false;
-    readCache_.insert_or_assign(std::string(key), Stored{true, value, Shown(value), false, false});
-    heard_.push_back({std::string(key), value});
-    return true;
+    return Upsert(key, value);
   });
+  if (busy_) Wait(key, value);
+}
+
+bool SettingsTable::Upsert(std::string_view key, const SettingValue& value) {
+  StatementUse use(upsert_);
+  BindText(upsert_, 1, key);
+  std::visit(
+      [this](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>) {
+          sqlite3_bind_int64(upsert_, 2, v);
+        } else if constexpr (std::is_same_v<T, float>) {
+          sqlite3_bind_double(upsert_, 2, static_cast<double>(v));
+        } else {
+          BindText(upsert_, 2, v);
+        }
+      },
+      value);
+  if (!Step(upsert_)) return false;
+  readCache_.insert_or_assign(std::string(key), Stored{true, value, Shown(value), false, false});
+  heard_.push_back({std::string(key), value});
+  return true;
+}
+
+bool SettingsTable::Remove(std::string_view key) {
+  StatementUse use(remove_);
+  BindText(remove_, 1, key);
+  if (!Step(remove_)) return false;
+  readCache_.insert_or_assign(std::string(key), Stored{});
+  return true;
+}
+
+bool SettingsTable::Copy(std::string_view key, std::string_view name) {
+  StatementUse use(copy_);
+  BindText(copy_, 1, key);
+  BindText(copy_, 2, name);
+  if (!Step(copy_)) return false;
+  readCache_.erase(std::string(name));
+  Read(key).kept = true;
+  return true;
 }
 
 std::string SettingsTable::KeepCopy(std::string_view key) {
@@ -328,33 +369,109 @@ std::string SettingsTable::KeepCopy(std::string_view key) {
     name = std::string(key) + "_DAMAGED" + (n > 1 ? "_" + std::to_string(n) : "");
     if (!HasKey(name)) break;
   }
-  const bool copied = Transact("a copy of " + Quoted(key), [&] {
-    StatementUse use(copy_);
-    BindText(copy_, 1, key);
-    BindText(copy_, 2, name);
-    if (!Step(copy_)) return false;
-    readCache_.erase(name);
-    Read(key).kept = true;
-    return true;
-  });
-  return copied ? name : "";
+  if (Waits()) {
+    WaitForCopy(key, name);
+    return name;
+  }
+  const bool copied = Attempt("a copy of " + Quoted(key), [&] { return Copy(key, name); });
+  if (busy_) WaitForCopy(key, name);
+  return copied || busy_ ? name : "";
 }
 
 void SettingsTable::Batch(const std::function<void()>& writes) {
-  Transact("a batch of settings", [&] {
-    writes();
-    return true;
-  });
+  if (batchDepth_ > 0 || gathering_) return writes();
+  if (!Waits()) {
+    bool ran = false;
+    Attempt("a batch of settings", [&] {
+      ran = true;
+      writes();
+      return true;
+    });
+    if (!busy_ || ran) return;
+  }
+  // The batch waits whole, as one transaction of its own.
+  waiting_.emplace_back();
+  gathering_ = true;
+  writes();
+  gathering_ = false;
+  if (waiting_.back().empty()) waiting_.pop_back();
 }
 
 void SettingsTable::DeleteKey(std::string_view key) {
-  Transact(Quoted(key), [&] {
-    StatementUse use(remove_);
-    BindText(remove_, 1, key);
-    if (!Step(remove_)) return false;
-    readCache_.insert_or_assign(std::string(key), Stored{});
-    return true;
-  });
+  if (Waits()) return WaitToRemove(key);
+  Attempt(Quoted(key), [&] { return Remove(key); });
+  if (busy_) WaitToRemove(key);
+}
+
+bool SettingsTable::Attempt(const std::string& what, const std::function<bool()>& step,
+                            int waitMs) {
+  busy_ = false;
+  if (file_.db()) sqlite3_busy_timeout(file_.db(), waitMs);
+  const bool done = Transact(what, step);
+  if (file_.db()) sqlite3_busy_timeout(file_.db(), kReadWaitMs);
+  return done;
+}
+
+bool SettingsTable::Waits() {
+  if (gathering_) return true;
+  if (batchDepth_ > 0) return false;
+  Retry();
+  return !waiting_.empty();
+}
+
+void SettingsTable::Keep(Pending write, std::string_view key, Stored shown) {
+  if (!announced_) {
+    announced_ = true;
+    Log("Settings: " + path().string() +
+        " is locked by another program; writes wait in memory until it is free");
+  }
+  if (!gathering_ || waiting_.empty()) waiting_.emplace_back();
+  waiting_.back().push_back(std::move(write));
+  overlay_.insert_or_assign(std::string(key), std::move(shown));
+}
+
+void SettingsTable::Wait(std::string_view key, const SettingValue& value) {
+  // A value the game could not read is kept before it is replaced, as when written at once.
+  const Stored& old = Read(key);
+  if (old.present && (!old.value || old.reported) && !old.kept) {
+    const std::string kept = KeepCopy(key);
+    Log("Settings: kept the unreadable " + Quoted(key) + " under " + Quoted(kept));
+  }
+  Keep([this, key = std::string(key), value] { return Upsert(key, value); }, key,
+       Stored{true, value, Shown(value), false, false});
+}
+
+void SettingsTable::WaitToRemove(std::string_view key) {
+  Keep([this, key = std::string(key)] { return Remove(key); }, key, Stored{});
+}
+
+void SettingsTable::WaitForCopy(std::string_view key, const std::string& name) {
+  Stored copy = Read(key);
+  copy.reported = copy.kept = false;
+  Read(key).kept = true;
+  Keep([this, key = std::string(key), name] { return Copy(key, name); }, name, std::move(copy));
+}
+
+void SettingsTable::Retry(int waitMs) {
+  if (waiting_.empty() || gathering_ || batchDepth_ > 0) return;
+  while (!waiting_.empty()) {
+    const bool stored = Attempt(
+        "the settings that waited",
+        [this] {
+          for (const Pending& write : waiting_.front())
+            if (!write()) return false;
+          return true;
+        },
+        waitMs);
+    if (busy_) return;
+    if (!stored)
+      Log("Settings: " + std::to_string(waiting_.front().size()) + " write(s) that waited for " +
+          path().string() + " are lost");
+    waiting_.pop_front();
+  }
+  overlay_.clear();
+  announced_ = false;
+  Log("Settings: " + path().string() + " is free again; the writes that waited are stored");
 }
 
 std::vector<SettingsTable::Entry> SettingsTable::All() const {
@@ -370,6 +487,18 @@ std::vector<SettingsTable::Entry> SettingsTable::All() const {
   }
   if (rc != SQLITE_DONE)
     Log(std::string("Settings: could not list the table (") + sqlite3_errmsg(file_.db()) + ")");
+  if (overlay_.empty()) return entries;
+  // Writes still waiting for the file are what the game sees.
+  std::map<std::string, SettingValue, std::less<>> merged;
+  for (Entry& entry : entries) merged.insert_or_assign(entry.key, std::move(entry.value));
+  for (const auto& [key, stored] : overlay_) {
+    if (stored.present && stored.value)
+      merged.insert_or_assign(key, *stored.value);
+    else
+      merged.erase(key);
+  }
+  entries.clear();
+  for (auto& [key, value] : merged) entries.push_back({key, std::move(value)});
   return entries;
 }
 

@@ -3,6 +3,7 @@
 // transaction per write (or per batch), so a crash mid-game loses nothing that was written
 // before it. One copy of the game at a time owns the file.
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -47,8 +48,10 @@ class SettingsTable {
   /// Whether anything is stored under `key`, readable or not.
   [[nodiscard]] bool HasKey(std::string_view key) const;
 
-  /// Each write is committed before it returns (inside Batch: with the batch). A write over a
-  /// value that could not be read first keeps that value under KeepCopy's name.
+  /// Each write is committed before it returns (inside Batch: with the batch). While another
+  /// program holds the file's write lock, writes wait in memory, in order, without waiting for
+  /// it: reads see them at once, and they are stored once it is free (Retry, each frame). A
+  /// write over a value that could not be read first keeps that value under KeepCopy's name.
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
@@ -58,6 +61,12 @@ class SettingsTable {
   /// Runs `writes` as one transaction: after a crash either all of them are stored or none.
   /// Listeners hear of the writes once they are committed. Batches may nest.
   void Batch(const std::function<void()>& writes);
+  /// Stores the writes that waited for another program's lock, if it is free now or within
+  /// `waitMs`; the scene calls it every frame. At exit they get two more seconds, then are
+  /// lost (logged).
+  void Retry(int waitMs = 0);
+  /// Writes waiting for another program's lock.
+  [[nodiscard]] size_t waiting() const { return waiting_.size(); }
 
   /// Copies what is stored under `key`, exactly, to the first free key of "<key>_DAMAGED",
   /// "<key>_DAMAGED_2", "<key>_DAMAGED_3" … and returns that key; "" when `key` is absent.
@@ -101,6 +110,21 @@ class SettingsTable {
   template <typename T>
   T Get(std::string_view key, T defaultValue, const char* kind) const;
   void Write(std::string_view key, const SettingValue& value);
+  /// The statements of one write, inside the open transaction.
+  bool Upsert(std::string_view key, const SettingValue& value);
+  bool Remove(std::string_view key);
+  bool Copy(std::string_view key, std::string_view name);
+  /// Transact, waiting at most `waitMs` for another program's lock and noting in busy_
+  /// whether it held it.
+  bool Attempt(const std::string& what, const std::function<bool()>& step, int waitMs = 0);
+  /// Whether a write now must wait behind others (after one more try to store those).
+  bool Waits();
+  using Pending = std::function<bool()>;
+  /// Keeps `write` for later, and what `key` then reads.
+  void Keep(Pending write, std::string_view key, Stored shown);
+  void Wait(std::string_view key, const SettingValue& value);
+  void WaitToRemove(std::string_view key);
+  void WaitForCopy(std::string_view key, const std::string& name);
   /// Runs `step` (true on success) in a transaction of its own, or as part of the open one.
   /// When the disk fails, the table moves to memory and runs `step` again there; `what` names
   /// the write in the log line of a failure.
@@ -128,6 +152,13 @@ class SettingsTable {
   // battle reads some keys every step.
   mutable std::map<std::string, Stored, std::less<>> readCache_;
   mutable Stored unread_;  ///< what Read gives when the file cannot be asked
+  // Writes waiting for another program's lock: each group is one transaction, in order.
+  std::deque<std::vector<Pending>> waiting_;
+  /// What the waiting writes make each key read; before the cache.
+  mutable std::map<std::string, Stored, std::less<>> overlay_;
+  bool busy_ = false;       ///< the last attempt found the file locked
+  bool gathering_ = false;  ///< a batch's writes are being kept to wait
+  bool announced_ = false;  ///< the wait was logged
 };
 
 }  // namespace eg

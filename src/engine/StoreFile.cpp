@@ -393,7 +393,10 @@ StoreFile::OpenResult StoreFile::Adopt(const std::string& filename, Access acces
     const std::string probe =
         "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kind_.applicationId) +
         "; COMMIT;";
-    if (ours && (rc = sqlite3_exec(db_, probe.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    sqlite3_busy_timeout(db_, 0);
+    rc = ours ? sqlite3_exec(db_, probe.c_str(), nullptr, nullptr, nullptr) : SQLITE_OK;
+    sqlite3_busy_timeout(db_, kind_.busyTimeoutMs);
+    if (rc != SQLITE_OK) {
       OpenResult failed = fail(rc);
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
       failed.damaged = false;

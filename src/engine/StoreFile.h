@@ -34,8 +34,8 @@ class StoreFile {
     std::string what = "settings";
     std::string fresh = "starting from first-launch values";
     std::string unsaved = "progress will not be saved this session";
-    /// How long a write waits for a connection outside the game that holds the write lock;
-    /// 0 gives up at once (the caller tries again later).
+    /// How long a statement waits for a connection outside the game that holds a lock (a
+    /// store's writes may give up sooner; the probe at opening never waits).
     int busyTimeoutMs = 1000;
   };
 

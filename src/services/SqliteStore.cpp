@@ -107,8 +107,6 @@ void SqliteStore::Make(const std::filesystem::path& file) {
   kind.release = [this] {
     for (auto& [statement, sql] : layout_.statements) *statement = Statement();
   };
-  // A busy file never holds up a frame: the write waits its turn instead.
-  kind.busyTimeoutMs = 0;
   file_ = std::make_unique<eg::StoreFile>(file, std::move(kind));
 }
 
@@ -141,6 +139,15 @@ std::string SqliteStore::LastError() const {
   return isOpen() ? sqlite3_errmsg(file_->db()) : "no database open";
 }
 
+SqliteStore::Outcome SqliteStore::Try(const std::function<Outcome()>& write, int waitMs) {
+  // A busy file never holds up a frame: the write waits its turn instead. Reads keep the
+  // kind's patience.
+  sqlite3_busy_timeout(file_->db(), waitMs);
+  const Outcome outcome = write();
+  sqlite3_busy_timeout(file_->db(), layout_.kind.busyTimeoutMs);
+  return outcome;
+}
+
 bool SqliteStore::Write(std::function<Outcome()> write) {
   if (!isOpen()) return false;
   if (!waiting_.empty()) {
@@ -148,24 +155,21 @@ bool SqliteStore::Write(std::function<Outcome()> write) {
     Retry();
     return true;
   }
-  const Outcome outcome = write();
+  const Outcome outcome = Try(write, 0);
   if (outcome == Outcome::Busy) waiting_.push_back(std::move(write));
   return outcome != Outcome::Failed;
 }
 
-void SqliteStore::Retry() {
+void SqliteStore::Retry(int waitMs) {
   while (!waiting_.empty() && isOpen()) {
-    if (waiting_.front()() == Outcome::Busy) return;
+    if (Try(waiting_.front(), waitMs) == Outcome::Busy) return;
     waiting_.pop_front();  // done, or failed and logged: either way not tried again
   }
 }
 
 void SqliteStore::Close(std::chrono::milliseconds patience) {
   if (!file_) return;
-  if (!waiting_.empty() && isOpen()) {
-    sqlite3_busy_timeout(file_->db(), static_cast<int>(patience.count()));
-    Retry();
-  }
+  if (!waiting_.empty() && isOpen()) Retry(static_cast<int>(patience.count()));
   if (!waiting_.empty())
     eg::Log("Store: " + std::to_string(waiting_.size()) + " write(s) to " + file_->path().string() +
             " are lost: another program kept the file locked");

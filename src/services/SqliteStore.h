@@ -96,8 +96,8 @@ class SqliteStore {
   /// Runs `write` now, unless writes are waiting; one that finds the file busy waits, and
   /// every later one behind it. True when done or waiting; false when it failed (logged).
   bool Write(std::function<Outcome()> write);
-  /// Runs the waiting writes in order until one finds the file busy again.
-  void Retry();
+  /// Runs the waiting writes in order until one finds the file busy again (after `waitMs`).
+  void Retry(int waitMs = 0);
   [[nodiscard]] size_t waiting() const { return waiting_.size(); }
   /// Gives the waiting writes up to `patience` for the lock, drops (logged) what still
   /// waits, then closes. Safe when nothing is open.
@@ -107,6 +107,8 @@ class SqliteStore {
   /// A new file handle for `file`, with the layout's statements behind its kind.
   void Make(const std::filesystem::path& file);
   bool Opened(bool ok, std::string& error);
+  /// Runs `write`, waiting at most `waitMs` for another connection's lock.
+  Outcome Try(const std::function<Outcome()>& write, int waitMs);
   int Prepare();
 
   Layout layout_;

@@ -258,28 +258,6 @@ TEST_F(SettingsTableTest, ListenerSeesEveryCommittedSet) {
 
 // Another connection holds the write lock past the busy timeout: the write fails with a log
 // line, the listener stays silent, reads still work, and a later write goes through.
-TEST_F(SettingsTableTest, FailedWriteLogsAndKeepsTheOldValue) {
-  SettingsTable table(folder_);
-  table.SetInt("k", 1);
-  int calls = 0;
-  table.SetWriteListener([&](std::string_view, const SettingValue&) { ++calls; });
-
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(table.path().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  LogCapture log;
-  table.SetInt("k", 2);
-  EXPECT_TRUE(log.Contains("Settings: could not write \"k\" (database is locked)"));
-  EXPECT_EQ(table.GetInt("k"), 1);
-  EXPECT_EQ(calls, 0);
-
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  table.SetInt("k", 3);
-  EXPECT_EQ(table.GetInt("k"), 3);
-  EXPECT_EQ(calls, 1);
-}
-
 struct DamageCase {
   const char* name;
   const char* reason;
@@ -655,6 +633,50 @@ TEST_F(SettingsTableTest, AMoveAsideCutShortKeepsTheDamagedFileWithItsWal) {
   }
   EXPECT_EQ(ReadFile("settings.db.damaged-1-wal"), "its wal");
   EXPECT_EQ(StoredSql(File("settings.db.damaged-2"), "ADD_LEVEL"), "'" + record + "'");
+}
+
+// Another program holding the write lock never holds up the game: writes wait in memory, in
+// order, read back at once, and are stored (a batch as one) once the lock is free.
+TEST_F(SettingsTableTest, WritesWaitInMemoryWhileAnotherProgramHoldsTheLock) {
+  SettingsTable table(folder_);
+  table.SetInt("k", 1);
+  table.SetString("gone", "x");
+  std::vector<std::string> heard;
+  table.SetWriteListener(
+      [&](std::string_view key, const SettingValue&) { heard.emplace_back(key); });
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(table.path().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  LogCapture log;
+  table.SetInt("k", 2);
+  table.Batch([&] {
+    table.SetInt("a", 1);
+    table.SetInt("b", 2);
+  });
+  table.DeleteKey("gone");
+  EXPECT_EQ(table.GetInt("k"), 2);
+  EXPECT_EQ(table.GetInt("b"), 2);
+  EXPECT_FALSE(table.HasKey("gone"));
+  ASSERT_EQ(table.All().size(), 3u);
+  EXPECT_EQ(table.waiting(), 3u);
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_THAT(log.lines(), ElementsAre("Settings: " + table.path().string() +
+                                       " is locked by another program; writes wait in memory "
+                                       "until it is free"));
+  table.Retry();
+  EXPECT_EQ(table.waiting(), 3u);
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  table.Retry();
+  EXPECT_EQ(table.waiting(), 0u);
+  EXPECT_THAT(heard, ElementsAre("k", "a", "b"));
+  EXPECT_EQ(log.lines().back(), "Settings: " + table.path().string() +
+                                    " is free again; the writes that waited are stored");
+  EXPECT_EQ(StoredSql(File("settings.db"), "k"), "2");
+  EXPECT_EQ(StoredSql(File("settings.db"), "b"), "2");
+  EXPECT_EQ(StoredSql(File("settings.db"), "gone"), "");
 }
 
 // Two copies of the game on one folder: the second reads what the first stored but writes
