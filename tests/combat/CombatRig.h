@@ -105,11 +105,15 @@ class CombatRig : public GameRig {
         scene.Instantiate(kind == 0 ? "Stranger" : "Enemy_" + std::to_string(kind), at, {});
     return *go->GetComponent<Enemy>();
   }
-  /// The player's tank the way the game brings it in, made controllable and unshielded.
-  PlayerController& BringInPlayer() {
+  /// Brings in the players' tanks the way the game does, made controllable and unshielded.
+  void BringInPlayers() {
     gc->InitPlayerEffect();
     gc->WaitForInitPlayer();
     RunFor(1.0 + gc->shieldTime + 0.1);
+  }
+  /// The player's tank, brought in as above.
+  PlayerController& BringInPlayer() {
+    BringInPlayers();
     return *PlayerController::instance;
   }
 

@@ -113,7 +113,7 @@ TEST(TwoPlayers, PlayerOneOutLeavesPlayerTwoPlaying) {
   EXPECT_EQ(rig.gc->stateGame, GameController::state::PLAY);
   EXPECT_TRUE(rig.gc->players.two.tank());
   // The next level's start places only the one still playing.
-  rig.BringInPlayer();
+  rig.BringInPlayers();
   EXPECT_FALSE(rig.gc->clonePlayer);
   ASSERT_TRUE(rig.gc->players.two.tank());
   rig.ShootOut(2);
