@@ -206,7 +206,7 @@ int GameApp::RunScene() {
 }
 
 void GameApp::RunHeadless(eg::Scene& scene, long frames) {
-  for (long i = 0; i < frames && !StopSignals::Received(); ++i) {
+  for (long i = 0; i < frames && !StopSignals::Received() && !scene.quitRequested; ++i) {
     scene.input.BeginFrame();  // the edges of the last frame's keys and pointer end
     if (script_) script_->BeforeFrame(scene);
     scene.Frame(eg::Scene::kHeadlessFrame);

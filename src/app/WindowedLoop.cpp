@@ -71,6 +71,7 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
     window.TakeFrameSeconds();
     for (long frame = 0; !options.frameLimit || frame < *options.frameLimit; ++frame) {
       if (options.seconds && scene.time.unscaledTime >= *options.seconds) break;
+      if (scene.quitRequested) break;
       input.BeginFrame(scene.input);
       const bool open = window.PumpEvents([&](const SDL_Event& e) {
         if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)

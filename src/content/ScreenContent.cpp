@@ -6,6 +6,7 @@
 #include "content/ContentKit.h"
 #include "content/HudContent.h"
 #include "content/PauseContent.h"
+#include "content/QuitContent.h"
 #include "content/TitleContent.h"
 #include "content/TutorialContent.h"
 #include "content/UiBuilder.h"
@@ -124,6 +125,7 @@ void AddScreens(eg::Scene& scene, GameController& gc) {
   BuildCurtains(ui, canvas, controller);
   BuildPausePanel(ui, canvas, controller);
   BuildTutorial(ui, canvas, controller);
+  BuildQuitPanel(ui, canvas, controller);
 
   eg::GameObject& blocker = ui.Stretch(canvas, "BlockingLayer");
   blocker.AddComponent<eg::Image>("").color = {0, 0, 0, 0};

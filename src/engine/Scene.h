@@ -53,6 +53,8 @@ class Scene {
   Screen screen;
   /// This frame's keys, pointer, touches and gamepad; the app fills it before each Frame().
   Input input;
+  /// Set by the game to end the run: the app stops after the frame that set it.
+  bool quitRequested = false;
 
   /// The stored settings table, owned by the caller (the app or a test). Its writes are traced.
   void SetSettings(SettingsTable* settings);

@@ -33,13 +33,20 @@ void ScreenKeys::Update() {
   if (front == Front::Battle && (input.GetKeyDown(eg::Key::Space) || input.GetKeyDown(eg::Key::J) ||
                                  input.GetButtonDown(eg::GamepadButton::A)))
     Tap(ui_.btnShoot.Get());
-  if (input.GetKeyDown(eg::Key::Escape)) Tap(BackButton(front));
+  if (input.GetKeyDown(eg::Key::Escape)) {
+    // The title asks only while it is in front of everything: no panel of a service over it.
+    if (front == Front::Title && ui_.btnStart && focus.CanTake(*ui_.btnStart))
+      ui_.AskQuit();
+    else
+      Tap(BackButton(front));
+  }
   if (TurnPage(front, focus)) focus.SkipArrowsThisFrame();
   ShowDefault(FindFront(), focus);
 }
 
 ScreenKeys::Front ScreenKeys::FindFront() const {
   eg::UIElementManager& elements = eg::UIElementManager::Of(ui_.scene());
+  if (elements.IsVisible("QuitUI")) return Front::Quit;
   if (elements.IsVisible("Pause"))
     return ui_.btnResume && ui_.btnResume->gameObject().activeSelf() ? Front::Pause
                                                                      : Front::Settings;
@@ -77,6 +84,8 @@ eg::Button* ScreenKeys::DefaultButton(Front front) const {
             ShownButton(ui_.btnRestart.Get())})
         if (button) return button;
       return nullptr;
+    case Front::Quit:
+      return ui_.btnQuitYes.Get();
     case Front::Battle:
       return nullptr;
   }
@@ -98,6 +107,8 @@ eg::Button* ScreenKeys::BackButton(Front front) const {
       return ShownButton(ui_.btnEndGame.Get());
     case Front::Battle:
       return ui_.btnPause.Get();
+    case Front::Quit:
+      return ui_.btnQuitNo.Get();
     case Front::Title:
       return nullptr;
   }

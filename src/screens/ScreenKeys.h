@@ -4,7 +4,8 @@
 // presses pause. On a menu the focus shows from the start on the screen's default button, and
 // comes back to it whenever the screen comes back in front, so the first Enter acts; Escape
 // presses the screen's way back (resume while paused, close the settings or the tutorial, back
-// to the title from the level select, home from a lost game's tally); Left and Right turn the
+// to the title from the level select, home from a lost game's tally, and on the title it asks
+// whether to quit, Enter and Escape answering); Left and Right turn the
 // tutorial's pages, and the level select's at the edge of a row. Each press is a tap at the
 // button's centre through the pointer path, so the blocking layer, the interactable flags and
 // the control-buttons switch gate keys as they gate touches.
@@ -18,7 +19,7 @@ class UIController;
 class ScreenKeys {
  public:
   /// The screen in front, the one the keys speak to.
-  enum class Front { Battle, Title, LevelSelect, Pause, Settings, Tutorial, Tally };
+  enum class Front { Battle, Title, LevelSelect, Pause, Settings, Tutorial, Tally, Quit };
 
   explicit ScreenKeys(UIController& ui) : ui_(ui) {}
 

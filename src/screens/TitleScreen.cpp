@@ -7,8 +7,10 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
+#include "engine/UIElementManager.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/UIController.h"
 #include "services/TarnSDK.h"
@@ -151,6 +153,22 @@ eg::Routine TitleScreen::watiForAnmAfterClickStart() {
   screens::MoveLocalY(ObjectOf(ui_.btnTutorial.Get()), -400, 0.4f);
   screens::FadeImage(ui_.btnRate.Get(), 0, 0.5f);
   screens::FadeImage(ui_.btnLeaderBoard.Get(), 0, 0.5f);
+}
+
+void TitleScreen::AskQuit() {
+  screens::ClickFeedback();
+  eg::UIElementManager::Of(ui_.scene()).ShowUIElement("QuitUI", screens::kCategory);
+}
+
+void TitleScreen::ButtonQuit() {
+  screens::ClickFeedback();
+  eg::Log("Quit");
+  ui_.scene().quitRequested = true;
+}
+
+void TitleScreen::ButtonStayInGame() {
+  screens::ClickFeedback();
+  eg::UIElementManager::Of(ui_.scene()).HideUIElement("QuitUI");
 }
 
 void TitleScreen::ButtonRate() {

@@ -49,6 +49,12 @@ class TitleScreen {
   void ButtonRate();
   /// The leaderboard, through the SDK facade.
   void ButtonLeaderBoard();
+  /// Shows the panel asking whether to quit.
+  void AskQuit();
+  /// Asks the app to end the game after this frame; every stored value is already committed.
+  void ButtonQuit();
+  /// Hides the quit panel.
+  void ButtonStayInGame();
 
  private:
   /// Destroys "Black_Background" and "Explode_Anm" when they are still active.

@@ -164,6 +164,9 @@ class UIController : public eg::Behaviour {
   eg::Ref<eg::Button> btnPause;
   /// Closes the tutorial.
   eg::Ref<eg::Button> btnExitTutorial;
+  /// The quit panel's answers.
+  eg::Ref<eg::Button> btnQuitYes;
+  eg::Ref<eg::Button> btnQuitNo;
   /// The tutorial's page arrows: each shown only where it has a page to turn to.
   eg::Ref<eg::GameObject> btnNextTutorial;
   eg::Ref<eg::GameObject> btnPreviousTutorial;
@@ -196,6 +199,11 @@ class UIController : public eg::Behaviour {
   void ButtonRate() { title.ButtonRate(); }
   /// The leaderboard through the SDK facade, then the click.
   void ButtonLeaderBoard() { title.ButtonLeaderBoard(); }
+  /// The panel asking whether to quit, over the title (Escape there).
+  void AskQuit() { title.AskQuit(); }
+  /// Its answers: the game ends at the end of the frame, or the panel goes.
+  void ButtonQuit() { title.ButtonQuit(); }
+  void ButtonStayInGame() { title.ButtonStayInGame(); }
 
   // ---- Level select ----
   /// Title to level select: the title leaves at 0.27 s, the panels come in from 0.8 s, the

@@ -128,3 +128,19 @@ TEST(ScriptedFlow, KeysAloneTitleToLevelSelectToBattleToPauseAndBack) {
   EXPECT_EQ(out.state["ui"]["elements"], Json::array({"ControlllerButtons"}));
   EXPECT_TRUE(out.state["ui"]["controls"].get<bool>());
 }
+
+// Escape on the title asks whether to quit: Escape again answers no, Enter yes, and the run ends
+// on that frame with every stored value in place for the next launch.
+TEST(ScriptedFlow, EscapeOnTheTitleAsksToQuitAndEnterQuits) {
+  TempDir dir;
+  const FlowOutcome out = RunScripted(
+      dir, "--seconds 30",
+      Press(3.5, "Escape") + Press(4, "Escape") + Press(4.5, "Escape") + Press(5, "Enter"));
+  ASSERT_EQ(out.run.status, 0) << out.run.stderrText;
+  EXPECT_EQ(Clicked(out.trace), (std::vector<std::string>{"BtnQuitNo", "BtnQuitYes"}));
+  EXPECT_NEAR(out.state["time"]["t"].get<double>(), 5.0, 0.05);
+  const GameRun again =
+      RunGame("--headless --frames 2 --state --data-dir " + (dir.path() / "data").string());
+  ASSERT_EQ(again.status, 0) << again.stderrText;
+  EXPECT_EQ(Json::parse(again.stdoutLines.back())["settings"]["openCount"], 2);
+}

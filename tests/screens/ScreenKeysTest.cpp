@@ -250,3 +250,26 @@ TEST(InputTiming, StartPressedDuringTheTitleEntranceLeavesNoTitleButtonBehind) {
   EXPECT_FLOAT_EQ(r.ui->btnTutorial->transform().localPosition().y, -290);
   EXPECT_FLOAT_EQ(r.ui->btnLeaderBoard->GetComponent<eg::Image>()->color.a, 1);
 }
+
+TEST(MenuKeys, EscapeOnTheTitleAsksToQuitOnlyWithTheTitleInFront) {
+  KeysRig r;
+  r.Seconds(3.3);
+  r.Key(eg::Key::Escape);
+  r.Seconds(0.2);
+  EXPECT_TRUE(r.Shown("QuitUI"));
+  EXPECT_EQ(r.Focused(), "BtnQuitYes");
+  r.Key(eg::Key::Escape);
+  r.Seconds(0.2);
+  EXPECT_FALSE(r.Shown("QuitUI"));
+  EXPECT_EQ(r.Focused(), "BtnStart");
+  EXPECT_FALSE(r.scene.quitRequested);
+  // Over the tutorial Escape closes it, and asks nothing.
+  r.Click(r.ui->btnTutorial.Get());
+  r.Seconds(0.5);
+  r.Key(eg::Key::Escape);
+  EXPECT_FALSE(r.Shown("QuitUI"));
+  r.Seconds(0.5);
+  r.Key(eg::Key::Escape);
+  r.Key(eg::Key::Enter);
+  EXPECT_TRUE(r.scene.quitRequested);
+}
