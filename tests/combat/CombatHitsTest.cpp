@@ -170,3 +170,25 @@ TEST(EnemyHits, TwoStrikesInOneStepScoreOnce) {
   EXPECT_EQ(rig.lc->allEnemyInLevel, 9);
   EXPECT_EQ(rig.CountNamed("Crater(Clone)"), 1);
 }
+
+// A kill's explosion is big two times in three, small otherwise; the projectile's own burst
+// is always small. Counted at each copy made, since the small ones are over in a quarter second.
+TEST(EnemyHits, AKillExplodesBigTwoTimesInThreeAndTheShellSmall) {
+  HitRig rig;
+  int big = 0, small = 0;
+  rig.Amend("Explosion_Big", [&big](eg::GameObject&) { ++big; });
+  rig.Amend("Explosion_Small", [&small](eg::GameObject&) { ++small; });
+  rig.gc->cantMove = true;
+  rig.Box({0, 0}, 4.8f, "");
+  rig.lc->allEnemyInLevel = 40;
+  constexpr int kKills = 30;
+  for (int i = 0; i < kKills; ++i) {
+    rig.SpawnEnemy(1, {0, 0});
+    rig.Shoot("Bullet");
+  }
+  ASSERT_EQ(rig.gc->enemy1Killed, kKills);
+  const int killsSmall = small - kKills;  // less the shells' bursts
+  EXPECT_EQ(big + killsSmall, kKills) << "one explosion a kill";
+  EXPECT_GT(killsSmall, 0);
+  EXPECT_GT(big, killsSmall) << big << " big, " << killsSmall << " small";
+}

@@ -11,6 +11,7 @@
 #include "content/SoundContent.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(SoundBank, HeadlessMakesNothingUntilReadAndClipsOutliveTheBank) {
     scene.Build([](eg::Scene& s) { content::AddAudioController(s); });
     scene.Frame(eg::Scene::kHeadlessFrame);  // the launch sounds are played
     const content::SoundBank* bank =
-        scene.Find("AudioController")->GetComponent<content::SoundBank>();
+        Found(scene.Find("AudioController"), "AudioController").GetComponent<content::SoundBank>();
     ASSERT_NE(bank, nullptr);
     for (const content::SoundBank::Sound& s : bank->sounds())
       EXPECT_TRUE(s.clip->samples.empty()) << s.name;

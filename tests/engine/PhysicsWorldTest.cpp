@@ -3,6 +3,7 @@
 
 #include "PhysicsProbe.h"
 #include "engine/Log.h"
+#include "support/Found.h"
 
 using eg::GameObject;
 using eg::LayerMask;
@@ -258,7 +259,8 @@ TEST_F(PhysicsWorldTest, DestroyedObjectSendsNoContactAfterItsStep) {
     EXPECT_EQ(Probe(left).hits.size() + Probe(right).hits.size(), destroys ? 1u : 2u);
     EXPECT_EQ(bulletHits, destroys ? 1 : 2);
   }
-  EXPECT_EQ(scene.Find("Bullet")->transform().position().x, 0);  // only the other is gone
+  EXPECT_EQ(Found(scene.Find("Bullet"), "Bullet").transform().position().x,
+            0);  // only the other is gone
   EXPECT_EQ(world.bodyCount(), 5);
 
   // Destroyed just before the step that would have touched it: that step already leaves it

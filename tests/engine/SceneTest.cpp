@@ -5,6 +5,7 @@
 #include "HookRecorder.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "support/Found.h"
 
 using eg::GameObject;
 using eg::Scene;
@@ -208,7 +209,7 @@ TEST(Scene, HandlesToComponentsFollowTheirRemoval) {
   scene.Frame(Scene::kHeadlessFrame);
   EXPECT_FALSE(ref);
   ASSERT_NE(scene.Find("O"), nullptr);
-  EXPECT_EQ(scene.Find("O")->GetComponent<HookRecorder>(), nullptr);
+  EXPECT_EQ(Found(scene.Find("O"), "O").GetComponent<HookRecorder>(), nullptr);
 }
 
 // Answers of finding by tag are kept between frames; every change of what they depend on
@@ -326,4 +327,28 @@ TEST(Scene, TransformsComposeThroughParents) {
   EXPECT_NEAR(child.transform().localPosition().y, 2, 1e-5);
   EXPECT_FLOAT_EQ(child.transform().eulerAngles().z, 90);
   EXPECT_EQ(scene.roots().size(), 2u);
+}
+
+// The kept world pose is asked for again after a reparent that leaves the summed version as
+// it was: onto a parent moved once from one moved twice, the child's own count makes it even.
+TEST(Scene, AKeptWorldPoseFollowsAReparentThatSumsTheSame) {
+  Scene scene;
+  GameObject& twice = scene.CreateObject("Twice");
+  GameObject& once = scene.CreateObject("Once");
+  twice.transform().SetPosition({5, 0});
+  twice.transform().SetEulerAngles({0, 0, 90});
+  once.transform().SetPosition({-3, 0});
+  GameObject& child = scene.CreateObject("C");
+  child.transform().SetParent(&twice.transform(), false);
+  child.transform().SetLocalPosition({1, 0});
+  eg::Vector3 p = child.transform().position();  // kept now
+  ASSERT_NEAR(p.x, 5, 1e-5);
+  ASSERT_NEAR(p.y, 1, 1e-5);
+  const unsigned before = child.transform().version();
+  child.transform().SetParent(&once.transform(), false);
+  ASSERT_EQ(child.transform().version(), before) << "the case this test is for";
+  p = child.transform().position();
+  EXPECT_NEAR(p.x, -2, 1e-5);
+  EXPECT_NEAR(p.y, 0, 1e-5);
+  EXPECT_NEAR(child.transform().eulerAngles().z, 0, 1e-4);
 }

@@ -32,6 +32,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "screens/ScreenRig.h"
+#include "support/Found.h"
 #include "support/TempDir.h"
 
 using eg::Vector2;
@@ -343,9 +344,10 @@ TEST_F(LiveRender, TilesAreRedrawnOnlyWhereTheyChanged) {
 TEST_F(LiveRender, KeptFramesMatchAFreshDrawPixelForPixel) {
   BattleScene battle;
   eg::Scene& scene = battle.scene;
-  eg::Transform& player = scene.Find("Player")->transform();
-  eg::Text& score = *scene.Find("Score")->GetComponent<eg::Text>();
-  eg::GameObject& panel = scene.CreateObject("Panel", &scene.Find("Canvas")->transform());
+  eg::Transform& player = Found(scene.Find("Player"), "Player").transform();
+  eg::Text& score = *Found(scene.Find("Score"), "Score").GetComponent<eg::Text>();
+  eg::GameObject& panel =
+      scene.CreateObject("Panel", &Found(scene.Find("Canvas"), "Canvas").transform());
   auto& panelRect = panel.AddComponent<eg::RectTransform>();
   panelRect.SetSizeDelta({240, 720});
   panelRect.SetAnchoredPosition({-520, 0});
@@ -394,12 +396,13 @@ TEST_F(LiveRender, KeptFramesMatchAFreshDrawPixelForPixel) {
 TEST_F(LiveRender, OpaquePanelsStayKeptOverWhatMovesUnderThem) {
   BattleScene battle;
   eg::Scene& scene = battle.scene;
-  eg::GameObject& panel = scene.CreateObject("Panel", &scene.Find("Canvas")->transform());
+  eg::GameObject& panel =
+      scene.CreateObject("Panel", &Found(scene.Find("Canvas"), "Canvas").transform());
   auto& panelRect = panel.AddComponent<eg::RectTransform>();
   panelRect.SetSizeDelta({240, 720});
   panelRect.SetAnchoredPosition({-520, 0});
   panel.AddComponent<eg::Image>("ui_panel_side");
-  eg::Transform& player = scene.Find("Player")->transform();
+  eg::Transform& player = Found(scene.Find("Player"), "Player").transform();
   Frame(scene);
 
   // From half under the panel to wholly under it, clear of the forest layer's box.
@@ -416,7 +419,7 @@ TEST_F(LiveRender, OpaquePanelsStayKeptOverWhatMovesUnderThem) {
 TEST_F(LiveRender, ADrawThatStandsBetweenStepsStaysOffTheBackdrop) {
   BattleScene battle;
   eg::Scene& scene = battle.scene;
-  eg::Transform& player = scene.Find("Player")->transform();
+  eg::Transform& player = Found(scene.Find("Player"), "Player").transform();
   Frame(scene);
 
   for (int step = 0; step < 8; ++step) {
@@ -437,7 +440,7 @@ TEST_F(LiveRender, AShakingCameraMatchesAFreshDrawPixelForPixel) {
   eg::GameObject& ground = scene.CreateObject("Ground");
   ground.transform().SetLocalScale({1.6f, 1.6f, 1});
   ground.AddComponent<eg::SpriteRenderer>("background_0", -10);
-  eg::Transform& camera = scene.Find("Main Camera")->transform();
+  eg::Transform& camera = Found(scene.Find("Main Camera"), "Main Camera").transform();
   Frame(scene);
 
   const Vector2 shake[] = {{0.08f, 0.05f},  {0.03f, 0.01f},  {-0.07f, -0.04f}, {-0.07f, -0.04f},

@@ -11,6 +11,7 @@
 #include "game/GameData.h"
 #include "screens/ScreenRig.h"
 #include "services/AudioController.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ struct BattleScreen : ScreenRig {
     PlayFromSelect(1);
   }
   [[nodiscard]] bool ControlsOn() const {
-    return scene.Find("UIE - ControlllerButtons")->GetComponent<eg::CanvasGroup>()->interactable;
+    return Found(scene.Find("UIE - ControlllerButtons"), "UIE - ControlllerButtons")
+        .GetComponent<eg::CanvasGroup>()
+        ->interactable;
   }
 };
 

@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "game/LevelPassed.h"
 #include "screens/ScreenRig.h"
+#include "support/Found.h"
 
 using testing::ElementsAreArray;
 
@@ -134,7 +135,7 @@ TEST(Home, FromThePausePanelOntoTheSecondPage) {
   EXPECT_FALSE(r.Shown("Pause"));
   EXPECT_FLOAT_EQ(r.ui->pnSetting->transform().localPosition().y, 601);
   EXPECT_THAT(r.LevelIds(), ElementsAreArray(Range(10, 18)));
-  EXPECT_TRUE(r.LevelButton(12)->GetComponent<eg::Button>()->interactable);
+  EXPECT_TRUE(Found(r.LevelButton(12), "level button 12").GetComponent<eg::Button>()->interactable);
   r.Seconds(0.5);  // 1.1 s
   EXPECT_FALSE(r.Blocking());
   EXPECT_EQ(r.gc->playerLifeCount, 3);
@@ -196,7 +197,7 @@ TEST(Home, AfterALevelStartedFromTheCommandLineLandsOnItsPage) {
   r.Click(r.ui->btnHomeInPause.Get());
   r.Seconds(1.1);
   EXPECT_THAT(r.LevelIds(), ElementsAreArray(Range(10, 18)));
-  EXPECT_TRUE(r.LevelButton(12)->GetComponent<eg::Button>()->interactable);
+  EXPECT_TRUE(Found(r.LevelButton(12), "level button 12").GetComponent<eg::Button>()->interactable);
   EXPECT_FLOAT_EQ(r.ui->btnStart->transform().localPosition().x, -850);
   EXPECT_FLOAT_EQ(r.ui->btnTutorial->transform().localPosition().y, -400);
   EXPECT_FLOAT_EQ(r.ui->levelChoosingPanel->transform().localPosition().y, -15);

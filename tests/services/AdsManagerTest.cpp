@@ -6,6 +6,7 @@
 #include "services/HouseAdCard.h"
 #include "services/HouseAds.h"
 #include "services/TarnSDK.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -191,7 +192,8 @@ TEST(Ads, ASecondVideoRequestWhilePlayingLeavesTheFirstCallerItsReward) {
 // A card shown over another answers the first card's caller as a close would.
 TEST(HouseAdCard, ACardShownOverAnotherAnswersTheFirst) {
   Ads r;
-  HouseAdCard* card = r.scene.Find("ServicesCanvas")->GetComponent<HouseAdCard>();
+  HouseAdCard* card =
+      Found(r.scene.Find("ServicesCanvas"), "ServicesCanvas").GetComponent<HouseAdCard>();
   ASSERT_NE(card, nullptr);
   std::vector<std::string> closed;
   card->ShowCard(false, nullptr, [&](bool done) { closed.push_back(done ? "plain" : "-"); });

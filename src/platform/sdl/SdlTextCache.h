@@ -52,6 +52,31 @@ class SdlTextCache {
     int height = 0;
   };
 
+  /// A key's parts as Get is asked for them, so a held picture is found without building a key.
+  /// Out in the open so that their equality can be held to every part.
+  struct KeyParts {
+    KeyParts(std::string_view text, int pixelSize, int wrapWidth, Align align)
+        : text(text), pixelSize(pixelSize), wrapWidth(wrapWidth), align(align) {}
+    // Implicit, so the map's own keys compare and hash the same way.
+    KeyParts(const SdlTextKey& key)  // NOLINT(google-explicit-constructor)
+        : KeyParts(key.text, key.pixelSize, key.wrapWidth, key.align) {}
+    std::string_view text;
+    int pixelSize;
+    int wrapWidth;
+    Align align;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(const KeyParts& key) const;
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(const KeyParts& a, const KeyParts& b) const {
+      return a.pixelSize == b.pixelSize && a.wrapWidth == b.wrapWidth && a.align == b.align &&
+             a.text == b.text;
+    }
+  };
+
   /// Uses `renderer` (not owned) and `files`. A font that does not load is logged once, and
   /// texts then draw nothing; a pack that cannot be trusted is logged once, and not used.
   explicit SdlTextCache(SDL_Renderer* renderer, Files files = {});
@@ -79,29 +104,6 @@ class SdlTextCache {
   struct Entry {
     Picture picture;
     long lastUsed = 0;
-  };
-  /// A key's parts as Get is asked for them, so a held picture is found without building a key.
-  struct KeyParts {
-    KeyParts(std::string_view text, int pixelSize, int wrapWidth, Align align)
-        : text(text), pixelSize(pixelSize), wrapWidth(wrapWidth), align(align) {}
-    // Implicit, so the map's own keys compare and hash the same way.
-    KeyParts(const SdlTextKey& key)  // NOLINT(google-explicit-constructor)
-        : KeyParts(key.text, key.pixelSize, key.wrapWidth, key.align) {}
-    std::string_view text;
-    int pixelSize;
-    int wrapWidth;
-    Align align;
-  };
-  struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(const KeyParts& key) const;
-  };
-  struct KeyEqual {
-    using is_transparent = void;
-    bool operator()(const KeyParts& a, const KeyParts& b) const {
-      return a.pixelSize == b.pixelSize && a.wrapWidth == b.wrapWidth && a.align == b.align &&
-             a.text == b.text;
-    }
   };
   /// The pack, read when first needed.
   const SdlTextPack* Pack();
