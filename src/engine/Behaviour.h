@@ -40,7 +40,8 @@ class Behaviour : public Component {
   virtual void Start() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
-  // The defaults mark the behaviour as having no such hook, so the scene stops calling it.
+  // The defaults mark the behaviour as having no such hook, so the scene stops calling it: an
+  // override that calls Behaviour::Update() or FixedUpdate() drops itself from the loop too.
   virtual void Update() { hasUpdate_ = false; }
   virtual void FixedUpdate() { hasFixedUpdate_ = false; }
   virtual void OnDestroy() {}

@@ -6,6 +6,45 @@
 // systems' physics step with its contacts, routines waiting for the step, the destroy queue),
 // then frame hooks, then due delayed calls and routines, then the systems' frame end (tweens),
 // then the destroy queue.
+//
+// Kept answers and the counters that end them. Every cache below keeps its answer while the
+// counters it reads are as they were when it was worked out; each counter only grows.
+//
+//   Kept answer                     Reads                              Kept in
+//   world pose of a child           Transform::version(), structure    Transform::world_
+//   canvas groups up a UI object    structure                          CanvasGroup::Chain
+//   active in the hierarchy         activation                         GameObject
+//   FindGameObjectsWithTag          Tag::changesOf(tag)                Scene::tagFinds_
+//   nearest body up the tree        structure                          Collider2D::nearestBody_
+//   physics caught up at all        structure, change                  PhysicsWorld::InSync
+//   walls on static bodies          structure, static pose, destroy    PhysicsWorld::Sync
+//   a body's or collider's pose     Transform::version(), structure    Rigidbody2D, Collider2D
+//   live hook lists                 activation                         Scene::updaters_ ...
+//
+//   Counter           Bumped by
+//   structure         CreateObject, SetParent, SetSiblingIndex, a component added, an object
+//                     or component deleted
+//   change            every pose change (Transform::Touch), every Destroy call
+//   static pose       a pose change at or above a collider on a static body of its own
+//   destroy           every Destroy call (object or component)
+//   activation        SetActive, SetParent
+//   Transform version_ its own pose changes (Touch); version() sums it up the parent chain
+//   Tag changes       (process-wide, per value) taking or giving up the tag, and the scene
+//                     stirring it: created, deleted, reparented, reordered, shown or hidden
+//
+// The summed-counter rule: Transform::version() is the sum of the counters up the parent
+// chain, so it grows with any pose change above, but a reparent can leave it as it was (a new
+// chain that sums one lower). So every cache that reads version() also reads structure, and
+// after a change of structure compares the pose itself. The physics catch-up relies on the
+// sum: a body's writes after a step raise the sum of every object under it by exactly their
+// number, so a collider under it whose sum rose by exactly that much, with the structure
+// unchanged, moved with its body alone and stays caught up. A new cache must follow the rule;
+// a new way to change the tree must bump structure.
+//
+// The hook lists: a behaviour whose Update or FixedUpdate is the default one (Behaviour's) is
+// taken out of that hook's loop the first time it runs, since the default marks it hookless.
+// An override that calls the base Behaviour::Update() (or FixedUpdate()) marks itself the same
+// way and silently drops out of the loop after its first frame: call nothing there.
 
 #include <cstdint>
 #include <functional>

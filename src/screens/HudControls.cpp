@@ -20,6 +20,7 @@
 #include "screens/ScreenWidgets.h"
 #include "screens/UIController.h"
 #include "services/AudioController.h"
+#include "toolkit/FScreen.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ eg::RectTransform* RectOf(const eg::Ref<eg::GameObject>& go) {
 /// The fraction of the visible world width at which world X `x` lies.
 float ScreenFraction(float x) {
   const eg::Camera* camera = eg::Camera::main();
-  const float w = camera ? camera->viewSize().x : 0;
+  const float w = camera ? F::CameraWidth() : 0;
   if (w <= 0) return x < 0 ? 0.0f : 1.0f;
   return std::clamp((x - camera->transform().position().x + w / 2) / w, 0.0f, 1.0f);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Names the camera that the screen measures of F (FScreen.h) read. One per scene; a second
 // one only warns.
+// Status: here for the design; the game does not use it (only its tests do).
 
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The second named palette: the shared scheme, a black alpha_zero, the greys the screens use
-// for dimmed buttons and beige.
+// The second named palette: the shared scheme, a black alpha_zero, the greys for dimmed
+// buttons and beige.
+// Status: here for the design; the game does not use it (only its tests do).
 
 #include "toolkit/PaletteScheme.h"
 

@@ -4,6 +4,9 @@
 //
 // F is a namespace rather than a class so that its members can live in several headers: the
 // screen and UI-rectangle measures reopen it in a header of their own.
+//
+// Status: here for the design. The game uses the callback types and Roundup (through the
+// countdowns of the score tally); the rest is used by its tests only.
 
 #include <algorithm>
 #include <functional>

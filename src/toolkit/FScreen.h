@@ -7,6 +7,11 @@
 // rectangle MasterCanvasInstance::Rect(). Without a camera or a master canvas the measures
 // that need one log a line and read 0. A rectangle's edges are measured around its world
 // position, as if its pivot were at its centre.
+//
+// Status: here for the design. The game uses CameraWidth (the HUD's side panels) and
+// installs the sprite-size lookup; the other measures are used by their tests only. The game
+// registers no CameraInstance or MasterCanvasInstance, so the camera measured is the scene's
+// main camera, and the canvas measures log and read 0 in it.
 
 #include <functional>
 #include <optional>

@@ -1,5 +1,6 @@
 #pragma once
 // A named set of scene objects of which one kind is shown at a time.
+// Status: here for the design; the game does not use it (only its tests do).
 
 #include <string_view>
 #include <vector>

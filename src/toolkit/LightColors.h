@@ -1,5 +1,6 @@
 #pragma once
 // The first named palette: the shared scheme, a white alpha_zero and the pink names.
+// Status: here for the design; the game does not use it (only its tests do).
 
 #include "toolkit/PaletteScheme.h"
 

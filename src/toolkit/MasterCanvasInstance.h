@@ -1,6 +1,7 @@
 #pragma once
 // Sits on the root canvas: names its rectangle for the canvas measures of F (FScreen.h) and
 // lays the full-screen panels out on a grid in the world, bringing one of them into view.
+// Status: here for the design; the game does not use it (only its tests do).
 
 #include <vector>
 

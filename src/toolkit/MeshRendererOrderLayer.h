@@ -1,7 +1,8 @@
 #pragma once
 // Gives a world text its drawing order. World text has no order of its own in the authoring
-// tools, so the content puts this beside it and calls OnValidate once while building the scene;
-// nothing happens while the game runs.
+// tools, so a scene builder may put this beside it and call OnValidate once while building the
+// scene; nothing happens while the game runs.
+// Status: here for the design; the game does not use it (only its tests do).
 
 #include "engine/Component.h"
 #include "engine/Object.h"

@@ -2,6 +2,7 @@
 // The colours both named palettes (LightColors, DarkColors) share. Each base colour has a light_
 // variant halfway to white and a dark_ variant at half intensity, all opaque; the few
 // exceptions are marked where they are defined.
+// Status: here for the design; the game does not use it (only its tests do).
 
 #include "engine/Math.h"
 

@@ -11,7 +11,8 @@
 
 // Which of the battle's layers touch, as the game sets them up. Tanks stop at walls, water,
 // the base and each other; shots fly over water, pass through their own side's tanks and
-// cancel head on; only the player's tank picks up crates.
+// cancel head on; only the player's tank picks up crates. Written out here rather than read
+// from the setup, so that a change to the game's matrix shows as a change to this table.
 TEST(PhysicsSetup, CollisionMatrix) {
   const std::vector<std::string_view> layers = {"Player", "Enemy", "PlayerBullet", "EnemyBullet",
                                                 "Brick",  "Steel", "Water",        "Wall",
