@@ -31,9 +31,11 @@ class Beats {
   void Watch(const std::string& beat, std::function<bool()> holds) {
     watches_.push_back({beat, std::move(holds)});
   }
-  /// Plays `frame` until `seconds` past the mark.
+  /// Plays `frame` until `seconds` past the mark (in scaled time; a paused game stops after
+  /// as many frames as that takes unpaused).
   void Run(double seconds, const std::function<void()>& frame) {
-    while (scene_.time.time - mark_ < seconds - kFrame / 2) {
+    for (int left = static_cast<int>(seconds / kFrame) + 2;
+         left > 0 && scene_.time.time - mark_ < seconds - kFrame / 2; --left) {
       frame();
       for (const auto& w : watches_)
         if (!seen_.count(w.beat) && w.holds()) seen_[w.beat] = scene_.time.time - mark_;
