@@ -8,9 +8,13 @@ set(EG_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/eagleguard)
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/AppOptions.cpp APPEND
              PROPERTY COMPILE_DEFINITIONS EG_VERSION="${PROJECT_VERSION}")
 
+# Debian's policy puts a game's binary in games/ (on Debian's PATH); bin/ gets a relative link
+# to it, so a plain install under any prefix is found on a user's PATH too.
+set(EG_GAMES_DESTINATION games)
+set(eg_games_dir ${CMAKE_INSTALL_PREFIX}/${EG_GAMES_DESTINATION})
+
 # The binary looks for its data relative to itself, so any install prefix works.
-file(RELATIVE_PATH eg_assets_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_FULL_DATADIR}/eagleguard)
+file(RELATIVE_PATH eg_assets_from_bin ${eg_games_dir} ${CMAKE_INSTALL_FULL_DATADIR}/eagleguard)
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/AssetFolder.cpp APPEND
              PROPERTY COMPILE_DEFINITIONS EG_INSTALLED_ASSETS="${eg_assets_from_bin}")
 
@@ -70,7 +74,14 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/eagleguard.desktop.in
 configure_file(${CMAKE_SOURCE_DIR}/packaging/eagleguard.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${EG_APP_ID}.metainfo.xml @ONLY)
 
-install(TARGETS eagleguard RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS eagleguard RUNTIME DESTINATION ${EG_GAMES_DESTINATION})
+# The link is made here and installed as it is, in a component of its own that the Debian
+# package leaves out (see Package.cmake).
+file(RELATIVE_PATH eg_link_target ${CMAKE_INSTALL_FULL_BINDIR} ${eg_games_dir}/eagleguard)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging/path)
+file(CREATE_LINK ${eg_link_target} ${CMAKE_BINARY_DIR}/packaging/path/eagleguard SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/path/eagleguard DESTINATION ${CMAKE_INSTALL_BINDIR}
+        COMPONENT PathLink)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${EG_DATA_DESTINATION})
 install(FILES ${eg_atlas_file} DESTINATION ${EG_DATA_DESTINATION})
 install(FILES ${eg_text_pack} DESTINATION ${EG_DATA_DESTINATION})

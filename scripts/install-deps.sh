@@ -8,7 +8,7 @@ packages=(
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
-  desktop-file-utils appstream dpkg-dev file strace
+  desktop-file-utils appstream dpkg-dev file strace help2man lintian
 )
 
 missing=()
