@@ -4,6 +4,7 @@
 // Each run is a forked child with its own scene, settings folder and singletons, built as
 // `eagleguard --headless --autoplay --level N --seed S` builds it, so a run repeats for a seed and
 // a crash costs one run, not the table. A run ends on the level's win or loss, or at the limit.
+// With --players 2 both players are in, as `--players 2` starts them.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,8 +60,15 @@ const char* OutcomeName(Outcome outcome) {
   return "failed";
 }
 
-// Plays one level in this process; called only in a child, which owns the singletons.
-Run PlayOne(const std::filesystem::path& assets, int level, uint32_t seed, double limit) {
+// The game was lost by lives: every player in is out of them.
+bool LivesGone(GameController& game) {
+  return game.playerLifeCount <= 0 && (!game.players.twoIn() || game.players.two.lives() <= 0);
+}
+
+// Plays one level in this process; called only in a child, which owns the singletons. With
+// `players` 2 both are in, each tank with a bot of its own.
+Run PlayOne(const std::filesystem::path& assets, int level, uint32_t seed, double limit,
+            int players) {
   Run run{level, seed};
   std::string folder = (std::filesystem::temp_directory_path() / "eg_balance-XXXXXX").string();
   if (!mkdtemp(folder.data())) return run;
@@ -70,14 +78,16 @@ Run PlayOne(const std::filesystem::path& assets, int level, uint32_t seed, doubl
     scene.SetSettings(&settings);
     scene.AddSystem<eg::AudioSystem>(nullptr);
     scene.Build([&](eg::Scene& s) { content::BuildGameScene(s, assets); });
+    if (players == 2 && GameController::instance) GameController::instance->players.Join(false);
     scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
+    if (players == 2) scene.CreateObject("AutoPilot2").AddComponent<AutoPilot>().player = 2;
     scene.CreateObject("LevelLauncher").AddComponent<LevelLauncher>(level);
 
     const long frames = std::lround(limit / eg::Scene::kHeadlessFrame);
     run.outcome = Outcome::TimeUp;
     for (long frame = 1; frame <= frames; ++frame) {
       scene.Frame(eg::Scene::kHeadlessFrame);
-      const GameController* game = GameController::instance;
+      GameController* game = GameController::instance;
       const LevelController* lc = LevelController::instance;
       if (!game || !lc) {
         run.outcome = Outcome::Failed;
@@ -85,7 +95,7 @@ Run PlayOne(const std::filesystem::path& assets, int level, uint32_t seed, doubl
       }
       run.seconds = static_cast<double>(frame) * eg::Scene::kHeadlessFrame;
       if (game->stateGame == GameController::state::GAMEOVER) {
-        run.outcome = game->playerLifeCount <= 0 ? Outcome::LivesLost : Outcome::BaseLost;
+        run.outcome = LivesGone(*game) ? Outcome::LivesLost : Outcome::BaseLost;
         break;
       }
       // The level's own end condition, once its map and wave are in place.
@@ -106,7 +116,7 @@ struct Child {
 };
 
 // Forks a child that plays `run` and writes "outcome seconds" to a pipe.
-bool Start(const std::filesystem::path& assets, const Run& run, double limit,
+bool Start(const std::filesystem::path& assets, const Run& run, double limit, int players,
            std::map<pid_t, Child>& children) {
   int fds[2];
   if (pipe(fds) != 0) return false;
@@ -120,7 +130,7 @@ bool Start(const std::filesystem::path& assets, const Run& run, double limit,
   if (pid == 0) {
     close(fds[0]);
     eg::LogSinks::SetEcho(false);
-    const Run done = PlayOne(assets, run.level, run.seed, limit);
+    const Run done = PlayOne(assets, run.level, run.seed, limit, players);
     const std::string line =
         std::to_string(static_cast<int>(done.outcome)) + " " + std::to_string(done.seconds) + "\n";
     const bool written =
@@ -224,6 +234,7 @@ int main(int argc, char** argv) {
   int jobs = 4;
   double seconds = 400;
   bool each = false;
+  int players = 1;
   cli.add_option("--levels", levelParts, "Levels, as numbers and ranges: 1-10,15,99")
       ->delimiter(',')
       ->capture_default_str();
@@ -240,6 +251,9 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--assets", assets, "Asset folder holding levels/N.tmj")
       ->check(CLI::ExistingDirectory);
+  cli.add_option("--players", players, "2: both players in, a bot on each tank")
+      ->check(CLI::Range(1, 2))
+      ->capture_default_str();
   cli.add_flag("--each", each, "Also print every run: level, seed, outcome, game seconds");
   CLI11_PARSE(cli, argc, argv);
 
@@ -263,7 +277,7 @@ int main(int argc, char** argv) {
   bool startFailed = false;
   while (done < queue.size()) {
     while (!startFailed && next < queue.size() && static_cast<int>(children.size()) < jobs) {
-      if (!Start(assets, queue[next], seconds, children)) {
+      if (!Start(assets, queue[next], seconds, players, children)) {
         std::cerr << "eg_balance: cannot start a run: " << std::strerror(errno) << "\n";
         startFailed = true;
         break;

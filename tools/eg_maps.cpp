@@ -31,7 +31,8 @@ char Symbol(const content::LevelMap& map, int column, int row) {
   }
   if (LevelMap::kBase.Contains(column, row)) return 'E';
   if (LevelMap::IsRingCell(column, row)) return '+';
-  if (LevelMap::kPlayer.Contains(column, row)) return 'P';
+  if (LevelMap::kPlayer.Contains(column, row) || LevelMap::kPlayer2.Contains(column, row))
+    return 'P';
   for (const content::CellRect& spawn : LevelMap::kSpawns) {
     if (spawn.Contains(column, row)) return 'S';
   }

@@ -41,6 +41,8 @@ class LevelMap {
   static constexpr CellRect kBaseAndRing{10, 0, 4, 3};
   /// Where the player tank is placed (a tank covers 2 x 2 cells).
   static constexpr CellRect kPlayer{7, 0, 2, 2};
+  /// Where the second player's tank is placed: the mirror of kPlayer about the base.
+  static constexpr CellRect kPlayer2{15, 0, 2, 2};
   /// The three enemy spawn points, left to right.
   static constexpr std::array<CellRect, 3> kSpawns{{{0, 22, 2, 2}, {11, 22, 2, 2}, {22, 22, 2, 2}}};
 

@@ -17,7 +17,8 @@ struct Area {
   CellRect cells;
 };
 
-constexpr std::array<Area, 4> kStarts{{{"player placement", LevelMap::kPlayer},
+constexpr std::array<Area, 5> kStarts{{{"player placement", LevelMap::kPlayer},
+                                       {"player 2 placement", LevelMap::kPlayer2},
                                        {"spawn point 1", LevelMap::kSpawns[0]},
                                        {"spawn point 2", LevelMap::kSpawns[1]},
                                        {"spawn point 3", LevelMap::kSpawns[2]}}};

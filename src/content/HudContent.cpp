@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "game/GameController.h"
 #include "game/ScoreView.h"
+#include "game/SecondPlayerPanel.h"
 #include "screens/HudControls.h"
 #include "screens/UIController.h"
 
@@ -99,6 +100,27 @@ void BuildLeftControls(UiBuilder& ui, eg::GameObject& controls, UIController& c,
   gc.handleJoyStick = handle.gameObject();
 }
 
+// Player 2's corner, between the enemy counters and the fire button.
+void BuildSecondPlayer(UiBuilder& ui, eg::GameObject& controls, GameController& gc) {
+  constexpr float kY = -87;
+  eg::Text& prompt = ui.Label(controls, "SecondPlayerPrompt", "2P PRESS ENTER", {0, kY}, 20, kGold);
+  prompt.gameObject().SetActive(false);
+  eg::GameObject& lives = ui.Rect(controls, "SecondPlayerLives", {0.5f, 0.5f}, {0, kY}, {200, 30});
+  ui.Label(lives, "SecondPlayerLabel", "2P", {-70, 0}, 22, kGold);
+  eg::Image& icon = ui.Picture(lives, "SecondPlayer_Life_Image", "icon_tank", {-10, 0}, {30, 30});
+  icon.color = {0.55f, 1.0f, 0.55f, 1};
+  auto& pulse = icon.gameObject().AddComponent<eg::Animator>();
+  auto clip = std::make_shared<eg::AnimationClip>("life", 0.4f);
+  clip->AddScale({{0, {1, 1, 1}}, {0.15f, {1.5f, 1.5f, 1}}, {0.4f, {1, 1, 1}}});
+  pulse.AddClip(clip);
+  gc.players.two.livesLabel = ui.Label(lives, "SecondPlayerLifeText", "3", {45, 0}, 26);
+  gc.players.two.lifeIcon = icon.gameObject();
+  lives.SetActive(false);
+  auto& panel = controls.AddComponent<SecondPlayerPanel>();
+  panel.prompt = prompt.gameObject();
+  panel.lives = lives;
+}
+
 void BuildRightControls(UiBuilder& ui, eg::GameObject& controls, UIController& c) {
   c.btnPause = ui.Press(controls, "BtnPause", "ui_button_square", "icon_pause", {0, 262}, {80, 80});
   c.btnPause->AddListener(Handler(&UIController::ButtonPause));
@@ -133,6 +155,7 @@ void BuildHud(UiBuilder& ui, eg::GameObject& canvas, UIController& c, GameContro
   c.rightControll = *right.panel;
   BuildLeftControls(ui, *left.controls, c, gc);
   BuildRightControls(ui, *right.controls, c);
+  BuildSecondPlayer(ui, *right.controls, gc);
 
   eg::Scene& scene = canvas.scene();
   eg::GameObject& leftEdge = scene.CreateObject("FieldEdgeLeft");

@@ -18,6 +18,7 @@
 #include "engine/Text.h"
 #include "engine/UiEventSystem.h"
 #include "game/GameController.h"
+#include "screens/TwoPlayerTally.h"
 #include "screens/UIController.h"
 
 namespace content {
@@ -43,6 +44,18 @@ void BuildTally(UiBuilder& ui, eg::GameObject& canvas, UIController& c) {
   c.titleText_2_End = ui.Label(total, "TitleText2", "STAGE", {-40, 215}, 30, kGold);
   c.levelInLevelEnd = ui.Label(total, "LevelInLevelEnd", "1", {60, 215}, 30, kGold);
 
+  auto& two = total.AddComponent<TwoPlayerTally>();
+  c.twoPlayerTally = two;
+  // With two players: player 1's points and kills on the left, the icons in the middle, player
+  // 2's kills and points on the right.
+  auto moves = [&two](eg::Component& widget, eg::Vector2 one, eg::Vector2 twoAt) {
+    two.moved.push_back({widget.gameObject(), one, twoAt});
+  };
+  for (auto [name, x] : {std::pair{"Head1", -180.0f}, std::pair{"Head2", 180.0f}}) {
+    eg::Text& head = ui.Label(total, name, x < 0 ? "1P" : "2P", {x, 185}, 26, kGold);
+    head.gameObject().SetActive(false);
+    two.twoOnly.emplace_back(head.gameObject());
+  }
   eg::Ref<eg::Text>* kills[] = {&c.enemy1KilledText, &c.enemy2KilledText, &c.enemy3KilledText,
                                 &c.enemy4KilledText};
   eg::Ref<eg::Text>* points[] = {&c.enemy1KilledScoreText, &c.enemy2KilledScoreText,
@@ -50,13 +63,30 @@ void BuildTally(UiBuilder& ui, eg::GameObject& canvas, UIController& c) {
   for (int kind = 1; kind <= 4; ++kind) {
     const float y = 150 - 58.0f * static_cast<float>(kind - 1);
     const std::string k = std::to_string(kind);
-    ui.Picture(total, "Icon" + k, "enemy_" + k + "_0", {-200, y}, {52, 52});
-    *kills[kind - 1] = ui.Label(total, "Enemy" + k + "KilledText", "0", {-90, y}, 34);
-    ui.Label(total, "Times" + k, "PTS", {150, y}, 24, kGold);
-    *points[kind - 1] = ui.Label(total, "Enemy" + k + "KilledScoreText", "0", {40, y}, 34);
+    moves(ui.Picture(total, "Icon" + k, "enemy_" + k + "_0", {-200, y}, {52, 52}), {-200, y},
+          {0, y});
+    eg::Text& killed = ui.Label(total, "Enemy" + k + "KilledText", "0", {-90, y}, 34);
+    *kills[kind - 1] = killed;
+    moves(killed, {-90, y}, {-110, y});
+    two.oneOnly.emplace_back(ui.Label(total, "Times" + k, "PTS", {150, y}, 24, kGold).gameObject());
+    eg::Text& scored = ui.Label(total, "Enemy" + k + "KilledScoreText", "0", {40, y}, 34);
+    *points[kind - 1] = scored;
+    moves(scored, {40, y}, {-230, y});
+    const size_t i = static_cast<size_t>(kind - 1);
+    two.kills[i] = ui.Label(total, "Enemy" + k + "KilledText2", "0", {110, y}, 34);
+    two.points[i] = ui.Label(total, "Enemy" + k + "KilledScoreText2", "0", {230, y}, 34);
+    for (eg::Text* t : {two.kills[i].Get(), two.points[i].Get()}) {
+      t->gameObject().SetActive(false);
+      two.twoOnly.emplace_back(t->gameObject());
+    }
   }
-  ui.Label(total, "TotalLabel", "TOTAL", {-190, -90}, 30, kGold);
-  c.totalEnemyKilledText = ui.Label(total, "TotalEnemyKilledText", "0", {-90, -90}, 34);
+  moves(ui.Label(total, "TotalLabel", "TOTAL", {-190, -90}, 30, kGold), {-190, -90}, {0, -90});
+  eg::Text& totalKilled = ui.Label(total, "TotalEnemyKilledText", "0", {-90, -90}, 34);
+  c.totalEnemyKilledText = totalKilled;
+  moves(totalKilled, {-90, -90}, {-110, -90});
+  two.total = ui.Label(total, "TotalEnemyKilledText2", "0", {110, -90}, 34);
+  two.total->gameObject().SetActive(false);
+  two.twoOnly.emplace_back(two.total->gameObject());
   ui.Label(total, "ScoreLabel", "SCORE", {-140, -150}, 30, kGold);
   c.score = ui.Label(total, "Score", "0", {80, -150}, 34);
   ui.Label(total, "HighScoreLabel", "BEST", {-140, -195}, 26, kGold);

@@ -84,6 +84,8 @@ struct Input {
   std::vector<Touch> touches;
   /// When false only the first touch counts: the backend reports one, the UI serves one.
   bool multiTouchEnabled = true;
+  /// A keyboard is at hand (a desktop window); set by the backend.
+  bool keyboard = false;
   Gamepad gamepad;
   /// What was typed during this frame (UTF-8), for text fields: Backspace comes as '\b' and
   /// Enter as '\n', held keys repeating as the platform repeats them.

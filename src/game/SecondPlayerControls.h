@@ -8,7 +8,7 @@ class SecondPlayerControls : public eg::Behaviour {
  public:
   void Update() override;
 
-  /// A battle is on: a game in play with the battle controls live (not paused, not between
-  /// levels).
-  [[nodiscard]] bool BattleOn() const;
+  /// A battle is on in `scene`: a game in play with the battle controls live (not paused, not
+  /// between levels).
+  [[nodiscard]] static bool BattleOn(const eg::Scene& scene);
 };

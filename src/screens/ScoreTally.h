@@ -3,6 +3,11 @@
 // won level or a lost game, and the stop of the counting when the player leaves the panel.
 // Part of UIController, which documents each call.
 
+#include "engine/Object.h"
+
+namespace eg {
+class Text;
+}
 class UIController;
 
 class ScoreTally {
@@ -18,6 +23,12 @@ class ScoreTally {
   void ChangingTextGameOver();
   /// Destroys every tally countdown still alive; the texts keep the values reached.
   void StopCounting();
+
+  /// Seconds after the start at which kind `kind` (1 to 4) starts counting, and the total.
+  [[nodiscard]] static float KindDelay(int kind);
+  [[nodiscard]] static float TotalDelay();
+  /// Counts `text` up from 0 to `to`, starting `delay` seconds from now, in real frames.
+  void CountUp(const eg::Ref<eg::Text>& text, int to, float delay);
 
  private:
   UIController& ui_;

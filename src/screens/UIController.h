@@ -31,6 +31,7 @@ class Text;
 }  // namespace eg
 class Countdown;
 
+class TwoPlayerTally;
 class UIController : public eg::Behaviour {
  public:
   /// The live controller: set in Awake, cleared when it is destroyed.
@@ -132,6 +133,8 @@ class UIController : public eg::Behaviour {
   eg::Ref<eg::Text> enemy3KilledScoreText;
   eg::Ref<eg::Text> enemy4KilledScoreText;
   eg::Ref<eg::Text> totalEnemyKilledText;
+  /// The tally's second column, for two players.
+  eg::Ref<TwoPlayerTally> twoPlayerTally;
   /// Celebration of a won level: the effect behind the tally and the two firework templates.
   eg::Template totalEffect;
   std::vector<eg::Template> listFireWorks;

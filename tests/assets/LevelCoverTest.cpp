@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,7 +36,10 @@ TEST(LevelCoverTest, AShippedMapWithASteelSealFailsTheOpenLineCheck) {
   ASSERT_TRUE(loaded.ok()) << loaded.error();
   LevelMap sealed = loaded.value();
   Seal(sealed);
-  EXPECT_TRUE(LevelMapCheck::PathFaults(sealed).empty());  // the ring is still reached
+  // The ring is still reached from every spawn point; only player 2's place, walled in by this
+  // map's water and the seal's steel beside it, is cut off.
+  for (const std::string& fault : LevelMapCheck::PathFaults(sealed))
+    EXPECT_EQ(fault.find("player 2 placement"), 0u) << fault;
   const auto faults = LevelMapCheck::OpenLineFaults(sealed);
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_EQ(faults[0].find("eagle sealed"), 0u) << faults[0];

@@ -122,6 +122,7 @@ TEST(LevelMapCheckTest, EveryReservedCellMustBeEmptyEvenOfForest) {
       {23, 23, CellKind::Water, "spawn point 3: cell column 23, row 23"},
       {8, 1, CellKind::Steel,
        "player placement: cell column 8, row 1 (Tiled x 8, y 22) holds steel"},
+      {15, 0, CellKind::Brick, "player 2 placement: cell column 15, row 0"},
       {11, 0, CellKind::Brick, "base: cell column 11, row 0"},
       {13, 2, CellKind::Forest, "base ring: cell column 13, row 2 (Tiled x 13, y 21) holds forest"},
   };
@@ -186,8 +187,9 @@ TEST(LevelMapCheckTest, ATankReachesTheBaseByTouchingTheRing) {
     for (int column = 10 + opening; column <= 13; ++column) map.Set(column, 3, CellKind::Steel);
     return map;
   };
-  EXPECT_EQ(LevelMapCheck::PathFaults(framed(0)).size(), 4u);
-  EXPECT_EQ(LevelMapCheck::PathFaults(framed(1)).size(), 4u);
+  // Shut in: none of the five starts (two player places, three spawn points) gets there.
+  EXPECT_EQ(LevelMapCheck::PathFaults(framed(0)).size(), 5u);
+  EXPECT_EQ(LevelMapCheck::PathFaults(framed(1)).size(), 5u);
   EXPECT_TRUE(LevelMapCheck::PathFaults(framed(2)).empty());
 }
 

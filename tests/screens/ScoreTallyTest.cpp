@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/RectTransform.h"
 #include "screens/BattleRig.h"
+#include "screens/TwoPlayerTally.h"
 #include "toolkit/Countdowns.h"
 
 using rig::BattleRig;
@@ -141,4 +143,37 @@ TEST(ScoreTally, HeadlinesOfAWonLevelTheLastLevelAndALostGame) {
   r.ui->ChangingTextGameOver();
   EXPECT_FALSE(on(r.ui->completeText) || on(r.ui->congratText));
   EXPECT_TRUE(on(r.ui->levelInLevelEnd) && on(r.ui->titleText_1_End) && on(r.ui->titleText_2_End));
+}
+
+TEST(ScoreTally, TwoPlayersSideBySideAndBackToOneColumn) {
+  BattleRig r;
+  Kills(*r.gc, 5, 2, 0, 1);
+  r.gc->players.Join(false);
+  r.gc->players.two.kills = {2, 2, 0, 0};  // of the level's 5, 2, 0, 1
+  r.ui->ShowScore();
+  r.Frames(360);
+  TwoPlayerTally* two = r.ui->twoPlayerTally.Get();
+  ASSERT_NE(two, nullptr);
+  const std::vector<std::string> first = {
+      r.ui->enemy1KilledText->text, r.ui->enemy1KilledScoreText->text, r.ui->enemy2KilledText->text,
+      r.ui->enemy4KilledScoreText->text, r.ui->totalEnemyKilledText->text};
+  EXPECT_EQ(first, (std::vector<std::string>{"3", "300", "0", "500", "4"}));
+  const std::vector<std::string> second = {two->kills[0]->text, two->points[0]->text,
+                                           two->kills[1]->text, two->points[1]->text,
+                                           two->total->text};
+  EXPECT_EQ(second, (std::vector<std::string>{"2", "200", "2", "400", "4"}));
+  EXPECT_TRUE(two->total->gameObject().activeSelf());
+  const eg::Vector2 twoAt =
+      r.ui->enemy1KilledText->gameObject().GetComponent<eg::RectTransform>()->anchoredPosition();
+  EXPECT_LT(twoAt.x, 0) << "player 1's column is on the left";
+
+  // Home: one player again, one column of the level's own counts.
+  r.gc->players.Leave();
+  r.ui->ShowScore();
+  r.Frames(360);
+  EXPECT_EQ(r.ui->enemy1KilledText->text, "5");
+  EXPECT_FALSE(two->total->gameObject().activeSelf());
+  const eg::Vector2 oneAt =
+      r.ui->enemy1KilledText->gameObject().GetComponent<eg::RectTransform>()->anchoredPosition();
+  EXPECT_EQ(oneAt, (eg::Vector2{-90, 150}));
 }

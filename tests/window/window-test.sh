@@ -4,49 +4,14 @@
 #   window-test.sh BINARY
 set -euo pipefail
 game=${1:?usage: window-test.sh BINARY}
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "window-test: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "window-test: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-export SDL_AUDIODRIVER=dummy
-# Under the sanitizers: the X11 and D-Bus client libraries SDL loads (some unloaded again before
-# exit) keep allocations that LeakSanitizer reports without a frame of ours. Every other test still
-# checks our own code for leaks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+. "$(dirname "$0")/xvfb-session.sh"
+xvfb_session window-test xdotool import convert
 
 trace="$work/trace.jsonl"
 "$game" --data-dir "$work/data" --trace "$trace" --size 1280x720 --seconds 25 \
   >"$work/stdout" 2>"$work/stderr" &
 game_pid=$!
-window=$(timeout 10 xdotool search --sync --name "^Eagle Guard$" | head -1)
-[ -n "$window" ] || { echo "window-test: no game window" >&2; cat "$work/stderr" >&2; exit 1; }
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-
-# Waits until the trace has a record matching the pattern, for at most $2 seconds.
-wait_for() {
-  for _ in $(seq $(( ${2:-10} * 10 ))); do
-    grep -q "$1" "$trace" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  echo "window-test: no trace record like $1" >&2
-  return 1
-}
+game_window
 # Repeats an action every half second until the trace has a record matching $1: screens block
 # input while they move, and a loaded machine draws slowly.
 until_traced() {

@@ -45,6 +45,9 @@ eg::Vector2 SdlInput::ApplyDeadZone(eg::Vector2 stick) {
 
 void SdlInput::BeginFrame(eg::Input& input) {
   input.BeginFrame();
+#if !defined(__ANDROID__) && !defined(__IPHONEOS__)
+  input.keyboard = true;  // a desktop window: there is a keyboard to press Enter on
+#endif
   for (int id : endNextFrame_)
     for (eg::Input::Touch& t : input.touches)
       if (t.id == id) t.phase = eg::TouchPhase::Ended;
