@@ -182,4 +182,60 @@ TEST_F(SdlInputTest, WithMultiTouchOffOnlyOneFingerIsReported) {
   EXPECT_TRUE(input.pointer.down);
 }
 
+// Two gamepads (SDL's virtual ones, so no device is needed): the first is player 1's and
+// steers the folded keys, the second feeds only the second player's keys and fire.
+TEST(SdlInputPads, TheSecondGamepadIsPlayerTwos) {
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  const int first = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+  const int second = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+  ASSERT_GE(first, 0) << SDL_GetError();
+  ASSERT_GE(second, 0) << SDL_GetError();
+  const SDL_JoystickID firstId = SDL_JoystickGetDeviceInstanceID(first);
+  const SDL_JoystickID secondId = SDL_JoystickGetDeviceInstanceID(second);
+  {
+    eg::sdl::SdlInput sdl;
+    eg::Input input;
+    const auto pump = [&] {
+      input.BeginFrame();
+      SDL_GameControllerUpdate();
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) sdl.Handle(e, input);
+    };
+    const auto press = [&](SDL_JoystickID pad, SDL_GameControllerButton button, bool down) {
+      SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(pad), button, down ? 1 : 0);
+      pump();
+    };
+    pump();  // both arrive
+    ASSERT_TRUE(input.gamepad.connected);
+
+    press(secondId, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    EXPECT_TRUE(input.GetKey(Key::SecondUp));
+    EXPECT_FALSE(input.GetKey(Key::UpArrow)) << "the second pad is not player 1's";
+    press(secondId, SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_TRUE(input.GetKeyDown(Key::SecondFire));
+    EXPECT_FALSE(input.GetKey(Key::Space));
+    SDL_JoystickSetVirtualAxis(SDL_JoystickFromInstanceID(secondId), SDL_CONTROLLER_AXIS_LEFTX,
+                               32767);
+    pump();
+    EXPECT_TRUE(input.GetKey(Key::SecondRight));
+
+    press(firstId, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_TRUE(input.GetKey(Key::LeftArrow));
+    EXPECT_FALSE(input.GetKey(Key::SecondLeft));
+    press(firstId, SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_TRUE(input.GetKey(Key::Space));
+
+    // Unplugged, the second pad lets go of what it held.
+    SDL_JoystickDetachVirtual(second);
+    pump();
+    EXPECT_FALSE(input.GetKey(Key::SecondUp));
+    EXPECT_FALSE(input.GetKey(Key::SecondFire));
+    EXPECT_FALSE(input.GetKey(Key::SecondRight));
+    EXPECT_TRUE(input.GetKey(Key::LeftArrow)) << "the first pad is still held";
+  }
+  SDL_JoystickDetachVirtual(first);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
 }  // namespace

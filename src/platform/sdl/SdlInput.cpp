@@ -19,10 +19,27 @@ float Axis(int16_t value) {
   return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
 }
 
+/// The way a stick (its dead zone taken out) points: up, down, left, right. It steers along
+/// its stronger axis only: a tank moves in four directions.
+struct StickWay {
+  bool up, down, left, right;
+};
+StickWay WayOf(eg::Vector2 stick) {
+  const bool vertical = std::abs(stick.y) >= std::abs(stick.x);
+  return {vertical && stick.y > 0, vertical && stick.y < 0, !vertical && stick.x < 0,
+          !vertical && stick.x > 0};
+}
+
+/// The instance id of the joystick at `deviceIndex`, or -1.
+int32_t InstanceAt(int deviceIndex) {
+  return SDL_JoystickGetDeviceInstanceID(deviceIndex);
+}
+
 }  // namespace
 
 SdlInput::~SdlInput() {
   if (pad_) SDL_GameControllerClose(pad_);
+  if (pad2_) SDL_GameControllerClose(pad2_);
 }
 
 void SdlInput::SetGeometry(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
@@ -93,28 +110,39 @@ void SdlInput::Handle(const SDL_Event& e, eg::Input& input) {
     case SDL_FINGERUP:
       HandleFinger(e.type, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, input);
       break;
-    case SDL_CONTROLLERDEVICEADDED:
-      if (!pad_) OpenGamepad(e.cdevice.which, input);
+    case SDL_CONTROLLERDEVICEADDED: {
+      const int32_t id = InstanceAt(e.cdevice.which);
+      if (!pad_ && (id < 0 || id != pad2Id_))
+        OpenGamepad(e.cdevice.which, input);
+      else if (pad_ && !pad2_ && id >= 0 && id != padId_)
+        OpenSecondGamepad(e.cdevice.which, input);
       break;
+    }
     case SDL_CONTROLLERDEVICEREMOVED:
+      if (pad2_ && e.cdevice.which == pad2Id_) CloseSecondGamepad(input);
       if (pad_ && e.cdevice.which == padId_) {
         CloseGamepad(input);
-        // Another pad still attached takes over.
+        // Another pad still attached takes over; player 2's stays theirs.
         for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
-          if (SDL_IsGameController(i)) OpenGamepad(i, input);
+          if (SDL_IsGameController(i) && InstanceAt(i) != pad2Id_) OpenGamepad(i, input);
       }
       break;
-    case SDL_CONTROLLERAXISMOTION:
-      if (pad_ && e.caxis.which != padId_) break;
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) rawStick_.x = Axis(e.caxis.value);
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) rawStick_.y = -Axis(e.caxis.value);  // y up
+    case SDL_CONTROLLERAXISMOTION: {
+      const bool second = pad2_ && e.caxis.which == pad2Id_;
+      if (!second && pad_ && e.caxis.which != padId_) break;
+      eg::Vector2& stick = second ? rawStick2_ : rawStick_;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick.x = Axis(e.caxis.value);
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick.y = -Axis(e.caxis.value);  // y up
       Apply(input);
       break;
+    }
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      if (pad_ && e.cbutton.which != padId_) break;
-      HandlePadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, input);
+    case SDL_CONTROLLERBUTTONUP: {
+      const bool second = pad2_ && e.cbutton.which == pad2Id_;
+      if (!second && pad_ && e.cbutton.which != padId_) break;
+      HandlePadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, second, input);
       break;
+    }
     case SDL_WINDOWEVENT:
       // Keys released while another window has the focus never reach us.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(input);
@@ -223,26 +251,26 @@ void SdlInput::HandleFinger(uint32_t type, int64_t finger, float x, float y, eg:
   }
 }
 
-void SdlInput::HandlePadButton(int button, bool down, eg::Input& input) {
+void SdlInput::HandlePadButton(int button, bool down, bool second, eg::Input& input) {
   Source source;
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
-      source = kPadA;
+      source = second ? kPad2A : kPadA;
       break;
     case SDL_CONTROLLER_BUTTON_START:
-      source = kPadStart;
+      source = kPadStart;  // either pad pauses
       break;
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      source = kPadUp;
+      source = second ? kPad2Up : kPadUp;
       break;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      source = kPadDown;
+      source = second ? kPad2Down : kPadDown;
       break;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      source = kPadLeft;
+      source = second ? kPad2Left : kPadLeft;
       break;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      source = kPadRight;
+      source = second ? kPad2Right : kPadRight;
       break;
     default:
       return;
@@ -274,25 +302,44 @@ void SdlInput::CloseGamepad(eg::Input& input) {
   eg::Log("Gamepad disconnected");
 }
 
+void SdlInput::OpenSecondGamepad(int deviceIndex, eg::Input& input) {
+  pad2_ = SDL_GameControllerOpen(deviceIndex);
+  if (!pad2_) {
+    eg::Log(std::string("Gamepad 2: ") + SDL_GetError());
+    return;
+  }
+  pad2Id_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad2_));
+  const char* name = SDL_GameControllerName(pad2_);
+  eg::Log(std::string("Gamepad 2 connected: ") + (name ? name : "unnamed"));
+  Apply(input);
+}
+
+void SdlInput::CloseSecondGamepad(eg::Input& input) {
+  SDL_GameControllerClose(pad2_);
+  pad2_ = nullptr;
+  pad2Id_ = -1;
+  rawStick2_ = {};
+  for (Source s : {kPad2A, kPad2Up, kPad2Down, kPad2Left, kPad2Right}) held_[s] = false;
+  Apply(input);
+  eg::Log("Gamepad 2 disconnected");
+}
+
 void SdlInput::ReleaseAll(eg::Input& input) {
   held_.fill(false);
   rawStick_ = {};
+  rawStick2_ = {};
   Apply(input);
   if (!hasPrimaryFinger_) input.PointerUp();
 }
 
 void SdlInput::Apply(eg::Input& input) const {
   const eg::Vector2 stick = ApplyDeadZone(rawStick_);
-  // The stick steers along its stronger axis only: a tank moves in four directions.
-  const bool vertical = std::abs(stick.y) >= std::abs(stick.x);
-  const bool stickUp = vertical && stick.y > 0, stickDown = vertical && stick.y < 0;
-  const bool stickLeft = !vertical && stick.x < 0, stickRight = !vertical && stick.x > 0;
-
-  input.SetKey(Key::UpArrow, held_[kArrowUp] || held_[kKeyW] || held_[kPadUp] || stickUp);
-  input.SetKey(Key::DownArrow, held_[kArrowDown] || held_[kKeyS] || held_[kPadDown] || stickDown);
-  input.SetKey(Key::LeftArrow, held_[kArrowLeft] || held_[kKeyA] || held_[kPadLeft] || stickLeft);
+  const StickWay way = WayOf(stick);
+  input.SetKey(Key::UpArrow, held_[kArrowUp] || held_[kKeyW] || held_[kPadUp] || way.up);
+  input.SetKey(Key::DownArrow, held_[kArrowDown] || held_[kKeyS] || held_[kPadDown] || way.down);
+  input.SetKey(Key::LeftArrow, held_[kArrowLeft] || held_[kKeyA] || held_[kPadLeft] || way.left);
   input.SetKey(Key::RightArrow,
-               held_[kArrowRight] || held_[kKeyD] || held_[kPadRight] || stickRight);
+               held_[kArrowRight] || held_[kKeyD] || held_[kPadRight] || way.right);
   input.SetKey(Key::W, held_[kKeyW]);
   input.SetKey(Key::A, held_[kKeyA]);
   input.SetKey(Key::S, held_[kKeyS]);
@@ -302,12 +349,14 @@ void SdlInput::Apply(eg::Input& input) const {
   input.SetKey(Key::Escape, held_[kEscape] || held_[kPadStart]);
   input.SetKey(Key::F11, held_[kF11]);
   input.SetKey(Key::Enter, held_[kEnter]);
-  // The second player's set: the arrows without W A S D, fire on Enter or Right Ctrl.
-  input.SetKey(Key::SecondUp, held_[kArrowUp]);
-  input.SetKey(Key::SecondDown, held_[kArrowDown]);
-  input.SetKey(Key::SecondLeft, held_[kArrowLeft]);
-  input.SetKey(Key::SecondRight, held_[kArrowRight]);
-  input.SetKey(Key::SecondFire, held_[kEnter] || held_[kRightCtrl]);
+  // The second player's set: the arrows without W A S D and the second pad; fire on Enter,
+  // Right Ctrl or that pad's A.
+  const StickWay second = WayOf(ApplyDeadZone(rawStick2_));
+  input.SetKey(Key::SecondUp, held_[kArrowUp] || held_[kPad2Up] || second.up);
+  input.SetKey(Key::SecondDown, held_[kArrowDown] || held_[kPad2Down] || second.down);
+  input.SetKey(Key::SecondLeft, held_[kArrowLeft] || held_[kPad2Left] || second.left);
+  input.SetKey(Key::SecondRight, held_[kArrowRight] || held_[kPad2Right] || second.right);
+  input.SetKey(Key::SecondFire, held_[kEnter] || held_[kRightCtrl] || held_[kPad2A]);
 
   eg::Input::Gamepad& pad = input.gamepad;
   pad.stick = stick;

@@ -4,7 +4,8 @@
 // Besides the keys and the gamepad state as they are, the game's controls are folded into the
 // keys the game reads: the arrows are also held by W A S D, the D-pad and the left stick (past
 // its dead zone, along its stronger axis); Space also by J and the gamepad's A; Escape also by
-// Start. The second player's keys are the arrows alone, and Enter or Right Ctrl to fire. The
+// Start. The second player's keys are the arrows alone and the second gamepad (D-pad and
+// stick), and Enter, Right Ctrl or that gamepad's A to fire. The
 // mouse's left button is the primary pointer while no finger is down; with touch, the first finger
 // is. Positions are drawable pixels with the origin at the bottom-left.
 
@@ -68,6 +69,11 @@ class SdlInput {
     kPadDown,
     kPadLeft,
     kPadRight,
+    kPad2A,
+    kPad2Up,
+    kPad2Down,
+    kPad2Left,
+    kPad2Right,
     kSourceCount
   };
 
@@ -75,9 +81,13 @@ class SdlInput {
   /// Backspace and Enter go into the typed text, with their repeats.
   static void TypeEditKey(int scancode, eg::Input& input);
   void HandleFinger(uint32_t type, int64_t finger, float x, float y, eg::Input& input);
-  void HandlePadButton(int button, bool down, eg::Input& input);
+  /// A button of the first gamepad, or of the second when `second`.
+  void HandlePadButton(int button, bool down, bool second, eg::Input& input);
   void OpenGamepad(int deviceIndex, eg::Input& input);
   void CloseGamepad(eg::Input& input);
+  /// The second gamepad, player 2's: it feeds only the second player's keys (and Start pauses).
+  void OpenSecondGamepad(int deviceIndex, eg::Input& input);
+  void CloseSecondGamepad(eg::Input& input);
   void ReleaseAll(eg::Input& input);
   /// Writes the folded keys and the gamepad state from the sources.
   void Apply(eg::Input& input) const;
@@ -87,6 +97,9 @@ class SdlInput {
   eg::Vector2 rawStick_;
   _SDL_GameController* pad_ = nullptr;
   int32_t padId_ = -1;
+  eg::Vector2 rawStick2_;
+  _SDL_GameController* pad2_ = nullptr;
+  int32_t pad2Id_ = -1;
   float pointsToPixelsX_ = 1, pointsToPixelsY_ = 1;
   int pixelWidth_ = 1280, pixelHeight_ = 720;
   std::map<int64_t, int> fingers_;  // SDL finger -> touch id
