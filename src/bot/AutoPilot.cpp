@@ -75,15 +75,21 @@ AutoPilot::Dir AutoPilot::Steer(eg::Vector2 me, eg::Vector2 target, bool& lined)
   const float offX = lineX - me.x, offY = lineY - me.y;
   const eg::Vector2 d = target - me;
   lined = false;
-  if (std::fabs(offX) < kOnLine && !SteelBetween(me, target)) {
+  // A line whose shot could go on to the eagle is no line: a tank across the eagle is met
+  // from the other one.
+  const bool columnShut = ThreatensBase({lineX, me.y}, d.y > 0 ? Dir::Up : Dir::Down, &target);
+  const bool rowShut = ThreatensBase({me.x, lineY}, d.x > 0 ? Dir::Right : Dir::Left, &target);
+  if (std::fabs(offX) < kOnLine && !columnShut && !SteelBetween(me, target)) {
     lined = true;
     return d.y > 0 ? Dir::Up : Dir::Down;
   }
-  if (std::fabs(offY) < kOnLine && !SteelBetween(me, target)) {
+  if (std::fabs(offY) < kOnLine && !rowShut && !SteelBetween(me, target)) {
     lined = true;
     return d.x > 0 ? Dir::Right : Dir::Left;
   }
-  // Make for the nearer of the two lines through the target.
+  // Make for the nearer of the two lines through the target, or the one left open.
+  if (rowShut && !columnShut && std::fabs(offX) >= kOnLine)
+    return offX > 0 ? Dir::Right : Dir::Left;
   if (std::fabs(offX) >= kOnLine &&
       (std::fabs(offX) <= std::fabs(offY) || std::fabs(offY) < kOnLine))
     return offX > 0 ? Dir::Right : Dir::Left;
@@ -198,7 +204,6 @@ void AutoPilot::Apply(PlayerController& tank, Dir dir) {
   tank.isTouchDown = dir == Dir::Down;
   tank.isTouchLeft = dir == Dir::Left;
   tank.isTouchRight = dir == Dir::Right;
-  if (dir != Dir::None) facing_ = dir;
   lastMove_ = dir;
 }
 
@@ -211,12 +216,8 @@ AutoPilot::Dir AutoPilot::GunFacing(const PlayerController& tank) {
 }
 
 void AutoPilot::Fire(const eg::Vector2* target) {
-  // The tank turns at its next physics step: until then the gun may still point the way it
-  // faced before, and the shot leaves that way.
-  const PlayerController* tank = Tank();
-  if (sinceShot_ < fireInterval || !UIController::instance || !tank ||
-      ThreatensBase(lastPosition_, facing_, target) ||
-      ThreatensBase(lastPosition_, GunFacing(*tank), target))
+  if (sinceShot_ < fireInterval || !UIController::instance ||
+      ThreatensBase(lastPosition_, facing_, target))
     return;
   sinceShot_ = 0;
   if (player == 2) {
@@ -238,6 +239,9 @@ void AutoPilot::Update() {
   const float dt = scene().time.deltaTime;
   sinceShot_ += dt;
   const eg::Vector2 me = Pos(tank->gameObject());
+  // The tank turns at its next physics step, which a frame may not hold: the way it faces is
+  // the way its gun points now, where a shot would go.
+  if (const Dir gun = GunFacing(*tank); gun != Dir::None) facing_ = gun;
   // One look at the field a frame; every judgement below reads these.
   enemies_ = scene().FindGameObjectsWithTag("Enemy");
   shells_ = scene().FindGameObjectsWithTag("EnemyBullet");

@@ -54,7 +54,7 @@ class AutoPilot : public eg::Behaviour {
   [[nodiscard]] static bool ThreatensBase(eg::Vector2 me, Dir facing,
                                           const eg::Vector2* target = nullptr);
   void Apply(PlayerController& tank, Dir dir);
-  /// The way the tank's gun points now.
+  /// The way the tank's gun points now; None without a gun.
   [[nodiscard]] static Dir GunFacing(const PlayerController& tank);
   /// Presses fire unless the shot could reach the eagle first.
   void Fire(const eg::Vector2* target = nullptr);

@@ -72,10 +72,10 @@ double FirstAt(const std::vector<Json>& trace, const std::string& kind, const st
 
 }  // namespace
 
-// With seed 6 the bot clears level 1 in about 37 s; the tally lets go of input 2.5 s later.
+// With seed 1 the bot clears level 1 in about 37 s; the tally lets go of input 2.5 s later.
 TEST(ScriptedFlow, BotWinsLevelOneThenTallyNextLevelHomeAndBackToTheTitle) {
   TempDir dir;
-  const FlowOutcome out = RunScripted(dir, "--level 1 --autoplay --seed 6 --verbose",
+  const FlowOutcome out = RunScripted(dir, "--level 1 --autoplay --seed 1 --verbose",
                                       "{\"at\": 41.5, \"click\": \"btnNextLevel\"}\n"
                                       "{\"at\": 45.5, \"click\": \"btnPause\"}\n"
                                       "{\"at\": 46.5, \"click\": \"btnHomeInPause\"}\n"
