@@ -5,7 +5,8 @@
 # score of 1000, a high score of 1000) gets the fault; `--analytics` runs on it first (its bytes
 # must stay as they were); then a launch under the fault, then a relaunch that opens the
 # leaderboard from the title and `--analytics` again. With a second connection holding BEGIN
-# EXCLUSIVE, the launch runs under gdb and the longest frame is measured.
+# EXCLUSIVE (for the first 2 s of the launch, or past its end), the launch runs under gdb and the
+# longest frame is measured.
 #   usage: scripts/store-faults.sh [FOLDER]     GAME (build/eagleguard)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -30,7 +31,7 @@ store_lines() {
 
 seed() {
   local data=$1
-  "$game" --headless --data-dir "$data" --seconds 3 >/dev/null 2>&1
+  "$game" --headless --verbose --data-dir "$data" --seconds 3 >/dev/null 2>&1
   sqlite3 "$data/gameservices.db" \
     "INSERT INTO profile VALUES(1, 'local-1', 'ACE'); INSERT INTO scores VALUES('', 'local-1', 'ACE', 1000, 1);"
   sqlite3 "$data/settings.db" "UPDATE settings SET value = 1000 WHERE key = 'HighScore';"
@@ -85,36 +86,39 @@ row() {
   [[ $before == "$after" ]] && unchanged=unchanged
 
   local frames=""
-  if [[ $fault == locked ]]; then
+  if [[ $fault == locked* ]]; then
+    # "locked": held for the first 2 s of the launch; "locked-throughout": past its end.
+    local hold=2
+    [[ $fault == locked-throughout ]] && hold=30
     python3 -c 'import sqlite3, sys, time
 c = sqlite3.connect(sys.argv[1], isolation_level=None)
 c.execute("BEGIN EXCLUSIVE")
 print("held", flush=True)
-time.sleep(float(sys.argv[2]))' "$file" 2 >"$case_dir/holder.txt" 2>&1 &
+time.sleep(float(sys.argv[2]))' "$file" "$hold" >"$case_dir/holder.txt" 2>&1 &
     local holder=$!
     until grep -q held "$case_dir/holder.txt" 2>/dev/null; do sleep 0.05; done
     local started=$SECONDS
-    gdb -q -batch -x "$here/scripts/frame-times.py" --args "$game" --headless --data-dir "$data" \
+    gdb -q -batch -x "$here/scripts/frame-times.py" --args "$game" --headless --verbose --data-dir "$data" \
       --seconds 3 >"$log.launch.txt" 2>&1
     frames="$(grep -E '^frames' "$log.launch.txt" | tail -1), $((SECONDS - started)) s in all"
     kill "$holder" 2>/dev/null
     wait "$holder" 2>/dev/null
   else
-    launch "$how" --headless --data-dir "$data" --seconds 3 >"$log.launch.txt" 2>&1
+    launch "$how" --headless --verbose --data-dir "$data" --seconds 3 >"$log.launch.txt" 2>&1
   fi
   local launched
   launched=$(store_lines "$log.launch.txt")
   local counted
   counted=$(counters "$data")
 
-  launch "$how" --headless --data-dir "$data" --seconds 4.5 --script "$work/board.jsonl" \
+  launch "$how" --headless --verbose --data-dir "$data" --seconds 4.5 --script "$work/board.jsonl" \
     >"$log.relaunch.txt" 2>&1
   launch "$how" --analytics --data-dir "$data" >"$log.analytics-after.txt" 2>&1
   local exit_after=$?
   local shown events aside
-  # "Start SignIn False": no profile, so the sign-in panel asks for the player's name.
+  # "Start SignIn False": the leaderboard button tries an interactive sign-in (no profile yet).
   shown=$(grep -E '^Leaderboard: |^GameServices: (sign-in|the leaderboard)|^Start SignIn False' \
-    "$log.relaunch.txt" | sort -u | sed 's/^Start SignIn False$/sign-in panel asks the name/' |
+    "$log.relaunch.txt" | sort -u | sed 's/^Start SignIn False$/an interactive sign-in is tried/' |
     awk 'BEGIN { ORS = "<br>" } { print }')
   events=$(grep -E '^  \([0-9]+ events\)|No analytics|eagleguard:' "$log.analytics-after.txt" |
     head -1 | sed 's/^ *//')
@@ -132,7 +136,7 @@ time.sleep(float(sys.argv[2]))' "$file" 2 >"$case_dir/holder.txt" 2>&1 &
   echo "|---|---|---|---|---|---|---|---|---|"
 } >"$out/faults.md"
 for store in settings.db analytics.db gameservices.db; do
-  for fault in garbage cut folder foreign read-only-file locked; do
+  for fault in garbage cut folder foreign read-only-file locked locked-throughout; do
     row "$store" "$fault"
   done
 done
