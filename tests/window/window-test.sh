@@ -28,9 +28,9 @@ until_traced() {
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 key() { xdotool key "$1"; }
 
-# Title: Enter puts the focus on Start, Enter again presses it.
+# Title: the focus shows on Start and Enter presses it (again while the title still comes in).
 until_traced '"kind":"input.click","widget":"BtnStart"' key Return
-# Level select: the same two keys choose level 1.
+# Level select: Enter chooses level 1, the highest reached.
 until_traced '"kind":"input.click","widget":"LevelButton_1(Clone)"' key Return
 wait_for '"kind":"log","text":"LEVEL: 1"'
 # Battle: the mouse on the pause button (top of the right panel), Escape resumes.
