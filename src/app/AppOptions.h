@@ -38,6 +38,10 @@ struct AppOptions {
   eg::Screen size{1280, 720};
   /// When set, timed inputs are read from this file (see InputScript.h).
   std::string scriptPath;
+  /// When set, the run is recorded here as a replay (see ReplayReader.h).
+  std::string recordPath;
+  /// When set, the run replays this file, or with "last" the newest kept session.
+  std::string replayPath;
   /// Not a flag: the id of the atlas file the build wrote beside the assets, set by the game
   /// binary. Unset, the atlas is painted.
   std::optional<uint64_t> atlasId;
@@ -48,6 +52,9 @@ struct AppOptions {
   [[nodiscard]] std::vector<std::pair<const char*, std::string*>> Outputs();
   /// True when nothing on the command line says what to run: a bare launch.
   [[nodiscard]] bool BareLaunch() const;
+
+  /// The game's version, as --version prints it and a replay's header names it.
+  [[nodiscard]] static std::string Version();
 
   /// "WxH" (both whole numbers from 1 to kMaxSide) as a screen; nullopt for anything else.
   [[nodiscard]] static std::optional<eg::Screen> ParseSize(const std::string& text);

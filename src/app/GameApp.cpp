@@ -13,6 +13,7 @@
 #include "app/StopSignals.h"
 #include "app/TraceFile.h"
 #include "app/WindowedLoop.h"
+#include "app/WindowedReplay.h"
 #include "assets/ArtAtlas.h"
 #include "bot/AutoPilot.h"
 #include "bot/CampaignPilot.h"
@@ -31,6 +32,7 @@
 #include "services/AnalyticsSummary.h"
 
 std::filesystem::path GameApp::DataFolder() const {
+  if (!replayData_.empty()) return replayData_;
   if (!options_.dataDir.empty()) return options_.dataDir;
   if (!demoData_.empty()) return demoData_;
   std::filesystem::path folder = eg::sdl::UserDataFolder();
@@ -39,6 +41,7 @@ std::filesystem::path GameApp::DataFolder() const {
 
 long GameApp::HeadlessFrames() const {
   if (options_.frames) return *options_.frames;
+  if (replay_ && !options_.seconds) return replay_->frames();
   double seconds =
       options_.seconds.value_or(script_ ? std::max(kDefaultHeadlessSeconds, script_->lastTime() + 1)
                                         : kDefaultHeadlessSeconds);
@@ -58,6 +61,94 @@ bool GameApp::LoadScript() {
     return false;
   }
   script_.emplace(std::move(inputs.value()));
+  return true;
+}
+
+bool GameApp::LoadReplay() {
+  if (options_.replayPath.empty()) return true;
+  replayFile_ = options_.replayPath;
+  if (options_.replayPath == "last") {
+    const KeptSessions kept(DataFolder());
+    const std::optional<std::filesystem::path> newest = kept.Newest();
+    if (!newest) {
+      std::cerr << "eagleguard: no kept session in " << kept.folder().string() << " to replay\n";
+      return false;
+    }
+    replayFile_ = *newest;
+  }
+  const eg::Result<std::string> text = JsonLinesFile::Read(replayFile_);
+  if (!text) {
+    std::cerr << "eagleguard: cannot use the replay: " << text.error() << '\n';
+    return false;
+  }
+  auto replay = ReadReplay(text.value());
+  if (!replay) {
+    std::cerr << "eagleguard: bad replay " << replayFile_.string() << ": " << replay.error()
+              << '\n';
+    return false;
+  }
+  const ReplayHeader& header = replay.value().header;
+  if (header.version != AppOptions::Version()) {
+    std::cerr << "eagleguard: " << replayFile_.string() << " was recorded by eagleguard "
+              << header.version << "; this is eagleguard " << AppOptions::Version()
+              << ", which replays only its own recordings\n";
+    return false;
+  }
+  if (!replay.value().complete)
+    std::cerr << "eagleguard: " << replayFile_.string()
+              << " stops without its end line (the run was cut short); playing its "
+              << replay.value().frames << " frames\n";
+  options_.seed = header.seed;
+  options_.size = header.size;
+  options_.level = header.level;
+  options_.autoplay = header.autoplay;
+  options_.campaign = header.campaign;
+  options_.players = header.players.value_or(1);
+  replay_.emplace(std::move(replay.value()));
+  return true;
+}
+
+bool GameApp::MakeReplayFolder() {
+  const std::filesystem::path folder = HeadlessDemo::MakeFolder("replay");
+  if (folder.empty()) {
+    std::cerr << "eagleguard: cannot make a folder of the replay's own\n";
+    return false;
+  }
+  replayData_ = folder;
+  eg::SettingsTable table(folder);
+  table.Batch([&] {
+    for (const eg::SettingsTable::Entry& entry : replay_->header().settings)
+      table.Set(entry.key, entry.value);
+  });
+  return true;
+}
+
+bool GameApp::StartRecording(const eg::SettingsTable& settings, uint32_t seed) {
+  ReplayHeader header;
+  header.version = AppOptions::Version();
+  header.seed = seed;
+  header.size = options_.size;
+  header.settings = settings.All();
+  header.level = options_.level;
+  header.autoplay = options_.autoplay;
+  header.campaign = options_.campaign;
+  header.players = options_.players;
+  if (!options_.recordPath.empty()) {
+    recorder_.emplace(options_.recordPath);
+    if (!recorder_->ok()) {
+      std::cerr << "eagleguard: cannot write the recording " << options_.recordPath << '\n';
+      return false;
+    }
+  } else if (!options_.headless && !replay_ && !demo_) {
+    kept_.emplace(DataFolder());
+    const std::optional<std::filesystem::path> file = kept_->Begin();
+    if (!file) return true;  // the game still plays; Begin said why none is kept
+    keptFile_ = *file;
+    recorder_.emplace(keptFile_, [this](uint64_t written, uint64_t adding) {
+      return kept_->MakeRoom(keptFile_, written, adding);
+    });
+  }
+  if (recorder_) recorder_->Header(header);
   return true;
 }
 
@@ -95,17 +186,18 @@ int GameApp::Run() {
   }
   assets_ = assets.value();
   if (options_.atlasId) content::ArtAtlas::UseFile(AssetFolder::AtlasFile(), *options_.atlasId);
-  if (!LoadScript()) return 2;
+  if (!LoadScript() || !LoadReplay()) return 2;
   FallBackWithoutDisplay();
   if (!options_.headless) StopSignals::Release();
   int status = 2;
+  // Outputs are checked against the player's own stores, which a replay never opens.
   if (auto refusal = OutputPaths::Check(options_, DataFolder()))
     std::cerr << "eagleguard: " << *refusal << '\n';
-  else
+  else if (!replay_ || MakeReplayFolder())
     status = RunScene();
-  if (!demoData_.empty()) {
+  for (const std::filesystem::path& folder : {demoData_, replayData_}) {
     std::error_code ignored;
-    std::filesystem::remove_all(demoData_, ignored);
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
   }
   return status;
 }
@@ -156,6 +248,7 @@ int GameApp::RunScene() {
               << "; not starting a second one on it\n";
     return 2;
   }
+  if (!StartRecording(settings, seed)) return 2;
   BuildScene(scene, settings);
 
   bool drawnHeadless = options_.headless;
@@ -196,9 +289,19 @@ int GameApp::RunScene() {
     std::cerr << "eagleguard: cannot write the trace file " << options_.tracePath << '\n';
     status = 1;
   }
-  if (script_ && script_->failures() > 0) {
-    std::cerr << "eagleguard: " << script_->failures()
-              << " scripted input(s) found no widget (see the log)\n";
+  if (recorder_ && !recorder_->Finish() && !options_.recordPath.empty()) {
+    std::cerr << "eagleguard: cannot write the recording " << options_.recordPath << '\n';
+    status = 1;
+  }
+  if (replay_ && !replay_->mismatch().empty()) {
+    std::cerr << "eagleguard: replay " << replayFile_.string() << ": " << replay_->mismatch()
+              << '\n';
+    status = 1;
+  }
+  const int failures =
+      (script_ ? script_->failures() : 0) + (replay_ ? replay_->script().failures() : 0);
+  if (failures > 0) {
+    std::cerr << "eagleguard: " << failures << " scripted input(s) found no widget (see the log)\n";
     status = 1;
   }
   if (const int signal = StopSignals::Received()) status = 128 + signal;
@@ -206,10 +309,21 @@ int GameApp::RunScene() {
 }
 
 void GameApp::RunHeadless(eg::Scene& scene, long frames) {
-  for (long i = 0; i < frames && !StopSignals::Received() && !scene.quitRequested; ++i) {
-    scene.input.BeginFrame();  // the edges of the last frame's keys and pointer end
-    if (script_) script_->BeforeFrame(scene);
-    scene.Frame(eg::Scene::kHeadlessFrame);
+  for (long i = 0; i < frames && !StopSignals::Received() && !scene.quitRequested &&
+                   !(replay_ && replay_->finished());
+       ++i) {
+    if (recorder_) recorder_->BeforeInput(scene.input);
+    double seconds = eg::Scene::kHeadlessFrame;
+    if (replay_) {
+      seconds = replay_->BeforeFrame(scene);
+    } else {
+      scene.input.BeginFrame();  // the edges of the last frame's keys and pointer end
+      if (script_) script_->BeforeFrame(scene);
+    }
+    if (recorder_) recorder_->BeforeFrame(scene, seconds);
+    scene.Frame(seconds);
+    if (recorder_) recorder_->AfterFrame(scene);
+    if (replay_ && !replay_->AfterFrame(scene)) break;
   }
 }
 
@@ -221,5 +335,18 @@ WindowedEnd GameApp::RunWindowed(eg::Scene& scene) {
   loop.width = options_.size.width;
   loop.height = options_.size.height;
   if (script_) loop.beforeFrame = [this](eg::Scene& s) { script_->BeforeFrame(s); };
+  if (recorder_) {
+    loop.beforeInput = [this](eg::Scene& s) { recorder_->BeforeInput(s.input); };
+    loop.frameStarts = [this](eg::Scene& s, double seconds) { recorder_->BeforeFrame(s, seconds); };
+    loop.frameEnds = [this](eg::Scene& s) {
+      recorder_->AfterFrame(s);
+      return true;
+    };
+  }
+  std::optional<WindowedReplay> source;
+  if (replay_) {
+    loop.source = &source.emplace(*replay_);
+    loop.frameEnds = [this](eg::Scene& s) { return replay_->AfterFrame(s); };
+  }
   return RunWindowedLoop(scene, loop);
 }

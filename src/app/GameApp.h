@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "app/AppOptions.h"
+#include "app/KeptSessions.h"
+#include "app/Recorder.h"
+#include "app/ReplayPlayer.h"
 #include "app/ScriptPlayer.h"
 #include "app/WindowedLoop.h"
 
@@ -28,6 +31,14 @@ class GameApp {
  private:
   /// Reads the script; false (with a message) when it cannot be used.
   bool LoadScript();
+  /// Reads the replay and takes its start for the options'; false (with a message) when it
+  /// cannot be played.
+  bool LoadReplay();
+  /// A replay's own settings folder, holding the recorded run's stored values at start.
+  bool MakeReplayFolder();
+  /// Starts the recording (--record, or a windowed session kept for later) from the stored
+  /// values the run reads at start; false (with a message) when --record cannot be written.
+  bool StartRecording(const eg::SettingsTable& settings, uint32_t seed);
   /// Without a display a window cannot open: says so, and turns a bare launch into the demo.
   void FallBackWithoutDisplay();
   /// Builds the scene and runs it; returns the exit code.
@@ -43,6 +54,14 @@ class GameApp {
   /// The folder of the level maps.
   std::filesystem::path assets_;
   std::optional<ScriptPlayer> script_;
+  std::optional<ReplayPlayer> replay_;
+  std::filesystem::path replayFile_;
+  std::optional<Recorder> recorder_;
+  /// Where a windowed session without --record keeps itself.
+  std::optional<KeptSessions> kept_;
+  std::filesystem::path keptFile_;
+  /// A replay's settings folder, removed when the run ends.
+  std::filesystem::path replayData_;
   bool demo_ = false;
   /// The demo's own settings folder, removed when the run ends.
   std::filesystem::path demoData_;

@@ -12,11 +12,11 @@
 #include "engine/UIElementManager.h"
 #include "game/GameController.h"
 
-std::filesystem::path HeadlessDemo::MakeFolder() {
+std::filesystem::path HeadlessDemo::MakeFolder(const std::string& purpose) {
   std::error_code error;
   const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
   if (error) return {};
-  std::string pattern = (temp / "eagleguard-demo-XXXXXX").string();
+  std::string pattern = (temp / ("eagleguard-" + purpose + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) return {};
   return pattern;
 }

@@ -28,8 +28,8 @@ class HeadlessDemo {
 
   /// A fresh folder of the demo's own (made with a name no one else can hold), for its stored
   /// settings, so a demo never touches a player's progress; the caller removes it. Empty when
-  /// none could be made.
-  [[nodiscard]] static std::filesystem::path MakeFolder();
+  /// none could be made. A replay makes one too, named for `purpose`.
+  [[nodiscard]] static std::filesystem::path MakeFolder(const std::string& purpose = "demo");
 
  private:
   [[nodiscard]] std::string Outcome() const;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AssetFolder.h"
+#include "app/ReplayReader.h"
 #include "assets/ArtAtlas.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -16,8 +17,6 @@
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
-
-constexpr double kMaxFrameSeconds = 0.1;
 
 /// Brings the scene's screen and the input's geometry in line with the window.
 void FollowWindow(const eg::sdl::SdlWindow& window, eg::Scene& scene, eg::sdl::SdlInput& input) {
@@ -67,26 +66,50 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
     eg::sdl::SdlRenderer renderer(window.renderer(), GameArt(),
                                   {.pack = AssetFolder::TextPackFile()});
     eg::sdl::SdlInput input;
-    FollowWindow(window, scene, input);
+    FrameSource* source = options.source;
+    if (!source) FollowWindow(window, scene, input);
     window.TakeFrameSeconds();
-    for (long frame = 0; !options.frameLimit || frame < *options.frameLimit; ++frame) {
+    // One frame of the scene: true when the loop goes on.
+    const auto step = [&](double seconds) {
+      if (options.frameStarts) options.frameStarts(scene, seconds);
+      scene.Frame(seconds);
+      return !options.frameEnds || options.frameEnds(scene);
+    };
+    bool going = true;
+    for (long frame = 0; going && (!options.frameLimit || frame < *options.frameLimit); ++frame) {
       if (options.seconds && scene.time.unscaledTime >= *options.seconds) break;
       if (scene.quitRequested) break;
-      input.BeginFrame(scene.input);
+      if (source && source->Done()) break;
+      if (options.beforeInput) options.beforeInput(scene);
+      if (!source) input.BeginFrame(scene.input);
       const bool open = window.PumpEvents([&](const SDL_Event& e) {
         if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
           renderer.ResetTextures();
+        if (e.type == SDL_WINDOWEVENT) renderer.Invalidate();  // shown, exposed, resized...
+        if (source) {
+          source->Event(e);
+          return;
+        }
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           FollowWindow(window, scene, input);
-        if (e.type == SDL_WINDOWEVENT) renderer.Invalidate();  // shown, exposed, resized...
         input.Handle(e, scene.input);
       });
       if (!open) break;
-      if (options.beforeFrame) options.beforeFrame(scene);
-      // A long frame is capped for the game's motion, but the stall still counts as real time.
-      const double taken = window.TakeFrameSeconds();
-      scene.time.realtimeSinceStartup += taken - std::min(taken, kMaxFrameSeconds);
-      scene.Frame(std::min(taken, kMaxFrameSeconds));
+      if (source) {
+        double real = window.TakeFrameSeconds();
+        while (going && !source->Done()) {
+          const std::optional<double> seconds = source->NextFrame(scene, real);
+          if (!seconds) break;
+          real = 0;
+          going = step(*seconds);
+        }
+      } else {
+        if (options.beforeFrame) options.beforeFrame(scene);
+        // A long frame is capped for the game's motion, but the stall still counts as real time.
+        const double taken = window.TakeFrameSeconds();
+        scene.time.realtimeSinceStartup += taken - std::min(taken, kMaxFrameSeconds);
+        going = step(std::min(taken, kMaxFrameSeconds));
+      }
       // A frame that looks as the one on the window is not presented again.
       const bool changed = renderer.DrawChanges(scene);
       window.Present(scene.time.targetFrameRate, changed);

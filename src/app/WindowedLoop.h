@@ -12,6 +12,21 @@
 namespace eg {
 class Scene;
 }
+union SDL_Event;
+
+/// Drives the windowed loop in place of the player and the clock: a replay in a window.
+class FrameSource {
+ public:
+  virtual ~FrameSource() = default;
+  /// Each event of the window; none reaches the scene's input.
+  virtual void Event(const SDL_Event& event) = 0;
+  /// Called until it gives nothing, each round of the loop, with the real seconds since the
+  /// last round (0 after the first call of a round): the seconds of the next frame to step,
+  /// with its input put into the scene; nothing when no frame is due.
+  virtual std::optional<double> NextFrame(eg::Scene& scene, double realSeconds) = 0;
+  /// Nothing is left to play: the loop ends.
+  [[nodiscard]] virtual bool Done() const = 0;
+};
 
 /// How RunWindowedLoop runs.
 struct WindowedLoopOptions {
@@ -22,10 +37,19 @@ struct WindowedLoopOptions {
   /// The window's size at start.
   int width = 1280;
   int height = 720;
+  /// Called each frame before the window's events go into scene.input.
+  std::function<void(eg::Scene&)> beforeInput;
   /// Called each frame after the window's events went into scene.input, before the frame.
   std::function<void(eg::Scene&)> beforeFrame;
-  /// Called each frame after it was presented, or not: the window showed it already.
+  /// Called with the seconds a frame steps, just before Scene::Frame.
+  std::function<void(eg::Scene&, double)> frameStarts;
+  /// Called after each Scene::Frame; false ends the loop.
+  std::function<bool(eg::Scene&)> frameEnds;
+  /// Called each round after its frame was presented, or not: the window showed it already.
   std::function<void(eg::Scene&, bool presented)> afterFrame;
+  /// When set, it gives the frames, their input and their seconds; the window's events go to
+  /// it, and the scene's screen keeps what the source sets.
+  FrameSource* source = nullptr;
   /// When not empty: the last frame is saved here as PNG when the loop ends.
   std::filesystem::path screenshot;
 };
