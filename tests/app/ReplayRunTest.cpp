@@ -127,3 +127,22 @@ TEST_F(ReplayRun, RefusesAnotherVersionNamingBothAndAnOutputOnTheStores) {
 }
 
 }  // namespace
+
+TEST(ReplayRunTwoPlayers, TheSecondPlayersStartAndKeysArePlayedAgain) {
+  TempDir dir;
+  std::ofstream(dir.path() / "script.jsonl")
+      << "{\"at\": 4.5, \"player\": 2, \"key\": \"Up\", \"down\": true}\n"
+         "{\"at\": 5.5, \"player\": 2, \"key\": \"Up\", \"down\": false}\n";
+  const fs::path recording = dir.path() / "two.replay";
+  GameRun run = RunGame("--headless --level 1 --players 2 --seconds 7 --state --script " +
+                        (dir.path() / "script.jsonl").string() + " --record " + recording.string() +
+                        " --data-dir " + (dir.path() / "data").string());
+  ASSERT_EQ(run.status, 0) << run.stderrText;
+  const std::string recorded = run.stdoutLines.back();
+  EXPECT_EQ(nlohmann::json::parse(Lines(recording)[0])["start"]["players"], 2);
+  run = RunGame("--headless --state --replay " + recording.string());
+  ASSERT_EQ(run.status, 0) << run.stderrText;
+  EXPECT_EQ(run.stdoutLines.back(), recorded);
+  const double y = nlohmann::json::parse(recorded)["players"][1]["position"][1];
+  EXPECT_GT(y, -4.3) << "player 2 did not move up, so the test shows nothing";
+}
