@@ -17,6 +17,8 @@ bool Keeps(const ReplayLine& line) {
   switch (line.kind) {
     case ReplayLine::Kind::Dt:
       return std::isfinite(line.dt) && line.dt >= 0 && line.dt <= kMaxFrameSeconds;
+    case ReplayLine::Kind::Realtime:
+      return std::isfinite(line.dt) && line.dt >= 0 && line.dt <= kMaxRealtime;
     case ReplayLine::Kind::Size:
       return line.size.width >= 1 && line.size.height >= 1;
     case ReplayLine::Kind::Key:

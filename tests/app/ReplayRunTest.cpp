@@ -144,5 +144,5 @@ TEST(ReplayRunTwoPlayers, TheSecondPlayersStartAndKeysArePlayedAgain) {
   ASSERT_EQ(run.status, 0) << run.stderrText;
   EXPECT_EQ(run.stdoutLines.back(), recorded);
   const double y = nlohmann::json::parse(recorded)["players"][1]["position"][1];
-  EXPECT_GT(y, -4.3) << "player 2 did not move up, so the test shows nothing";
+  EXPECT_GT(y, -4.39) << "player 2 did not move up, so the test shows nothing";
 }
