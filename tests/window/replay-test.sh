@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A short game in a real window on Xvfb (title, level select, level 1, steering and a shot by
+# A short game in a real window on Xvfb (title, level select, level 1, steering and shots by
 # real key and mouse events), recorded with --record, then replayed headless and in a window:
 # both replays must give the recording run's trace apart from rt, and the same last frame to
 # the byte. The windows draw with SDL's software renderer, as headless screenshots do, so the
@@ -48,12 +48,14 @@ until_traced() {
   fail "'$*' never gave $pattern"
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-until_traced '"widget":"BtnStart"' click 640 426
-until_traced '"widget":"LevelButton_1(Clone)"' click 530 260
+# The focus starts on each menu's default button: START, then the highest level reached.
+until_traced '"kind":"input.click","widget":"BtnStart"' xdotool key Return
+until_traced '"kind":"input.click","widget":"LevelButton_1(Clone)"' xdotool key Return
 until_traced '"text":"LEVEL: 1"' true
 sleep 4
 xdotool keydown Up; sleep 0.6; xdotool keyup Up
-until_traced '"widget":"FireButton"' click 1144 580
+until_traced '"kind":"input.click","widget":"FireButton"' click 1144 580
+xdotool key space
 sleep 0.5
 kill -TERM "$game_pid"
 status=0
