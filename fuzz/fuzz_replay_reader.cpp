@@ -33,6 +33,7 @@ bool Keeps(const ReplayLine& line) {
     case ReplayLine::Kind::Pad:
       return std::fabs(line.pad.stick.x) <= 1 && std::fabs(line.pad.stick.y) <= 1;
     case ReplayLine::Kind::Text:
+    case ReplayLine::Kind::Keyboard:
     case ReplayLine::Kind::State:
       return true;
   }

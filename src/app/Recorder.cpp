@@ -136,6 +136,8 @@ void Recorder::RecordInput(const eg::Input& now) {
                             {"held", g.held},
                             {"pressed", g.pressedThisFrame}}}}));
   }
+  if (now.keyboard != start_.keyboard)
+    Add(eg::JsonText(Json{{"frame", frame}, {"keyboard", now.keyboard}}));
   if (!now.text.empty()) Add(eg::JsonText(Json{{"frame", frame}, {"text", now.text}}));
 }
 

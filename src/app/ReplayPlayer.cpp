@@ -57,6 +57,9 @@ void ReplayPlayer::Apply(const ReplayLine& line, eg::Scene& scene) {
     case ReplayLine::Kind::Text:
       input.text = line.text;
       break;
+    case ReplayLine::Kind::Keyboard:
+      input.keyboard = line.down;
+      break;
     case ReplayLine::Kind::State:
       break;
   }

@@ -21,7 +21,7 @@ struct LineError {
 constexpr std::array<std::string_view, 5> kPhaseNames = {"began", "moved", "stationary", "ended",
                                                          "canceled"};
 
-constexpr std::array<std::pair<std::string_view, ReplayLine::Kind>, 10> kFrameKinds = {{
+constexpr std::array<std::pair<std::string_view, ReplayLine::Kind>, 11> kFrameKinds = {{
     {"dt", ReplayLine::Kind::Dt},
     {"realtime", ReplayLine::Kind::Realtime},
     {"size", ReplayLine::Kind::Size},
@@ -31,6 +31,7 @@ constexpr std::array<std::pair<std::string_view, ReplayLine::Kind>, 10> kFrameKi
     {"touches", ReplayLine::Kind::Touches},
     {"pad", ReplayLine::Kind::Pad},
     {"text", ReplayLine::Kind::Text},
+    {"keyboard", ReplayLine::Kind::Keyboard},
     {"state", ReplayLine::Kind::State},
 }};
 
@@ -229,6 +230,9 @@ ReplayLine ReadFrameLine(const Json& line) {
       break;
     case ReplayLine::Kind::Pad:
       out.pad = ReadPad(value);
+      break;
+    case ReplayLine::Kind::Keyboard:
+      out.down = ReadBool(value, "\"keyboard\"");
       break;
     case ReplayLine::Kind::Text:
     case ReplayLine::Kind::State:

@@ -16,6 +16,7 @@
 //   {"frame": F, "pad": {"connected": B, "stick": [X, Y], "dpad": [X, Y], "held": [A, START],
 //                        "pressed": [A, START]}}        the gamepad as the frame sees it
 //   {"frame": F, "text": T}                what was typed in the frame
+//   {"frame": F, "keyboard": B}            whether a keyboard is at hand, from this frame on
 //   {"frame": F, "state": H}               the game's state hash after the frame
 //   {"frame": F, "end": true}              the run stopped before frame F
 // Frames never go back. Reading is a pure function of the text, so it can be fed anything.
@@ -48,7 +49,7 @@ struct ReplayHeader {
 
 /// One line that happens on a frame.
 struct ReplayLine {
-  enum class Kind { Dt, Realtime, Size, Key, Pixel, Pointer, Touches, Pad, Text, State };
+  enum class Kind { Dt, Realtime, Size, Key, Pixel, Pointer, Touches, Pad, Text, Keyboard, State };
 
   long frame = 0;
   /// Line of the file, counted from 1.
@@ -59,6 +60,7 @@ struct ReplayLine {
   eg::Screen size;
   eg::Key key = eg::Key::Count;
   /// Key, pixel and pointer: held after this line; pixel and pointer without "down" only move.
+  /// Keyboard: whether one is at hand.
   bool down = false;
   bool hasDown = false;
   /// Pixel: screen pixels; pointer: canvas units.

@@ -21,6 +21,7 @@ TEST(ReplayReader, ReadsTheHeaderTheFramesAndTheScriptLinesInPlace) {
 {"frame": 2, "touches": [[0, 1, 2, "began"], [1, 3, 4, "moved"]]}
 {"frame": 3, "pad": {"connected": true, "stick": [0.5, -1], "dpad": [0, 1], "held": [true, false], "pressed": [true, false]}}
 {"frame": 3, "size": [1024, 768]}
+{"frame": 3, "keyboard": true}
 {"frame": 4, "realtime": 9.5}
 {"frame": 4, "state": "00ff"}
 {"frame": 5, "end": true}
@@ -44,14 +45,15 @@ TEST(ReplayReader, ReadsTheHeaderTheFramesAndTheScriptLinesInPlace) {
   }
   EXPECT_TRUE(r.complete);
   EXPECT_EQ(r.frames, 5);
-  ASSERT_EQ(r.lines.size(), 8u);
+  ASSERT_EQ(r.lines.size(), 9u);
   EXPECT_EQ(r.lines[1].key, eg::Key::Space);
   EXPECT_EQ(r.lines[2].line, 6);
   EXPECT_EQ(r.lines[3].touches.size(), 2u);
   EXPECT_EQ(r.lines[3].touches[1].phase, eg::TouchPhase::Moved);
   EXPECT_TRUE(r.lines[4].pad.held[0]);
-  EXPECT_EQ(r.lines[6].dt, 9.5);
-  EXPECT_EQ(r.lines[7].text, "00ff");
+  EXPECT_TRUE(r.lines[6].down);
+  EXPECT_EQ(r.lines[7].dt, 9.5);
+  EXPECT_EQ(r.lines[8].text, "00ff");
   ASSERT_EQ(r.script.size(), 1u);
   EXPECT_EQ(r.script[0].line, 4);
   EXPECT_EQ(r.script[0].widget, "btnStart");
@@ -72,6 +74,7 @@ TEST(ReplayReader, RefusesADamagedLineByItsNumber) {
       {kHeader + R"({"frame": 0, "dt": 0.5})" + "\n", "line 2: \"dt\" must be seconds from 0"},
       {kHeader + R"({"frame": 0, "dt": -0.01})" + "\n", "line 2: \"dt\""},
       {kHeader + R"({"frame": 0, "realtime": -1})" + "\n", "line 2: \"realtime\""},
+      {kHeader + R"({"frame": 0, "keyboard": 1})" + "\n", "line 2: \"keyboard\" must be true"},
       {kHeader + R"({"frame": 4, "dt": 0.01})" + "\n" +
            R"({"frame": 3, "key": "W", "down": true})" + "\n",
        "line 3: frame 3 comes after frame 4"},
