@@ -84,7 +84,7 @@ TEST(ServiceStoreKillTest, NoKillDamagesAStoreOrTakesACountBack) {
   const char* const syscalls[] = {"pwrite64", "fdatasync"};
   eg::LogSinks::SetEcho(false);
   Counts last;
-  long done = 0, random_ = 0, injected = 0, endedAlone = 0;
+  long done = 0, random_ = 0, injected = 0, endedAlone = 0, plans = 0;
   for (long round = 0; done < kills && round < 2 * kills && !testing::Test::HasFailure(); ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     const bool inject = round % 2 == 0;
@@ -101,7 +101,8 @@ TEST(ServiceStoreKillTest, NoKillDamagesAStoreOrTakesACountBack) {
                                      data.path().string()};
     std::string program = GameBinary();
     if (inject) {
-      const long k = injected;
+      // The next write in turn, whether or not the last plan's write ever came.
+      const long k = plans++;
       const std::string call = syscalls[k / writes % 2];
       const fs::path wal = data.path() / (std::string(targets[k / (2 * writes) % 2]) + "-wal");
       args.insert(
