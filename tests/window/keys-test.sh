@@ -7,12 +7,8 @@
 set -euo pipefail
 game=${1:?usage: keys-test.sh BINARY [EVIDENCE_DIR]}
 evidence=${2:-}
-for tool in Xvfb xdotool import sqlite3; do
-  command -v "$tool" >/dev/null || { echo "keys-test: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
-done
-work=$(mktemp -d)
-source "$(dirname "$0")/xvfb.sh"
-start_xvfb
+. "$(dirname "$0")/xvfb-session.sh"
+xvfb_session keys-test xdotool import sqlite3
 
 fail() {
   echo "keys-test: $*" >&2

@@ -7,18 +7,13 @@ set -euo pipefail
 game=${1:?usage: window-identity.sh BINARY APP_ID DESKTOP_FILE}
 app_id=${2:?}
 desktop=${3:?}
-for tool in Xvfb xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "window-identity: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
-done
-work=$(mktemp -d)
-source "$(dirname "$0")/xvfb.sh"
-start_xvfb
+. "$(dirname "$0")/xvfb-session.sh"
+xvfb_session window-identity xdotool xprop
 
 grep -qx "StartupWMClass=$app_id" "$desktop" || { echo "window-identity: $desktop lacks StartupWMClass=$app_id" >&2; exit 1; }
 "$game" --data-dir "$work/data" --seconds 6 >"$work/stdout" 2>"$work/stderr" &
 game_pid=$!
-window=$(timeout 10 xdotool search --sync --name "^Eagle Guard$" | head -1)
-[ -n "$window" ] || { echo "window-identity: no game window" >&2; cat "$work/stderr" >&2; exit 1; }
+game_window
 props=$(xprop -id "$window" WM_CLASS _NET_WM_ICON)
 echo "$props" | grep -qx "WM_CLASS(STRING) = \"$app_id\", \"$app_id\"" ||
   { echo "window-identity: class is not $app_id:" >&2; echo "$props" | head -1 >&2; exit 1; }
