@@ -7,28 +7,10 @@
 #   replay-test.sh BINARY
 set -euo pipefail
 game=${1:?usage: replay-test.sh BINARY}
-for tool in Xvfb xdotool python3; do
-  command -v "$tool" >/dev/null || { echo "replay-test: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/xvfb-session.sh"
+xvfb_session replay-test xdotool python3
+export SDL_RENDER_DRIVER=software
 fail() { echo "replay-test: $*" >&2; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 trace="$work/record.jsonl"
 "$game" --data-dir "$work/data" --record "$work/game.replay" --trace "$trace" \
@@ -37,17 +19,6 @@ game_pid=$!
 window=$(timeout 10 xdotool search --sync --name "^Eagle Guard$" | head -1)
 [ -n "$window" ] || { cat "$work/record.err" >&2; fail "no game window"; }
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-until_traced() {
-  local pattern=$1
-  shift
-  for _ in $(seq 30); do
-    "$@"
-    sleep 0.5
-    grep -q "$pattern" "$trace" 2>/dev/null && return 0
-  done
-  fail "'$*' never gave $pattern"
-}
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # The focus starts on each menu's default button: START, then the highest level reached.
 until_traced '"kind":"input.click","widget":"BtnStart"' xdotool key Return
 until_traced '"kind":"input.click","widget":"LevelButton_1(Clone)"' xdotool key Return

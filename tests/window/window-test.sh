@@ -12,20 +12,6 @@ trace="$work/trace.jsonl"
   >"$work/stdout" 2>"$work/stderr" &
 game_pid=$!
 game_window
-# Repeats an action every half second until the trace has a record matching $1: screens block
-# input while they move, and a loaded machine draws slowly.
-until_traced() {
-  local pattern=$1
-  shift
-  for _ in $(seq 30); do
-    "$@"
-    sleep 0.5
-    grep -q "$pattern" "$trace" 2>/dev/null && return 0
-  done
-  echo "window-test: '$*' never gave $pattern" >&2
-  return 1
-}
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 key() { xdotool key "$1"; }
 
 # Title: the focus shows on Start and Enter presses it (again while the title still comes in).

@@ -3,6 +3,8 @@
 #   xvfb_session NAME TOOL...   checks the tools, sets $work (a fresh folder) and DISPLAY
 #   game_window                 waits for the game's window, sets $window and focuses it
 #   wait_for PATTERN [SECONDS]  waits until the trace ($trace) has a record like PATTERN
+#   until_traced PATTERN CMD... repeats CMD every half second until the trace has PATTERN
+#   click X Y                   clicks the game's window at a point of it
 
 xvfb_cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
@@ -50,3 +52,19 @@ wait_for() {
   echo "$session: no trace record like $1" >&2
   return 1
 }
+
+# Screens block input while they move, and a loaded machine draws slowly: an action is repeated
+# until the trace shows it took.
+until_traced() {
+  local pattern=$1
+  shift
+  for _ in $(seq 30); do
+    "$@"
+    sleep 0.5
+    grep -q "$pattern" "$trace" 2>/dev/null && return 0
+  done
+  echo "$session: '$*' never gave $pattern" >&2
+  return 1
+}
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
