@@ -57,7 +57,7 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   eg::sdl::SdlWindow window;
   if (!window.Open("Eagle Guard", options.width, options.height)) {
-    eg::Log("Window: " + window.error());
+    eg::Warn("Window: " + window.error());
     return WindowedEnd::NoWindow;
   }
   bool pads = false;
@@ -120,7 +120,7 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
       const bool last = options.frameLimit && frame + 1 >= *options.frameLimit;
       if (frame == 0 && !last) {
         pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-        if (!pads) eg::Log(std::string("Gamepads: ") + SDL_GetError());
+        if (!pads) eg::Warn(std::string("Gamepads: ") + SDL_GetError());
         auto* rumble = scene.GetSystem<eg::sdl::SdlRumbleVibrator>();
         if (pads && rumble) rumble->GamepadsOpened();
       }
@@ -139,7 +139,7 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
 bool SaveSceneScreenshot(eg::Scene& scene, const std::filesystem::path& file, int width,
                          int height) {
   if (width <= 0 || height <= 0) {
-    eg::Log("Screenshot: bad size " + std::to_string(width) + " x " + std::to_string(height));
+    eg::Warn("Screenshot: bad size " + std::to_string(width) + " x " + std::to_string(height));
     return false;
   }
   // Over any SDL_VIDEODRIVER of the environment: this window is never to be seen.
@@ -155,7 +155,7 @@ bool SaveSceneScreenshot(eg::Scene& scene, const std::filesystem::path& file, in
       renderer.Draw(scene);
       saved = eg::sdl::TakeScreenshot(window.renderer(), file);
     } else {
-      eg::Log("Screenshot: no window: " + window.error());
+      eg::Warn("Screenshot: no window: " + window.error());
     }
   }
   if (!videoWasUp) SDL_ResetHint(SDL_HINT_VIDEODRIVER);

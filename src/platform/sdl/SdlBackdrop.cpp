@@ -44,7 +44,7 @@ bool SdlBackdrop::Fit(int width, int height) {
   }
   texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture_) {
-    if (!failed_) eg::Log(std::string("Renderer: no backdrop: ") + SDL_GetError());
+    if (!failed_) eg::Warn(std::string("Renderer: no backdrop: ") + SDL_GetError());
     failed_ = true;
     return false;
   }

@@ -305,7 +305,7 @@ void SdlInput::CloseGamepad(eg::Input& input) {
 void SdlInput::OpenSecondGamepad(int deviceIndex, eg::Input& input) {
   pad2_ = SDL_GameControllerOpen(deviceIndex);
   if (!pad2_) {
-    eg::Log(std::string("Gamepad 2: ") + SDL_GetError());
+    eg::Warn(std::string("Gamepad 2: ") + SDL_GetError());
     return;
   }
   pad2Id_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad2_));

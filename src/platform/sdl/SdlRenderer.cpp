@@ -141,7 +141,7 @@ void SdlRenderer::CreateAtlas() {
   opaque_.clear();
   const size_t count = static_cast<size_t>(std::max(art_.width, 0)) * std::max(art_.height, 0);
   if (count == 0 || !art_.fill) {
-    eg::Log("Renderer: no art to draw");
+    eg::Warn("Renderer: no art to draw");
     return;
   }
   // ARGB is what the software blitter copies fastest, and most GPUs hold natively. The
@@ -151,7 +151,7 @@ void SdlRenderer::CreateAtlas() {
                              software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                              art_.width, art_.height);
   if (!atlas_) {
-    eg::Log(std::string("Renderer: no atlas texture: ") + SDL_GetError());
+    eg::Warn(std::string("Renderer: no atlas texture: ") + SDL_GetError());
     return;
   }
   // The pixels go once uploaded; which of them are opaque is all the drawing asks later.
@@ -170,7 +170,7 @@ void SdlRenderer::CreateAtlas() {
              SDL_UpdateTexture(atlas_, nullptr, pixels.get(), art_.width * 4) == 0;
   }
   if (!filled) {
-    eg::Log("Renderer: no art to draw");
+    eg::Warn("Renderer: no art to draw");
     SDL_DestroyTexture(atlas_);
     atlas_ = nullptr;
     opaque_.clear();
@@ -194,7 +194,7 @@ void SdlRenderer::ResetTextures() {
 std::optional<SdlArt::Sprite> SdlRenderer::FindSprite(const std::string& name) {
   std::optional<SdlArt::Sprite> sprite = art_.find ? art_.find(name) : std::nullopt;
   if (!sprite && reportedMissing_.insert(name).second)
-    eg::Log("Renderer: no sprite '" + name + "'");
+    eg::Warn("Renderer: no sprite '" + name + "'");
   return sprite;
 }
 
@@ -605,7 +605,7 @@ void SdlRenderer::DrawTileLayer(eg::TileLayer& layer, double time) {
       InWorld(t.TransformPoint(layer.origin() + size / 2),
               {static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, t.rotation().euler.z);
   if (std::fmod(at.degrees, 360.0f) != 0 && !turnedTilesReported_) {
-    eg::Log("Tiles: '" + layer.gameObject().name + "' is turned; tiles are drawn upright");
+    eg::Warn("Tiles: '" + layer.gameObject().name + "' is turned; tiles are drawn upright");
     turnedTilesReported_ = true;
   }
   SdlDraw op;
