@@ -11,9 +11,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
-cmake --build "$build" --target eagleguard test_storage
+cmake --build "$build" --target eagleguard test_integration
 EG_KILLS=${EG_KILLS:-1000} EG_KILL_INSTALL=${EG_KILL_INSTALL:-20} \
   EG_KILL_WRITES=${EG_KILL_WRITES:-50} \
-  "$build/tests/test_storage" --gtest_filter='CampaignKillTest.*'
+  "$build/tests/test_integration" --gtest_filter='CampaignKillTest.*'
 EG_STORE_KILLS=${EG_STORE_KILLS:-300} EG_STORE_KILL_WRITES=${EG_STORE_KILL_WRITES:-8} \
-  "$build/tests/test_storage" --gtest_filter='ServiceStoreKillTest.*'
+  "$build/tests/test_integration" --gtest_filter='ServiceStoreKillTest.*'

@@ -7,5 +7,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build-asan}
 cmake -S . -B "$build" -G Ninja -DEG_WERROR=ON -DEG_SANITIZE=ON -DEG_BENCH=OFF >/dev/null
-cmake --build "$build" --target test_storage
-EG_MONKEY_EVENTS=${EG_MONKEY_EVENTS:-100000} "$build/tests/test_storage" --gtest_filter='MonkeyTest.*'
+cmake --build "$build" --target test_integration
+EG_MONKEY_EVENTS=${EG_MONKEY_EVENTS:-100000} "$build/tests/test_integration" --gtest_filter='MonkeyTest.*'

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameRun.h"
+#include "integration/GameRun.h"
 #include "support/ContentErrors.h"
 #include "support/TempDir.h"
 

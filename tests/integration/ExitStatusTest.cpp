@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "storage/GameProcess.h"
+#include "integration/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/GameRun.h"
+#include "integration/GameRun.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "engine/Log.h"
 #include "engine/SettingsTable.h"
+#include "integration/GameProcess.h"
 #include "services/AnalyticsStore.h"
 #include "services/GameServicesStore.h"
-#include "storage/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Utf8.h"
-#include "storage/GameProcess.h"
+#include "integration/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {

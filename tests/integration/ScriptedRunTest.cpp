@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameRun.h"
+#include "integration/GameRun.h"
 #include "support/TempDir.h"
 
 namespace {

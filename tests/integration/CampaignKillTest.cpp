@@ -14,7 +14,7 @@
 #include "engine/Log.h"
 #include "engine/SettingsTable.h"
 #include "game/LevelPassed.h"
-#include "storage/GameProcess.h"
+#include "integration/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {
