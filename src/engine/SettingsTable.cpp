@@ -143,8 +143,8 @@ SettingsTable::~SettingsTable() {
   if (!waiting_.empty()) {
     Retry(kPatienceMs);
     if (!waiting_.empty())
-      Log("Settings: " + std::to_string(waiting_.size()) + " write(s) to " + path().string() +
-          " are lost: another program kept it locked");
+      Warn("Settings: " + std::to_string(waiting_.size()) + " write(s) to " + path().string() +
+           " are lost: another program kept it locked");
   }
   file_.Close();
 }
@@ -183,7 +183,7 @@ SettingsTable::Stored& SettingsTable::Read(std::string_view key) const {
   BindText(select_, 1, key);
   const int rc = sqlite3_step(select_);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-    Log("Settings: could not read " + Quoted(key) + " (" + sqlite3_errmsg(file_.db()) + ")");
+    Warn("Settings: could not read " + Quoted(key) + " (" + sqlite3_errmsg(file_.db()) + ")");
     return unread_;  // not kept: the next read asks the file again
   }
   Stored stored;
@@ -202,8 +202,8 @@ T SettingsTable::Get(std::string_view key, T defaultValue, const char* kind) con
     if (const T* value = std::get_if<T>(&*stored.value)) return *value;
   if (!stored.reported) {
     stored.reported = true;
-    Log("Settings: " + Quoted(key) + " holds " + stored.shown + ", not " + kind + "; reading " +
-        Shown(SettingValue(defaultValue)) + " and keeping what is stored");
+    Warn("Settings: " + Quoted(key) + " holds " + stored.shown + ", not " + kind + "; reading " +
+         Shown(SettingValue(defaultValue)) + " and keeping what is stored");
   }
   return defaultValue;
 }
@@ -235,7 +235,7 @@ void SettingsTable::SetInt(std::string_view key, int value) {
 void SettingsTable::SetFloat(std::string_view key, float value) {
   // SQLite stores a NaN as NULL, which would read back as an absent key.
   if (std::isnan(value)) {
-    Log("Settings: not writing " + Quoted(key) + ": NaN is not a storable float");
+    Warn("Settings: not writing " + Quoted(key) + ": NaN is not a storable float");
     return;
   }
   Write(key, value);
@@ -299,7 +299,7 @@ bool SettingsTable::Transact(const std::string& what, const std::function<bool()
       return false;
     }
     if (!file_.saving()) {
-      Log("Settings: could not write " + what + " (" + error + ")");
+      Warn("Settings: could not write " + what + " (" + error + ")");
       return false;
     }
     // The disk failed us (full, read-only, gone): go on in memory with what was committed.
@@ -316,7 +316,7 @@ void SettingsTable::Write(std::string_view key, const SettingValue& value) {
     if (old.present && (!old.value || old.reported) && !old.kept) {
       const std::string kept = KeepCopy(key);
       if (kept.empty()) return false;
-      Log("Settings: kept the unreadable " + Quoted(key) + " under " + Quoted(kept));
+      Warn("Settings: kept the unreadable " + Quoted(key) + " under " + Quoted(kept));
     }
     return Upsert(key, value);
   });
@@ -422,8 +422,8 @@ bool SettingsTable::Waits() {
 void SettingsTable::Keep(Pending write, std::string_view key, Stored shown) {
   if (!announced_) {
     announced_ = true;
-    Log("Settings: " + path().string() +
-        " is locked by another program; writes wait in memory until it is free");
+    Warn("Settings: " + path().string() +
+         " is locked by another program; writes wait in memory until it is free");
   }
   if (!gathering_ || waiting_.empty()) waiting_.emplace_back();
   waiting_.back().push_back(std::move(write));
@@ -435,7 +435,7 @@ void SettingsTable::Wait(std::string_view key, const SettingValue& value) {
   const Stored& old = Read(key);
   if (old.present && (!old.value || old.reported) && !old.kept) {
     const std::string kept = KeepCopy(key);
-    Log("Settings: kept the unreadable " + Quoted(key) + " under " + Quoted(kept));
+    Warn("Settings: kept the unreadable " + Quoted(key) + " under " + Quoted(kept));
   }
   Keep([this, key = std::string(key), value] { return Upsert(key, value); }, key,
        Stored{true, value, Shown(value), false, false});
@@ -465,8 +465,8 @@ void SettingsTable::Retry(int waitMs) {
         waitMs);
     if (busy_) return;
     if (!stored)
-      Log("Settings: " + std::to_string(waiting_.front().size()) + " write(s) that waited for " +
-          path().string() + " are lost");
+      Warn("Settings: " + std::to_string(waiting_.front().size()) + " write(s) that waited for " +
+           path().string() + " are lost");
     waiting_.pop_front();
   }
   overlay_.clear();
@@ -486,7 +486,7 @@ std::vector<SettingsTable::Entry> SettingsTable::All() const {
     if (value) entries.push_back({Text(all_, 0), std::move(*value)});
   }
   if (rc != SQLITE_DONE)
-    Log(std::string("Settings: could not list the table (") + sqlite3_errmsg(file_.db()) + ")");
+    Warn(std::string("Settings: could not list the table (") + sqlite3_errmsg(file_.db()) + ")");
   if (overlay_.empty()) return entries;
   // Writes still waiting for the file are what the game sees.
   std::map<std::string, SettingValue, std::less<>> merged;

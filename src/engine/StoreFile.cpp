@@ -163,8 +163,8 @@ bool StoreFile::Open() {
              aside.string() + " (" + ec.message() + ")";
       return false;
     }
-    Log(kind_.label + ": " + name + " is damaged (" + result.reason + "); moved aside to " +
-        aside.string() + "; " + kind_.fresh);
+    Warn(kind_.label + ": " + name + " is damaged (" + result.reason + "); moved aside to " +
+         aside.string() + "; " + kind_.fresh);
     result = Connect(name, Access::ReadWrite);
   }
   if (result.ok) {
@@ -233,10 +233,10 @@ void StoreFile::FinishMoveAside() {
       owner = Aside(path_, n);
     }
     fs::rename(orphan, WithSuffix(owner, companion), ec);
-    Log(kind_.label + ": " + orphan.string() +
-        (ec ? " was left behind by a move aside and could not join " + owner.string() + " (" +
-                  ec.message() + ")"
-            : " was left behind by a move aside; it now lies beside " + owner.string()));
+    Warn(kind_.label + ": " + orphan.string() +
+         (ec ? " was left behind by a move aside and could not join " + owner.string() + " (" +
+                   ec.message() + ")"
+             : " was left behind by a move aside; it now lies beside " + owner.string()));
   }
 }
 
@@ -282,13 +282,13 @@ void StoreFile::KeepInMemory(const std::string& why) {
   const OpenResult result = LoadIntoMemory(live, copied);
   if (!result.ok) {
     Close();
-    Log(kind_.label + ": " + why + "; cannot keep " + kind_.what + " even in memory (" +
-        result.reason + "); every read gives its default");
+    Warn(kind_.label + ": " + why + "; cannot keep " + kind_.what + " even in memory (" +
+         result.reason + "); every read gives its default");
     return;
   }
-  Log(kind_.label + ": " + why +
-      (copied ? "; the stored values are read, but " + kind_.unsaved
-              : "; " + kind_.fresh + ", and " + kind_.unsaved));
+  Warn(kind_.label + ": " + why +
+       (copied ? "; the stored values are read, but " + kind_.unsaved
+               : "; " + kind_.fresh + ", and " + kind_.unsaved));
 }
 
 sqlite3* StoreFile::Detach(const OpenResult& result) {

@@ -85,8 +85,8 @@ std::optional<GameServicesStore::Profile> GameServicesStore::CreateProfile(std::
 bool GameServicesStore::ReportScore(std::string_view leaderboardId, std::string_view playerId,
                                     int64_t score) {
   if (!LoadProfile() || profile_->playerId != playerId) {
-    eg::Log("GameServices: no profile for player " + std::string(playerId) +
-            "; the score is not kept");
+    eg::Warn("GameServices: no profile for player " + std::string(playerId) +
+             "; the score is not kept");
     return false;
   }
   return store_.Write(

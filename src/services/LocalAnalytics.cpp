@@ -40,7 +40,7 @@ void LocalAnalytics::CheckAndFixDependenciesAsync(std::function<void(eg::Depende
       if (storeReady_) {
         session_ = store_.NextSession();
       } else {
-        eg::Log("Analytics: cannot open the event store (" + openError_ + ")");
+        eg::Warn("Analytics: cannot open the event store (" + openError_ + ")");
       }
     }
     done(storeReady_ ? eg::DependencyStatus::Available : eg::DependencyStatus::UnavailableMissing);
@@ -86,7 +86,7 @@ void LocalAnalytics::LogEvent(std::string_view name,
 
   const AnalyticsStore::Event event{std::string(name), eg::JsonText(params),
                                     UtcStamp(options_.clock()), session_};
-  if (!store_.Append(event)) eg::Log("Analytics: event " + event.name + " could not be stored");
+  if (!store_.Append(event)) eg::Warn("Analytics: event " + event.name + " could not be stored");
 }
 
 void LocalAnalytics::FrameEnd(float) {

@@ -8,7 +8,7 @@
 LocalGameServices::LocalGameServices(eg::Scene& scene, const std::filesystem::path& folder)
     : answers_(scene.time) {
   if (store_.Open(folder, unavailable_)) return;
-  eg::Log("GameServices: " + unavailable_ + "; sign-in is unavailable this session");
+  eg::Warn("GameServices: " + unavailable_ + "; sign-in is unavailable this session");
 }
 
 void LocalGameServices::SetScreens(SignInPanel& signIn, LeaderboardScreen& board) {
@@ -41,7 +41,7 @@ void LocalGameServices::SignedInAs(const GameServicesStore::Profile& profile) {
 
 void LocalGameServices::Authenticate(bool silent, std::function<void(bool)> done) {
   if (!active_) {
-    eg::Log("GameServices: sign-in before activation");
+    eg::Warn("GameServices: sign-in before activation");
     Answer(std::move(done), false);
     return;
   }
@@ -50,7 +50,7 @@ void LocalGameServices::Authenticate(bool silent, std::function<void(bool)> done
     return;
   }
   if (!store_.isOpen()) {
-    eg::Log("GameServices: sign-in is unavailable (" + unavailable_ + ")");
+    eg::Warn("GameServices: sign-in is unavailable (" + unavailable_ + ")");
     Answer(std::move(done), false);
     return;
   }
@@ -74,7 +74,7 @@ void LocalGameServices::Authenticate(bool silent, std::function<void(bool)> done
   panel->Ask([this, done = std::move(done)](std::optional<std::string> name) mutable {
     std::optional<GameServicesStore::Profile> profile;
     if (name) profile = store_.CreateProfile(*name);
-    if (name && !profile) eg::Log("GameServices: the profile could not be stored");
+    if (name && !profile) eg::Warn("GameServices: the profile could not be stored");
     if (profile) SignedInAs(*profile);
     if (!name) Log("sign-in cancelled");
     Answer(std::move(done), profile.has_value());

@@ -52,8 +52,8 @@ bool SqliteStore::Statement::Step() {
   const int rc = sqlite3_step(statement_);
   if (rc == SQLITE_ROW) return true;
   if (rc != SQLITE_DONE)
-    eg::Log(std::string("Store: a query failed (") + sqlite3_errmsg(sqlite3_db_handle(statement_)) +
-            ")");
+    eg::Warn(std::string("Store: a query failed (") +
+             sqlite3_errmsg(sqlite3_db_handle(statement_)) + ")");
   Reset();
   return false;
 }
@@ -64,8 +64,8 @@ SqliteStore::Outcome SqliteStore::Statement::Write() {
   Reset();
   if (rc == SQLITE_DONE) return Outcome::Done;
   if (IsBusy(rc)) return Outcome::Busy;
-  eg::Log(std::string("Store: a write failed (") + sqlite3_errmsg(sqlite3_db_handle(statement_)) +
-          ")");
+  eg::Warn(std::string("Store: a write failed (") + sqlite3_errmsg(sqlite3_db_handle(statement_)) +
+           ")");
   return Outcome::Failed;
 }
 
@@ -171,8 +171,8 @@ void SqliteStore::Close(std::chrono::milliseconds patience) {
   if (!file_) return;
   if (!waiting_.empty() && isOpen()) Retry(static_cast<int>(patience.count()));
   if (!waiting_.empty())
-    eg::Log("Store: " + std::to_string(waiting_.size()) + " write(s) to " + file_->path().string() +
-            " are lost: another program kept the file locked");
+    eg::Warn("Store: " + std::to_string(waiting_.size()) + " write(s) to " +
+             file_->path().string() + " are lost: another program kept the file locked");
   waiting_.clear();
   file_.reset();
 }
