@@ -8,7 +8,7 @@ packages=(
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick sqlite3
-  desktop-file-utils appstream dpkg-dev file strace help2man lintian
+  desktop-file-utils appstream dpkg-dev file strace help2man lintian python3
 )
 
 missing=()
