@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-#include <string>
 
 #include "combat/TankLayout.h"
 #include "engine/Animator.h"
@@ -11,7 +10,6 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
 #include "engine/Tween.h"
 #include "engine/UIElementManager.h"
 #include "game/GameController.h"
@@ -219,7 +217,7 @@ void PlayerController::OnCollisionEnter2D(const eg::Collision2D& collision) {
 
   --seat.lives();
   const int lives = seat.lives();
-  if (eg::Text* label = seat.livesText()) label->text = std::to_string(lives);
+  gc->players.ShowLives(seat);
 
   scene().Instantiate(lives < 2 ? playerExplode2 : playerExplode, transform().position(),
                       transform().rotation());

@@ -1,10 +1,7 @@
 #include "items/LifeItem.h"
 
-#include <string>
-
 #include "engine/Animator.h"
 #include "engine/Scene.h"
-#include "engine/Text.h"
 #include "game/GameController.h"
 #include "services/AudioController.h"
 
@@ -18,5 +15,5 @@ void LifeItem::PickUp(GameController& gc) {
   if (eg::GameObject* lifeImage = seat.lifeImage())
     if (auto* anim = lifeImage->GetComponent<eg::Animator>()) anim->SetTrigger("life");
   ++seat.lives();
-  if (eg::Text* text = seat.livesText()) text->text = std::to_string(seat.lives());
+  gc.players.ShowLives(seat);
 }
