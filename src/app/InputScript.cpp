@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -39,14 +38,9 @@ constexpr std::array<std::pair<std::string_view, eg::Key>, 9> kSecondKeyNames = 
 
 constexpr std::array<std::string_view, 4> kInputKinds = {"click", "key", "pointer", "joystick"};
 
-// Thrown inside one line's reading only; becomes the line's error.
-struct LineError {
-  std::string message;
-};
-
-bool IsNumber(const Json& j) {
-  return j.is_number() && std::isfinite(j.get<double>());
-}
+using JsonLinesFile::FitsFloat;
+using JsonLinesFile::IsFiniteNumber;
+using JsonLinesFile::LineError;
 
 bool ReadDown(const Json& line, bool required) {
   if (!line.contains("down")) {
@@ -55,11 +49,6 @@ bool ReadDown(const Json& line, bool required) {
   }
   if (!line["down"].is_boolean()) throw LineError{"\"down\" must be true or false"};
   return line["down"].get<bool>();
-}
-
-// A number past float range would come out infinite.
-bool FitsFloat(const Json& j) {
-  return IsNumber(j) && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
 }
 
 eg::Vector2 ReadPair(const Json& value, const char* field) {
@@ -91,7 +80,7 @@ ScriptInput ReadLine(std::string_view text, int number) {
   ScriptInput in;
   in.line = number;
   if (!line.contains("at")) throw LineError{"needs \"at\": seconds"};
-  if (!IsNumber(line["at"]) || line["at"].get<double>() < 0 ||
+  if (!IsFiniteNumber(line["at"]) || line["at"].get<double>() < 0 ||
       line["at"].get<double>() > OptionChecks::kMaxSeconds)
     throw LineError{"\"at\" must be a number of seconds from 0 to " +
                     std::to_string(static_cast<long>(OptionChecks::kMaxSeconds)) +

@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <limits>
+
+#include <nlohmann/json.hpp>
 
 namespace JsonLinesFile {
 
@@ -62,6 +66,14 @@ std::optional<std::string> ForEachLine(std::string_view text, const LineReader& 
     if (fault) return "line " + std::to_string(number) + ": " + *fault;
   }
   return std::nullopt;
+}
+
+bool IsFiniteNumber(const nlohmann::json& j) {
+  return j.is_number() && std::isfinite(j.get<double>());
+}
+
+bool FitsFloat(const nlohmann::json& j) {
+  return IsFiniteNumber(j) && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
 }
 
 }  // namespace JsonLinesFile

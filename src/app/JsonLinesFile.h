@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/Result.h"
 
 namespace JsonLinesFile {
@@ -26,5 +28,16 @@ using LineReader = std::function<std::optional<std::string>(std::string_view lin
 /// Hands each line of `text` that is not blank to `read` in turn. The first fault, a line
 /// over kMaxLineBytes, a NUL byte, or what `read` gave, comes back as "line N: ...".
 [[nodiscard]] std::optional<std::string> ForEachLine(std::string_view text, const LineReader& read);
+
+/// Thrown inside one line's reading only; the LineReader hands its message back as the fault.
+struct LineError {
+  std::string message;
+};
+
+/// A JSON number that is neither infinite nor NaN.
+[[nodiscard]] bool IsFiniteNumber(const nlohmann::json& j);
+
+/// A finite JSON number that stays finite as a float.
+[[nodiscard]] bool FitsFloat(const nlohmann::json& j);
 
 }  // namespace JsonLinesFile

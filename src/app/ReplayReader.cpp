@@ -13,10 +13,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Thrown inside one line's reading only; becomes the line's error.
-struct LineError {
-  std::string message;
-};
+using JsonLinesFile::FitsFloat;
+using JsonLinesFile::IsFiniteNumber;
+using JsonLinesFile::LineError;
 
 constexpr std::array<std::string_view, 5> kPhaseNames = {"began", "moved", "stationary", "ended",
                                                          "canceled"};
@@ -35,14 +34,9 @@ constexpr std::array<std::pair<std::string_view, ReplayLine::Kind>, 11> kFrameKi
     {"state", ReplayLine::Kind::State},
 }};
 
-bool IsFiniteNumber(const Json& j) {
-  return j.is_number() && std::isfinite(j.get<double>());
-}
-
 // A number past float range would come out infinite.
 float ReadFloat(const Json& j, const char* what) {
-  if (!IsFiniteNumber(j) || std::fabs(j.get<double>()) > std::numeric_limits<float>::max())
-    throw LineError{std::string(what) + " must be numbers"};
+  if (!FitsFloat(j)) throw LineError{std::string(what) + " must be numbers"};
   return j.get<float>();
 }
 
