@@ -382,14 +382,9 @@ StoreFile::OpenResult StoreFile::Adopt(const std::string& filename, Access acces
     if (sqlite3_db_readonly(db_, "main") == 1) return {false, false, "the file is read-only"};
     if ((rc = QueryOne(db_, "PRAGMA journal_mode=WAL", answer)) != SQLITE_OK) return fail(rc);
     if (answer != "wal") return {false, false, "the folder does not support WAL journaling"};
-    // FULL syncs the WAL at every commit, so even power loss keeps the last write; the stores
-    // are written a few times per level, so the cost does not show.
-    if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) !=
-        SQLITE_OK) {
-      return fail(rc);
-    }
     // A file that opens may still refuse every write (a full disk): one small write proves it
-    // takes them. Another connection holding the lock proves nothing either way.
+    // takes them. Another connection holding the lock proves nothing either way. The probe
+    // rewrites a value the file already holds, so it runs before FULL and costs no disk flush.
     const std::string probe =
         "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kind_.applicationId) +
         "; COMMIT;";
@@ -401,6 +396,12 @@ StoreFile::OpenResult StoreFile::Adopt(const std::string& filename, Access acces
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
       failed.damaged = false;
       if (!IsBusy(rc)) return failed;
+    }
+    // FULL syncs the WAL at every commit, so even power loss keeps the last write; the stores
+    // are written a few times per level, so the cost does not show.
+    if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) !=
+        SQLITE_OK) {
+      return fail(rc);
     }
   }
   if (!ours) {
