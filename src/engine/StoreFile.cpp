@@ -384,10 +384,15 @@ StoreFile::OpenResult StoreFile::Adopt(const std::string& filename, Access acces
     if (answer != "wal") return {false, false, "the folder does not support WAL journaling"};
     // A file that opens may still refuse every write (a full disk): one small write proves it
     // takes them. Another connection holding the lock proves nothing either way. The probe
-    // rewrites a value the file already holds, so it runs before FULL and costs no disk flush.
+    // rewrites a value the file already holds, so it needs no disk flush: the next real write
+    // syncs under FULL.
     const std::string probe =
         "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kind_.applicationId) +
         "; COMMIT;";
+    if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr)) !=
+        SQLITE_OK) {
+      return fail(rc);
+    }
     sqlite3_busy_timeout(db_, 0);
     rc = ours ? sqlite3_exec(db_, probe.c_str(), nullptr, nullptr, nullptr) : SQLITE_OK;
     sqlite3_busy_timeout(db_, kind_.busyTimeoutMs);
