@@ -10,6 +10,7 @@
 #include "app/JsonLinesFile.h"
 #include "app/LevelLauncher.h"
 #include "app/OutputPaths.h"
+#include "app/ReplayStores.h"
 #include "app/StopSignals.h"
 #include "app/TraceFile.h"
 #include "app/WindowedLoop.h"
@@ -115,12 +116,7 @@ bool GameApp::MakeReplayFolder() {
     return false;
   }
   replayData_ = folder;
-  eg::SettingsTable table(folder);
-  table.Batch([&] {
-    for (const eg::SettingsTable::Entry& entry : replay_->header().settings)
-      table.Set(entry.key, entry.value);
-  });
-  return true;
+  return ReplayStores::Seed(folder, replay_->header());
 }
 
 bool GameApp::StartRecording(const eg::SettingsTable& settings, uint32_t seed) {
@@ -128,7 +124,6 @@ bool GameApp::StartRecording(const eg::SettingsTable& settings, uint32_t seed) {
   header.version = AppOptions::Version();
   header.seed = seed;
   header.size = options_.size;
-  header.settings = settings.All();
   header.level = options_.level;
   header.autoplay = options_.autoplay;
   header.campaign = options_.campaign;
@@ -148,7 +143,9 @@ bool GameApp::StartRecording(const eg::SettingsTable& settings, uint32_t seed) {
       return kept_->MakeRoom(keptFile_, written, adding);
     });
   }
-  if (recorder_) recorder_->Header(header);
+  if (!recorder_) return true;
+  ReplayStores::Read(settings, DataFolder(), header);
+  recorder_->Header(header);
   return true;
 }
 

@@ -34,7 +34,7 @@ class GameApp {
   /// Reads the replay and takes its start for the options'; false (with a message) when it
   /// cannot be played.
   bool LoadReplay();
-  /// A replay's own settings folder, holding the recorded run's stored values at start.
+  /// A replay's own data folder, holding the recorded run's stored values at start.
   bool MakeReplayFolder();
   /// Starts the recording (--record, or a windowed session kept for later) from the stored
   /// values the run reads at start; false (with a message) when --record cannot be written.

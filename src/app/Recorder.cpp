@@ -66,6 +66,17 @@ std::string Recorder::HeaderLine(const ReplayHeader& header) {
   start["autoplay"] = header.autoplay;
   start["campaign"] = header.campaign;
   if (header.players) start["players"] = *header.players;
+  if (header.profile)
+    start["profile"] = {{"player", header.profile->playerId}, {"name", header.profile->name}};
+  if (!header.scores.empty()) {
+    Json& scores = start["scores"] = Json::array();
+    for (const GameServicesStore::StoredScore& s : header.scores)
+      scores.push_back({{"board", s.board},
+                        {"player", s.playerId},
+                        {"name", s.name},
+                        {"score", s.score},
+                        {"seq", s.seq}});
+  }
   const Json line = {{"replay", kReplayFormat},
                      {"version", header.version},
                      {"seed", header.seed},

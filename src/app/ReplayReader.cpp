@@ -81,6 +81,40 @@ void OnlyFields(const Json& object, std::initializer_list<std::string_view> fiel
   }
 }
 
+std::string ReadText(const Json& object, const char* field, const char* what) {
+  if (!object.contains(field) || !object[field].is_string())
+    throw LineError{std::string(what) + " needs \"" + field + "\" as a string"};
+  return object[field].get<std::string>();
+}
+
+int64_t ReadInt64(const Json& object, const char* field, const char* what) {
+  const bool fits =
+      object.contains(field) && object[field].is_number_integer() &&
+      (!object[field].is_number_unsigned() ||
+       object[field].get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()));
+  if (!fits) throw LineError{std::string(what) + " needs \"" + field + "\" as a whole number"};
+  return object[field].get<int64_t>();
+}
+
+GameServicesStore::Profile ReadProfile(const Json& value) {
+  if (!value.is_object()) throw LineError{"\"profile\" must be an object"};
+  OnlyFields(value, {"player", "name"});
+  return {ReadText(value, "player", "\"profile\""), ReadText(value, "name", "\"profile\"")};
+}
+
+std::vector<GameServicesStore::StoredScore> ReadScores(const Json& value) {
+  if (!value.is_array()) throw LineError{"\"scores\" must be a list"};
+  std::vector<GameServicesStore::StoredScore> scores;
+  for (const Json& s : value) {
+    if (!s.is_object()) throw LineError{"a score must be an object"};
+    OnlyFields(s, {"board", "player", "name", "score", "seq"});
+    scores.push_back({ReadText(s, "board", "a score"), ReadText(s, "player", "a score"),
+                      ReadText(s, "name", "a score"), ReadInt64(s, "score", "a score"),
+                      ReadInt64(s, "seq", "a score")});
+  }
+  return scores;
+}
+
 eg::SettingValue ReadSetting(const std::string& key, const Json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_number_integer()) {
@@ -111,7 +145,7 @@ ReplayHeader ReadHeader(const Json& line) {
   if (!line.contains("start") || !line["start"].is_object())
     throw LineError{"the header needs \"start\": {...}"};
   const Json& start = line["start"];
-  OnlyFields(start, {"settings", "level", "autoplay", "campaign", "players"});
+  OnlyFields(start, {"settings", "level", "autoplay", "campaign", "players", "profile", "scores"});
   if (start.contains("settings")) {
     if (!start["settings"].is_object()) throw LineError{"\"settings\" must be an object"};
     for (const auto& [key, value] : start["settings"].items())
@@ -123,6 +157,8 @@ ReplayHeader ReadHeader(const Json& line) {
   if (start.contains("campaign")) header.campaign = ReadBool(start["campaign"], "\"campaign\"");
   if (start.contains("players"))
     header.players = static_cast<int>(ReadWhole(start["players"], 1, 2, "\"players\""));
+  if (start.contains("profile")) header.profile = ReadProfile(start["profile"]);
+  if (start.contains("scores")) header.scores = ReadScores(start["scores"]);
   return header;
 }
 

@@ -2,8 +2,10 @@
 // A recorded game (--record, --replay): JSON Lines. The first line is the header
 //   {"replay": 1, "version": V, "seed": N, "size": [W, H], "start": {...}}
 // with the settings the run began from ("settings": the stored values, "level", "autoplay",
-// "campaign", "players"). Every other line is either a --script line ({"at": ...}, played as a
-// script plays it) or happens on a frame, counted from 0, as the game saw it:
+// "campaign", "players") and what the game services' file held: "profile" {"player", "name"}
+// and "scores" [{"board", "player", "name", "score", "seq"}, ...]. Every other line is either a
+// --script line ({"at": ...}, played as a script plays it) or happens on a frame, counted from 0,
+// as the game saw it:
 //   {"frame": F, "dt": S}                  the frame steps S seconds, and so do the next ones
 //   {"frame": F, "realtime": S}            the real clock, stalls included, before the frame
 //   {"frame": F, "size": [W, H]}           the screen in pixels from this frame on
@@ -33,6 +35,7 @@
 #include "engine/Result.h"
 #include "engine/Screen.h"
 #include "engine/SettingsTable.h"
+#include "services/GameServicesStore.h"
 
 /// The first line: what the recorded run began from.
 struct ReplayHeader {
@@ -45,6 +48,10 @@ struct ReplayHeader {
   bool autoplay = false;
   bool campaign = false;
   std::optional<int> players;
+  /// The game services' profile and every board's entries the run found; the player ids stand
+  /// for the stored ones, which tell when a profile was made.
+  std::optional<GameServicesStore::Profile> profile;
+  std::vector<GameServicesStore::StoredScore> scores;
 };
 
 /// One line that happens on a frame.
@@ -84,7 +91,7 @@ struct Replay {
 };
 
 /// The header's "replay" value this build reads and writes.
-inline constexpr int kReplayFormat = 1;
+inline constexpr int kReplayFormat = 2;
 /// Bounds of a frame's seconds, the windowed loop's own: a stall steps at most kMaxFrameSeconds.
 inline constexpr double kMaxFrameSeconds = 0.1;
 /// The latest real clock a replay may set: ten times the longest run.

@@ -23,6 +23,12 @@ constexpr const char* kRanked =
     "(o.score > s.score OR (o.score = s.score AND o.seq < s.seq))) + 1, player, name, score "
     "FROM scores s WHERE board = ?1 ";
 
+// Every entry as stored, and one put back as it was (a replay's own file).
+constexpr const char* kAllScores =
+    "SELECT board, player, name, score, seq FROM scores ORDER BY board, seq";
+constexpr const char* kRestoreScore =
+    "INSERT OR REPLACE INTO scores(board, player, name, score, seq) VALUES(?1, ?2, ?3, ?4, ?5)";
+
 // A player id that stays unique when a profile is made again on another day.
 std::string NewPlayerId() {
   std::random_device device;
@@ -53,7 +59,9 @@ GameServicesStore::GameServicesStore()
                 "excluded.name, "
                 "seq = excluded.seq WHERE excluded.score > scores.score"},
                {&top_, std::string(kRanked) + "ORDER BY score DESC, seq LIMIT ?2"},
-               {&entryOf_, std::string(kRanked) + "AND player = ?2"}}}) {}
+               {&entryOf_, std::string(kRanked) + "AND player = ?2"},
+               {&allScores_, kAllScores},
+               {&restoreScore_, kRestoreScore}}}) {}
 
 bool GameServicesStore::Open(const std::filesystem::path& folder, std::string& error) {
   profile_.reset();
@@ -110,4 +118,33 @@ std::optional<GameServicesStore::Entry> GameServicesStore::EntryOf(std::string_v
   Entry entry = ReadEntry(entryOf_);
   entryOf_.Reset();
   return entry;
+}
+
+std::vector<GameServicesStore::StoredScore> GameServicesStore::AllScores() {
+  std::vector<StoredScore> scores;
+  while (allScores_.Step())
+    scores.push_back({allScores_.Text(0), allScores_.Text(1), allScores_.Text(2), allScores_.Int(3),
+                      allScores_.Int(4)});
+  return scores;
+}
+
+bool GameServicesStore::Restore(const std::optional<Profile>& profile,
+                                const std::vector<StoredScore>& scores) {
+  bool written = true;
+  if (profile) {
+    written = store_.Write([this, profile = *profile] {
+      return createProfile_.Bind(1, profile.playerId).Bind(2, profile.name).Write();
+    });
+    if (written) profile_ = profile;
+  }
+  for (const StoredScore& s : scores)
+    written = store_.Write([this, s] {
+      return restoreScore_.Bind(1, s.board)
+          .Bind(2, s.playerId)
+          .Bind(3, s.name)
+          .Bind(4, s.score)
+          .Bind(5, s.seq)
+          .Write();
+    }) && written;
+  return written;
 }

@@ -31,6 +31,14 @@ class GameServicesStore {
     std::string name;
     int64_t score = 0;
   };
+  /// A board's entry as the file keeps it; `seq` orders equal scores by arrival.
+  struct StoredScore {
+    std::string board;
+    std::string playerId;
+    std::string name;
+    int64_t score = 0;
+    int64_t seq = 0;
+  };
 
   GameServicesStore();
 
@@ -63,8 +71,15 @@ class GameServicesStore {
   [[nodiscard]] std::optional<Entry> EntryOf(std::string_view leaderboardId,
                                              std::string_view playerId);
 
+  /// Every entry of every board, by board, then arrival.
+  [[nodiscard]] std::vector<StoredScore> AllScores();
+  /// Puts a profile and entries another file held into this one (a replay starts from what
+  /// the recorded run found). True when every write ran or waits for the file's lock.
+  bool Restore(const std::optional<Profile>& profile, const std::vector<StoredScore>& scores);
+
  private:
-  SqliteStore::Statement loadProfile_, createProfile_, report_, top_, entryOf_;
+  SqliteStore::Statement loadProfile_, createProfile_, report_, top_, entryOf_, allScores_,
+      restoreScore_;
   // Last, so it closes (its waiting writes given a last try) while the statements exist.
   SqliteStore store_;
   /// The machine's profile once read or made.

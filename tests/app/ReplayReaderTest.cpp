@@ -7,8 +7,10 @@
 namespace {
 
 const std::string kHeader =
-    R"({"replay": 1, "version": "9.9", "seed": 7, "size": [800, 600], "start": {"settings": )"
-    R"({"Sound": 1, "Sensitivity": 0.75, "ADD_LEVEL": "x"}, "level": 3, "autoplay": true}})"
+    R"({"replay": 2, "version": "9.9", "seed": 7, "size": [800, 600], "start": {"settings": )"
+    R"({"Sound": 1, "Sensitivity": 0.75, "ADD_LEVEL": "x"}, "level": 3, "autoplay": true, )"
+    R"("profile": {"player": "player-1", "name": "Ann"}, "scores": [{"board": "b", )"
+    R"("player": "player-2", "name": "Bo", "score": 9007199254740993, "seq": 4}]}})"
     "\n";
 
 TEST(ReplayReader, ReadsTheHeaderTheFramesAndTheScriptLinesInPlace) {
@@ -43,6 +45,12 @@ TEST(ReplayReader, ReadsTheHeaderTheFramesAndTheScriptLinesInPlace) {
       EXPECT_EQ(std::get<float>(entry.value), 0.75f);
     }
   }
+  ASSERT_TRUE(r.header.profile);
+  EXPECT_EQ(r.header.profile->name, "Ann");
+  ASSERT_EQ(r.header.scores.size(), 1u);
+  EXPECT_EQ(r.header.scores[0].playerId, "player-2");
+  EXPECT_EQ(r.header.scores[0].score, 9007199254740993);
+  EXPECT_EQ(r.header.scores[0].seq, 4);
   EXPECT_TRUE(r.complete);
   EXPECT_EQ(r.frames, 5);
   ASSERT_EQ(r.lines.size(), 9u);
@@ -68,9 +76,17 @@ TEST(ReplayReader, RefusesADamagedLineByItsNumber) {
       {R"({"frame": 0, "dt": 0.02})"
        "\n",
        "line 1: the first line must be the replay's header"},
-      {R"({"replay": 2, "version": "1", "seed": 1, "size": [1, 1], "start": {}})"
+      {R"({"replay": 1, "version": "1", "seed": 1, "size": [1, 1], "start": {}})"
        "\n",
-       "line 1: replay format 2"},
+       "line 1: replay format 1, this game reads format 2"},
+      {R"({"replay": 2, "version": "1", "seed": 1, "size": [1, 1], "start": {"profile": )"
+       R"({"player": "p"}}})"
+       "\n",
+       "line 1: \"profile\" needs \"name\""},
+      {R"({"replay": 2, "version": "1", "seed": 1, "size": [1, 1], "start": {"scores": )"
+       R"([{"board": "b", "player": "p", "name": "n", "score": 18446744073709551615, "seq": 1}]}})"
+       "\n",
+       "line 1: a score needs \"score\" as a whole number"},
       {kHeader + R"({"frame": 0, "dt": 0.5})" + "\n", "line 2: \"dt\" must be seconds from 0"},
       {kHeader + R"({"frame": 0, "dt": -0.01})" + "\n", "line 2: \"dt\""},
       {kHeader + R"({"frame": 0, "realtime": -1})" + "\n", "line 2: \"realtime\""},

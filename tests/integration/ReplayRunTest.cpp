@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameRun.h"
+#include "services/GameServicesStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -145,4 +146,43 @@ TEST(ReplayRunTwoPlayers, TheSecondPlayersStartAndKeysArePlayedAgain) {
   EXPECT_EQ(run.stdoutLines.back(), recorded);
   const double y = nlohmann::json::parse(recorded)["players"][1]["position"][1];
   EXPECT_GT(y, -4.39) << "player 2 did not move up, so the test shows nothing";
+}
+
+// A player with a profile and scores on the board, and another player's scores from an earlier
+// profile: the replay signs in as the recorded run did and shows the same board.
+TEST(ReplayRunStores, TheGameServicesProfileAndScoresTravelWithTheRecording) {
+  TempDir dir;
+  const fs::path player = dir.path() / "player";
+  {
+    GameServicesStore store;
+    std::string error;
+    ASSERT_TRUE(store.Open(player, error)) << error;
+    for (const auto& [name, score] : {std::pair{"Bo", 700}, std::pair{"Ann", 1200}}) {
+      const auto profile = store.CreateProfile(name);
+      ASSERT_TRUE(profile);
+      ASSERT_TRUE(store.ReportScore("", profile->playerId, score));
+    }
+  }
+  std::ofstream(dir.path() / "script.jsonl") << "{\"at\": 4, \"click\": \"BtnLeaderBoard\"}\n";
+  const fs::path recording = dir.path() / "run.replay";
+  GameRun run = RunGame("--headless --seconds 6 --state --script " +
+                        (dir.path() / "script.jsonl").string() + " --record " + recording.string() +
+                        " --trace " + (dir.path() / "a.jsonl").string() + " --screenshot " +
+                        (dir.path() / "a.png").string() + " --data-dir " + player.string());
+  ASSERT_EQ(run.status, 0) << run.stderrText;
+  const std::string recorded = run.stdoutLines.back();
+  const std::string trace = ReadAll(dir.path() / "a.jsonl");
+  EXPECT_NE(trace.find("signed in"), std::string::npos) << "the run did not sign in, so the test "
+                                                           "shows nothing";
+  const std::string header = Lines(recording)[0];
+  EXPECT_EQ(header.find("local-"), std::string::npos) << "the stored player ids left the machine";
+
+  run = RunGame("--headless --state --replay " + recording.string() + " --trace " +
+                (dir.path() / "b.jsonl").string() + " --screenshot " +
+                (dir.path() / "b.png").string() + " --data-dir " + player.string());
+  ASSERT_EQ(run.status, 0) << run.stderrText;
+  EXPECT_EQ(run.stdoutLines.back(), recorded);
+  EXPECT_EQ(trace, ReadAll(dir.path() / "b.jsonl"));
+  EXPECT_EQ(ReadAll(dir.path() / "a.png"), ReadAll(dir.path() / "b.png"))
+      << "the replay's board differs";
 }
