@@ -261,9 +261,11 @@ int GameApp::RunScene() {
   } else {
     shotSaved = end != WindowedEnd::ScreenshotFailed;
   }
+  // A replay ends at the screen size the recording had last.
+  const eg::Screen shotSize = replay_ ? scene.screen : options_.size;
   if (drawnHeadless && !options_.screenshotPath.empty())
-    shotSaved = SaveSceneScreenshot(scene, options_.screenshotPath, options_.size.width,
-                                    options_.size.height);
+    shotSaved =
+        SaveSceneScreenshot(scene, options_.screenshotPath, shotSize.width, shotSize.height);
   int status = 0;
   if (!options_.screenshotPath.empty()) {
     if (!shotSaved) {

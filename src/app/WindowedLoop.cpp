@@ -68,6 +68,8 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
     eg::sdl::SdlInput input;
     FrameSource* source = options.source;
     if (!source) FollowWindow(window, scene, input);
+    // The source's screen the window was last made to fit; it opened at the first one.
+    eg::sdl::SdlWindow::Size asked = {scene.screen.width, scene.screen.height};
     window.TakeFrameSeconds();
     // One frame of the scene: true when the loop goes on.
     const auto step = [&](double seconds) {
@@ -102,6 +104,11 @@ WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options
           if (!seconds) break;
           real = 0;
           going = step(*seconds);
+        }
+        // The source's screen is the window's: a recorded resize resizes it.
+        if (scene.screen.width != asked.width || scene.screen.height != asked.height) {
+          asked = {scene.screen.width, scene.screen.height};
+          window.Resize(asked);
         }
       } else {
         if (options.beforeFrame) options.beforeFrame(scene);

@@ -2,8 +2,8 @@
 # A short game in a real window on Xvfb (title, level select, level 1, steering and shots by
 # real key and mouse events), recorded with --record, then replayed headless and in a window:
 # both replays must give the recording run's trace apart from rt, and the same last frame to
-# the byte. The windows draw with SDL's software renderer, as headless screenshots do, so the
-# three pictures come from one rasteriser.
+# the byte at the size the window was resized to. The windows draw with SDL's software
+# renderer, as headless screenshots do, so the three pictures come from one rasteriser.
 #   replay-test.sh BINARY
 set -euo pipefail
 game=${1:?usage: replay-test.sh BINARY}
@@ -27,6 +27,8 @@ sleep 4
 xdotool keydown Up; sleep 0.6; xdotool keyup Up
 until_traced '"kind":"input.click","widget":"FireButton"' click 1144 580
 xdotool key space
+# A resize while paused: the windowed replay resizes its window on the same frame.
+xdotool windowsize --sync "$window" 960 540
 sleep 0.5
 kill -TERM "$game_pid"
 status=0
@@ -34,6 +36,7 @@ wait "$game_pid" || status=$?
 game_pid=
 [ "$status" = 0 ] || { cat "$work/record.err" >&2; fail "the recording run exited with $status"; }
 tail -1 "$work/game.replay" | grep -q '"end":true' || fail "the recording has no end line"
+grep -q '"size":\[960,540\]' "$work/game.replay" || fail "the recording kept no resize"
 
 "$game" --replay "$work/game.replay" --headless --data-dir "$work/data" \
   --trace "$work/headless.jsonl" --screenshot "$work/headless.png" >/dev/null 2>"$work/headless.err" ||

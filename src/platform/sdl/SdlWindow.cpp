@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace eg::sdl {
@@ -129,6 +130,26 @@ SdlWindow::Size SdlWindow::WindowSize() const {
   Size s;
   if (window_) SDL_GetWindowSize(window_, &s.width, &s.height);
   return s;
+}
+
+void SdlWindow::Resize(Size pixels) {
+  if (!window_ || pixels.width <= 0 || pixels.height <= 0) return;
+  // Window sizes are in points: a high-density screen has more pixels than points.
+  const Size drawable = DrawableSize();
+  const Size points = WindowSize();
+  const auto toPoints = [](int value, int pointsNow, int pixelsNow) {
+    return pixelsNow > 0 && pointsNow > 0
+               ? static_cast<int>(static_cast<int64_t>(value) * pointsNow / pixelsNow)
+               : value;
+  };
+  const int width = toPoints(pixels.width, points.width, drawable.width);
+  const int height = toPoints(pixels.height, points.height, drawable.height);
+  // A size below the window's least was still given by some window manager: it is kept.
+  int leastWidth = 0, leastHeight = 0;
+  SDL_GetWindowMinimumSize(window_, &leastWidth, &leastHeight);
+  if (width < leastWidth || height < leastHeight)
+    SDL_SetWindowMinimumSize(window_, std::min(width, leastWidth), std::min(height, leastHeight));
+  SDL_SetWindowSize(window_, width, height);
 }
 
 }  // namespace eg::sdl

@@ -65,6 +65,10 @@ class SdlWindow {
   [[nodiscard]] Size DrawableSize() const;
   /// The window in points, the unit of mouse positions.
   [[nodiscard]] Size WindowSize() const;
+  /// Asks for a window whose drawable is `pixels`, below the least size of a window the player
+  /// resizes too (the window manager may still give another size, which arrives as a size
+  /// change).
+  void Resize(Size pixels);
 
   [[nodiscard]] const std::string& error() const { return error_; }
   [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
