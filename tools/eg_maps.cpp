@@ -17,6 +17,7 @@ namespace {
 char Symbol(const content::LevelMap& map, int column, int row) {
   using content::CellKind;
   using content::LevelMap;
+  if (map.IsSecondPlayerWay(column, row)) return '=';
   switch (map.At(column, row)) {
     case CellKind::Brick:
       return '#';
@@ -39,10 +40,24 @@ char Symbol(const content::LevelMap& map, int column, int row) {
   return '.';
 }
 
-void PrintFaults(std::string_view check, const std::vector<std::string>& faults) {
+using Faults = std::vector<std::string>;
+
+// Prints a check's faults; true when there are none.
+bool PrintFaults(std::string_view check, const Faults& faults) {
   std::cout << check << ": " << (faults.empty() ? "ok" : "FAILED") << "\n";
   for (const std::string& fault : faults) std::cout << "  " << fault << "\n";
+  return faults.empty();
 }
+
+struct Check {
+  const char* name;
+  Faults (*faults)(const content::LevelMap&);
+};
+
+constexpr Check kChecks[] = {{"clear areas", &content::LevelMapCheck::ClearAreaFaults},
+                             {"paths", &content::LevelMapCheck::PathFaults},
+                             {"base cover", &content::LevelMapCheck::CoverFaults},
+                             {"open eagle", &content::LevelMapCheck::OpenLineFaults}};
 
 // Prints one map and its checks; true when it loads and passes them.
 bool Report(const std::string& assets, int number) {
@@ -61,15 +76,19 @@ bool Report(const std::string& assets, int number) {
     }
     std::cout << line << "\n";
   }
-  const auto clearFaults = content::LevelMapCheck::ClearAreaFaults(map);
-  const auto pathFaults = content::LevelMapCheck::PathFaults(map);
-  const auto coverFaults = content::LevelMapCheck::CoverFaults(map);
-  const auto lineFaults = content::LevelMapCheck::OpenLineFaults(map);
-  PrintFaults("clear areas", clearFaults);
-  PrintFaults("paths", pathFaults);
-  PrintFaults("base cover", coverFaults);
-  PrintFaults("open eagle", lineFaults);
-  return clearFaults.empty() && pathFaults.empty() && coverFaults.empty() && lineFaults.empty();
+  // A map with a second player's way is two maps: every rule holds for both.
+  const content::LevelMap two = map.WithSecondPlayer();
+  bool passed = true;
+  for (const Check& check : kChecks) {
+    Faults faults = check.faults(map);
+    if (map.HasSecondPlayerWay()) {
+      for (const std::string& fault : check.faults(two))
+        faults.push_back("with two players: " + fault);
+    }
+    passed = PrintFaults(check.name, faults) && passed;
+  }
+  return PrintFaults("player 2 way out", content::LevelMapCheck::SecondPlayerWayFaults(two)) &&
+         passed;
 }
 
 }  // namespace
@@ -77,7 +96,8 @@ bool Report(const std::string& assets, int number) {
 int main(int argc, char** argv) {
   CLI::App cli{
       "Prints level maps as text and checks them (# brick, @ steel, ~ water, % forest, "
-      "E base, + base ring, P player, S spawn point)."};
+      "E base, + base ring, P player, S spawn point, = water that is ground with a second "
+      "player)."};
   std::string assets = EG_ASSET_DIR;
   std::vector<int> numbers;
   cli.add_option("--assets", assets, "Asset folder holding levels/N.tmj")

@@ -14,7 +14,14 @@ a brick hood over the ring and brick at its sides. Maps 1 to 5, 11, 12 and 14 ke
 off the bottom right with water (shells fly over it) and widen the brick hood over the ring;
 what a map adds to its wave is its steel, its water and the lanes these leave.
 
-Map symbols: . empty, # brick, @ steel, ~ water, % forest. The reserved cells are marked but
+Where that water shuts the second player's place (right of the base) off from the field, the map
+marks a ford: water that is ground once a second player is in, so that player drives out as the
+first one does. The fords are water on the Water layer, so one player's game is unchanged, and
+also tiles of the SecondPlayerWay layer, which the game clears with two players in; eg_maps checks
+that player 2 gets out on every map.
+
+Map symbols: . empty, # brick, @ steel, ~ water, % forest, = ford (water alone, ground with a
+second player). The reserved cells are marked but
 stay empty in the files: E base, + its brick ring (both placed by the game), P player placement,
 S enemy spawn point. The first text row is the top of the battlefield, as in Tiled.
 
@@ -31,12 +38,15 @@ import zlib
 SIZE = 24
 TILE_PIXELS = 16
 
-# (layer name, symbol, tile type); the layer's only tile is gid = index + 1.
+# (layer name, symbols, tile type); the layer's only tile is gid = index + 1. A ford is on two
+# layers: water, and the way that opens for a second player.
+FORD = "="
 LAYERS = [
     ("Brick", "#", "brick"),
     ("Steel", "@", "steel"),
-    ("Water", "~", "water"),
+    ("Water", "~" + FORD, "water"),
     ("Forest", "%", "forest"),
+    ("SecondPlayerWay", FORD, "way"),
 ]
 
 # Reserved cells in (column, row) from the bottom-left, and the mark each shows in the texts.
@@ -78,8 +88,8 @@ MAPS = [
     ........................
     ........................
     ..##..##........##..##..
-    ..##..##.#####~~~~~~~~~~
-    .........#++++#~~~~~~~~~
+    ..##..##.#####~~~~==~~~~
+    .........#++++#~~~==~~~~
     .......PP#+EE+#.........
     .......PP#+EE+#.........
     """,
@@ -105,8 +115,8 @@ MAPS = [
     %%%%%%..%%%%%%%%..%%%%%%
     %%@@%%..%%%%%%%%..%%@@%%
     %%%%%%..%%####%%..%%%%%%
-    .........#####~~~~~~~~~~
-    ..%%%%%%.#++++#~~~~~~~~~
+    .........#####~==~~~~~~~
+    ..%%%%%%.#++++#==~~~~~~~
     .......PP#+EE+#.........
     .......PP#+EE+#.........
     """,
@@ -132,8 +142,8 @@ MAPS = [
     ........##....##........
     ....####........####....
     ....####........####....
-    .........#####~~~~~~~~~~
-    .........#++++#~~~~~~~~~
+    .........#####~~~~~~==~~
+    .........#++++#~~~~~==~~
     .......PP#+EE+#.........
     .......PP#+EE+#.........
     """,
@@ -159,8 +169,8 @@ MAPS = [
     ........................
     .........##..##.........
     .........##..##.........
-    .........#####~~~~~~~~~~
-    .........#++++#~~~~~~~~~
+    .........#####~==~~~~~~~
+    .........#++++#==~~~~~~~
     .......PP#+EE+#.........
     .......PP#+EE+#.........
     """,
@@ -186,8 +196,8 @@ MAPS = [
     ........................
     ....######....######....
     ....##@@##....##@@##....
-    ....##########~~~~~~~~~~
-    .........#++++#~~~~~~~~~
+    ....##########~~~~==~~~~
+    .........#++++#~~~==~~~~
     .......PP#+EE+#.........
     .......PP#+EE+#.........
     """,
@@ -348,8 +358,8 @@ MAPS = [
     ..@@######....######@@..
     ........................
     ........................
-    ....##...#####~~~~~~~~~~
-    ....##...#++++#~~~~~~~~~
+    ....##...#####~==~~~~~~~
+    ....##...#++++#==~~~~~~~
     .......PP#+EE+#.........
     .......PP#+EE+#.........
     """,
@@ -375,8 +385,8 @@ MAPS = [
     ..####..~~..##..~~..####
     ........~~..##..~~......
     ........~~......~~......
-    ..%%.....#####~~~~~~~~~~
-    ..%%.....#++++#~~~~~~~~~
+    ..%%.....#####~~~~==~~~~
+    ..%%.....#++++#~~~==~~~~
     .......PP#+EE+#.........
     .......PP#+EE+#.........
     """,
@@ -429,8 +439,8 @@ MAPS = [
     ..##....####....##..##..
     ..##................##..
     ........................
-    ....@@...#####~~~~~~~~~~
-    ....@@...#++++#~~~~~~~~~
+    ....@@...#####~==~~~~~~~
+    ....@@...#++++#==~~~~~~~
     .......PP#+EE+#.........
     .......PP#+EE+#.........
     """,
@@ -986,9 +996,9 @@ MAPS = [
     ........##.......##.....
     .................##.....
     ........................
-    ~~~~~~..~~~..~~~~~..~~~~
-    ~~~~~~..~~~..~~~~~..~~~~
-    ~~~~~~..~~~..~~~~~..~~~~
+    ~~~~~~..~~~..~~==~..~~~~
+    ~~~~~~..~~~..~~==~..~~~~
+    ~~~~~~..~~~..~~==~..~~~~
     ........................
     .....#....##........#...
     .....#....##........#...
@@ -1132,7 +1142,7 @@ MAPS = [
     ~~~~..~~~~~~..~~~~~~..~~
     ~~~~..~~~~~~..~~~~~~..~~
     .........#######........
-    ..~~.....#++++#.....~~..
+    ..~~.....#++++#.....==..
     .......PP#+EE+#.........
     .......PP#+EE+#.........
     """,
@@ -1414,7 +1424,7 @@ def parse_map(number, text):
     rows = [row.strip() for row in text.strip().split("\n")]
     if len(rows) != SIZE:
         sys.exit(f"map {number}: {len(rows)} rows, expected {SIZE}")
-    symbols = {symbol for _, symbol, _ in LAYERS} | {"."}
+    symbols = set("".join(symbols for _, symbols, _ in LAYERS)) | {"."}
     for y, row in enumerate(rows):
         if len(row) != SIZE:
             sys.exit(f"map {number}: row {y} has {len(row)} cells, expected {SIZE}")
@@ -1436,8 +1446,8 @@ def layer_rows_json(gids):
 def map_json(rows):
     layers = []
     data = []
-    for index, (name, symbol, _) in enumerate(LAYERS):
-        gids = [index + 1 if rows[y][x] == symbol else 0 for y in range(SIZE) for x in range(SIZE)]
+    for index, (name, symbols, _) in enumerate(LAYERS):
+        gids = [index + 1 if rows[y][x] in symbols else 0 for y in range(SIZE) for x in range(SIZE)]
         data.append(layer_rows_json(gids))
         layers.append({
             "data": f"@DATA{index}@",
@@ -1487,7 +1497,7 @@ def map_json(rows):
     return text + "\n"
 
 
-# --- The editor tileset: four 16 x 16 tiles drawn in code, in the order of LAYERS. ---
+# --- The editor tileset: five 16 x 16 tiles drawn in code, in the order of LAYERS. ---
 
 def brick_tile(x, y):
     mortar = (196, 184, 160)
@@ -1542,14 +1552,24 @@ def forest_tile(x, y):
     return (28, 104, 36)
 
 
+def way_tile(x, y):
+    # Sand-coloured stepping stones on clear ground: drawn over the water, it shows the ford.
+    if (x // 4 + y // 4) % 2 == 0 and 1 <= x % 4 <= 2 and 1 <= y % 4 <= 2:
+        return (216, 192, 128)
+    return (0, 0, 0, 0)
+
+
 def png_bytes(width, height, pixel):
-    """A PNG of 8-bit RGBA; `pixel(x, y)` gives an (r, g, b) of each pixel, fully opaque."""
+    """A PNG of 8-bit RGBA; `pixel(x, y)` gives an (r, g, b) of each pixel, fully opaque, or an
+    (r, g, b, a)."""
     raw = bytearray()
     for y in range(height):
         raw.append(0)  # filter type: none
         for x in range(width):
-            raw.extend(pixel(x, y))
-            raw.append(255)
+            colour = pixel(x, y)
+            raw.extend(colour)
+            if len(colour) == 3:
+                raw.append(255)
 
     def chunk(tag, payload):
         body = tag + payload
@@ -1561,7 +1581,7 @@ def png_bytes(width, height, pixel):
 
 
 def tileset_png():
-    tiles = [brick_tile, steel_tile, water_tile, forest_tile]
+    tiles = [brick_tile, steel_tile, water_tile, forest_tile, way_tile]
     return png_bytes(TILE_PIXELS * len(tiles), TILE_PIXELS,
                      lambda x, y: tiles[x // TILE_PIXELS](x % TILE_PIXELS, y))
 

@@ -17,28 +17,74 @@ constexpr std::array<LayerKind, 4> kLayerKinds{{{"Brick", "brick", CellKind::Bri
                                                 {"Water", "water", CellKind::Water},
                                                 {"Forest", "forest", CellKind::Forest}}};
 
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+// Marks cells of the other layers rather than filling them: a way tile lies over water or brick.
+constexpr std::string_view kWayLayer = "SecondPlayerWay";
+constexpr std::string_view kWayTile = "way";
+
 eg::TiledMapRules Rules() {
   eg::TiledMapRules rules;
   rules.width = LevelMap::kColumns;
   rules.height = LevelMap::kRows;
   for (const LayerKind& entry : kLayerKinds) rules.layerNames.emplace_back(entry.layer);
+  rules.layerNames.emplace_back(kWayLayer);
   return rules;
 }
 
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+bool InGrid(int column, int row) {
+  return column >= 0 && column < LevelMap::kColumns && row >= 0 && row < LevelMap::kRows;
+}
+
+std::size_t IndexOf(int column, int row) {
+  return static_cast<std::size_t>(row * LevelMap::kColumns + column);
+}
+
+std::string CellText(std::size_t i) {
+  return "cell " + std::to_string(i) + " (x " + std::to_string(i % LevelMap::kColumns) + ", y " +
+         std::to_string(i / LevelMap::kColumns) + ")";
+}
+
+std::string TileFault(std::string_view sourceName, std::string_view layer, std::size_t i,
+                      std::string_view type, std::uint32_t gid, std::string_view wanted) {
+  return std::string(sourceName) + ": layer " + Quoted(layer) + " " + CellText(i) + " holds " +
+         (type.empty() ? "an untyped tile" : "a " + Quoted(type) + " tile") + " (gid " +
+         std::to_string(gid) + "); only " + Quoted(wanted) + " tiles belong on it";
 }
 
 }  // namespace
 
 CellKind LevelMap::At(int column, int row) const {
-  if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return CellKind::Steel;
-  return cells_[static_cast<std::size_t>(row * kColumns + column)];
+  return InGrid(column, row) ? cells_[IndexOf(column, row)] : CellKind::Steel;
 }
 
 void LevelMap::Set(int column, int row, CellKind kind) {
-  if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return;
-  cells_[static_cast<std::size_t>(row * kColumns + column)] = kind;
+  if (InGrid(column, row)) cells_[IndexOf(column, row)] = kind;
+}
+
+bool LevelMap::IsSecondPlayerWay(int column, int row) const {
+  return InGrid(column, row) && secondPlayerWay_[IndexOf(column, row)];
+}
+
+void LevelMap::SetSecondPlayerWay(int column, int row, bool way) {
+  if (InGrid(column, row)) secondPlayerWay_[IndexOf(column, row)] = way;
+}
+
+bool LevelMap::HasSecondPlayerWay() const {
+  for (bool way : secondPlayerWay_) {
+    if (way) return true;
+  }
+  return false;
+}
+
+LevelMap LevelMap::WithSecondPlayer() const {
+  LevelMap two = *this;
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    if (secondPlayerWay_[i]) two.cells_[i] = CellKind::Empty;
+  }
+  return two;
 }
 
 bool LevelMap::IsRingCell(int column, int row) {
@@ -76,25 +122,32 @@ eg::Result<LevelMap> LevelMap::FromTiled(eg::Result<eg::TiledMap> loaded,
       if (gids[i] == 0) continue;
       const int x = static_cast<int>(i) % kColumns;
       const int y = static_cast<int>(i) / kColumns;
-      const auto cell = [&] {
-        return "cell " + std::to_string(i) + " (x " + std::to_string(x) + ", y " +
-               std::to_string(y) + ")";
-      };
       const std::string_view type = tiled.TileType(gids[i]);
       if (type != entry.tileType) {
-        return eg::Error{
-            std::string(sourceName) + ": layer " + Quoted(entry.layer) + " " + cell() + " holds " +
-            (type.empty() ? "an untyped tile" : "a " + Quoted(type) + " tile") + " (gid " +
-            std::to_string(gids[i]) + "); only " + Quoted(entry.tileType) + " tiles belong on it"};
+        return eg::Error{TileFault(sourceName, entry.layer, i, type, gids[i], entry.tileType)};
       }
       if (filledBy[i] != nullptr) {
-        return eg::Error{std::string(sourceName) + ": " + cell() + " is filled on both " +
+        return eg::Error{std::string(sourceName) + ": " + CellText(i) + " is filled on both " +
                          Quoted(filledBy[i]->layer) + " and " + Quoted(entry.layer)};
       }
       filledBy[i] = &entry;
       // Files count rows from the top, the battlefield from the bottom.
       map.Set(x, kRows - 1 - y, entry.kind);
     }
+  }
+  const std::vector<std::uint32_t>& way = tiled.FindLayer(kWayLayer)->gids;
+  for (std::size_t i = 0; i < way.size(); ++i) {
+    if (way[i] == 0) continue;
+    const std::string_view type = tiled.TileType(way[i]);
+    if (type != kWayTile)
+      return eg::Error{TileFault(sourceName, kWayLayer, i, type, way[i], kWayTile)};
+    // A way over open ground would open nothing: the map meant another cell.
+    if (filledBy[i] == nullptr) {
+      return eg::Error{std::string(sourceName) + ": layer " + Quoted(kWayLayer) + " " +
+                       CellText(i) + " marks a cell that no other layer fills"};
+    }
+    map.SetSecondPlayerWay(static_cast<int>(i) % kColumns,
+                           kRows - 1 - static_cast<int>(i) / kColumns, true);
   }
   return map;
 }

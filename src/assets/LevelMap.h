@@ -1,6 +1,7 @@
 #pragma once
-// One level's battlefield as authored: which cells hold brick, steel, water or forest. The maps
-// live in <assets>/levels/1.tmj … 50.tmj; the runtime tile layers are built from this grid.
+// One level's battlefield as authored: which cells hold brick, steel, water or forest, and which
+// of them are ground once a second player is in (the second player's way). The maps live in
+// <assets>/levels/1.tmj … 50.tmj; the runtime tile layers are built from this grid.
 
 #include <array>
 #include <cstdint>
@@ -54,6 +55,16 @@ class LevelMap {
   [[nodiscard]] CellKind At(int column, int row) const;
   /// Sets a cell; cells outside the grid are ignored.
   void Set(int column, int row, CellKind kind);
+  /// Whether the cell is part of the second player's way: filled with one player, ground with
+  /// two. False outside the grid.
+  [[nodiscard]] bool IsSecondPlayerWay(int column, int row) const;
+  /// Marks or unmarks a cell of the second player's way; cells outside the grid are ignored.
+  void SetSecondPlayerWay(int column, int row, bool way);
+  /// Whether any cell is part of the second player's way.
+  [[nodiscard]] bool HasSecondPlayerWay() const;
+  /// The battlefield as two players find it: the second player's way is ground.
+  [[nodiscard]] LevelMap WithSecondPlayer() const;
+
   /// Whether (column, row) is one of the ring's eight cells.
   [[nodiscard]] static bool IsRingCell(int column, int row);
 
@@ -70,6 +81,7 @@ class LevelMap {
   static eg::Result<LevelMap> FromTiled(eg::Result<eg::TiledMap> loaded,
                                         std::string_view sourceName);
   std::array<CellKind, kColumns * kRows> cells_;
+  std::array<bool, kColumns * kRows> secondPlayerWay_{};
 };
 
 }  // namespace content

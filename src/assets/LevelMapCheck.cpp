@@ -58,14 +58,18 @@ void AddAreaFaults(const LevelMap& map, std::string_view name, const CellRect& c
   }
 }
 
-bool Passable(CellKind kind) {
-  return kind == CellKind::Empty || kind == CellKind::Brick || kind == CellKind::Forest;
+// Whether brick stops the tank: it does for a tank driving, not for one that may shoot its way.
+enum class Brick : bool { Passes, Blocks };
+
+bool Passable(CellKind kind, Brick brick) {
+  return kind == CellKind::Empty || kind == CellKind::Forest ||
+         (kind == CellKind::Brick && brick == Brick::Passes);
 }
 
-bool CanStand(const LevelMap& map, int column, int row) {
+bool CanStand(const LevelMap& map, int column, int row, Brick brick = Brick::Passes) {
   for (int r = row; r < row + kTankCells; ++r) {
     for (int c = column; c < column + kTankCells; ++c) {
-      if (!Passable(map.At(c, r)) || LevelMap::kBaseAndRing.Contains(c, r)) return false;
+      if (!Passable(map.At(c, r), brick) || LevelMap::kBaseAndRing.Contains(c, r)) return false;
     }
   }
   return true;
@@ -90,7 +94,8 @@ std::size_t Index(int column, int row) {
 }
 
 // Every position a tank can get to from `from` one cell at a time.
-Positions Reach(const LevelMap& map, const std::vector<std::pair<int, int>>& from) {
+Positions Reach(const LevelMap& map, const std::vector<std::pair<int, int>>& from,
+                Brick brick = Brick::Passes) {
   Positions reached{};
   std::deque<std::pair<int, int>> open(from.begin(), from.end());
   for (const auto& [column, row] : from) reached[Index(column, row)] = true;
@@ -103,7 +108,7 @@ Positions Reach(const LevelMap& map, const std::vector<std::pair<int, int>>& fro
       const int r = row + dr;
       if (c < 0 || c >= kPositions || r < 0 || r >= kPositions) continue;
       bool& seen = reached[Index(c, r)];
-      if (seen || !CanStand(map, c, r)) continue;
+      if (seen || !CanStand(map, c, r, brick)) continue;
       seen = true;
       open.emplace_back(c, r);
     }
@@ -136,6 +141,13 @@ bool HasOpenLine(const LevelMap& map, int column, int row) {
     return NoSteel(map, column + kTankCells, ring.column, row, row + 1);
   if (column >= ring.column + ring.columns)
     return NoSteel(map, ring.column + ring.columns - 1, column - 1, row, row + 1);
+  return false;
+}
+
+bool ReachesASpawn(const Positions& reached) {
+  for (const CellRect& spawn : LevelMap::kSpawns) {
+    if (reached[Index(spawn.column, spawn.row)]) return true;
+  }
   return false;
 }
 }  // namespace
@@ -201,6 +213,25 @@ std::vector<std::string> LevelMapCheck::CoverFaults(const LevelMap& map) {
     }
   }
   return faults;
+}
+
+std::vector<std::string> LevelMapCheck::SecondPlayerWayFaults(const LevelMap& map) {
+  const CellRect& one = LevelMap::kPlayer;
+  const CellRect& two = LevelMap::kPlayer2;
+  const Positions firstGround = Reach(map, {{one.column, one.row}}, Brick::Blocks);
+  if (firstGround[Index(two.column, two.row)]) return {};
+  const std::string where =
+      "player 2 placement (lower-left cell " + CellName(two.column, two.row) + ")";
+  if (ReachesASpawn(firstGround)) {
+    return {where +
+            " cannot drive to player 1's ground without breaking brick: steel, water, brick or "
+            "the base shut it off"};
+  }
+  // Player 1 is walled in by brick and shoots its way out; player 2 may have to do no more.
+  if (ReachesASpawn(Reach(map, {{two.column, two.row}}))) return {};
+  return {where +
+          " is shut in by steel, water or the base: player 1 breaks brick alone to reach the "
+          "field, player 2 cannot even by breaking brick"};
 }
 
 }  // namespace content

@@ -32,6 +32,16 @@ class LevelMapCheck {
   /// sides of the tank's centre line.
   [[nodiscard]] static std::vector<std::string> OpenLineFaults(const LevelMap& map);
 
+  /// Faults of the second player's way out of its start, on the map as two players find it
+  /// (LevelMap::WithSecondPlayer()): one text, or empty when player 2's tank can drive from its
+  /// placement, with brick, steel, water and the base and ring all blocking, to the ground player
+  /// 1's tank can drive to from its own. Where player 1 itself cannot drive to a spawn point
+  /// without breaking brick (a map that walls the start in by design), player 2 may be walled in
+  /// too, by brick alone: from its placement, breaking brick but never the ring, it reaches a
+  /// spawn point. The tank moves as PathFaults describes: 0.72 wide and more than one cell, it
+  /// fits exactly the gaps two cells wide, so whole-cell steps cover every place it can go.
+  [[nodiscard]] static std::vector<std::string> SecondPlayerWayFaults(const LevelMap& map);
+
   /// Faults of cover: one text per column over the base and its ring (10 to 13) that holds no
   /// brick or steel from just above the ring to the top edge. Down such a column a shell fired
   /// from the top meets nothing but the ring; water and forest stop no shell.

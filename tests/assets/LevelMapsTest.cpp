@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,36 @@ TEST(LevelMapsTest, EveryShippedMapLoadsAndPassesTheChecks) {
       ADD_FAILURE() << fault;
     for (const std::string& fault : LevelMapCheck::PathFaults(map.value())) ADD_FAILURE() << fault;
   }
+}
+
+TEST(LevelMapsTest, WithTwoPlayersEveryMapLetsPlayer2DriveOutAndKeepsEveryOtherRule) {
+  for (int number = 1; number <= LevelMap::kMapCount; ++number) {
+    SCOPED_TRACE("map " + std::to_string(number));
+    const eg::Result<LevelMap> map = LevelMap::Load(EG_ASSET_DIR, number);
+    ASSERT_TRUE(map.ok()) << map.error();
+    const LevelMap two = map.value().WithSecondPlayer();
+    for (auto* check :
+         {&LevelMapCheck::ClearAreaFaults, &LevelMapCheck::PathFaults, &LevelMapCheck::CoverFaults,
+          &LevelMapCheck::OpenLineFaults, &LevelMapCheck::SecondPlayerWayFaults}) {
+      for (const std::string& fault : check(two)) ADD_FAILURE() << fault;
+    }
+  }
+}
+
+TEST(LevelMapsTest, AMapCarriesASecondPlayerWayExactlyWhereOnePlayersMapShutsPlayer2In) {
+  // The water pockets right of the base, the river walled off by brick on map 35, and the
+  // water of map 40 that leaves its right-hand gap out of reach.
+  const std::vector<int> shutIn{1, 2, 3, 4, 5, 11, 12, 14, 35, 40};
+  std::vector<int> withWay;
+  for (int number = 1; number <= LevelMap::kMapCount; ++number) {
+    SCOPED_TRACE("map " + std::to_string(number));
+    const eg::Result<LevelMap> map = LevelMap::Load(EG_ASSET_DIR, number);
+    ASSERT_TRUE(map.ok()) << map.error();
+    EXPECT_EQ(LevelMapCheck::SecondPlayerWayFaults(map.value()).empty(),
+              !map.value().HasSecondPlayerWay());
+    if (map.value().HasSecondPlayerWay()) withWay.push_back(number);
+  }
+  EXPECT_EQ(withWay, shutIn);
 }
 
 TEST(LevelMapsTest, NumbersOutsideTheMapsAreErrors) {
@@ -94,6 +125,31 @@ TEST_F(LevelMapFileTest, RejectsAForeignTileInALayerAndTwoLayersOnOneCell) {
   ASSERT_FALSE(map.ok());
   EXPECT_EQ(map.error(),
             "edited.tmj: cell 30 (x 6, y 1) is filled on both \"Brick\" and \"Forest\"");
+}
+
+TEST_F(LevelMapFileTest, TheSecondPlayerWayMarksFilledCellsThatTwoPlayersFindEmpty) {
+  Cells("Water")[1 * 24 + 5] = 3;
+  Cells("SecondPlayerWay")[1 * 24 + 5] = 5;
+  eg::Result<LevelMap> map = Read();
+  ASSERT_TRUE(map.ok()) << map.error();
+  EXPECT_EQ(map.value().At(5, 22), CellKind::Water);
+  EXPECT_TRUE(map.value().IsSecondPlayerWay(5, 22));
+  EXPECT_EQ(map.value().WithSecondPlayer().At(5, 22), CellKind::Empty);
+
+  Cells("SecondPlayerWay")[2 * 24] = 5;  // over nothing
+  map = Read();
+  ASSERT_FALSE(map.ok());
+  EXPECT_EQ(map.error(),
+            "edited.tmj: layer \"SecondPlayerWay\" cell 48 (x 0, y 2) marks a cell that no other "
+            "layer fills");
+
+  Cells("SecondPlayerWay")[2 * 24] = 0;
+  Cells("SecondPlayerWay")[1 * 24 + 5] = 3;
+  map = Read();
+  ASSERT_FALSE(map.ok());
+  EXPECT_EQ(map.error(),
+            "edited.tmj: layer \"SecondPlayerWay\" cell 29 (x 5, y 1) holds a \"water\" tile (gid "
+            "3); only \"way\" tiles belong on it");
 }
 
 TEST_F(LevelMapFileTest, PassesOnLoaderErrors) {
@@ -191,6 +247,64 @@ TEST(LevelMapCheckTest, ATankReachesTheBaseByTouchingTheRing) {
   EXPECT_EQ(LevelMapCheck::PathFaults(framed(0)).size(), 5u);
   EXPECT_EQ(LevelMapCheck::PathFaults(framed(1)).size(), 5u);
   EXPECT_TRUE(LevelMapCheck::PathFaults(framed(2)).empty());
+}
+
+// Walls a start in: a wall above it along row 2 and one between it and the ring, over the
+// columns from the ring to the side edge. `gap` cells of the top wall stay open from `gapAt`.
+void WallIn(LevelMap& map, bool secondPlayer, CellKind wall, int gap = 0, int gapAt = 0) {
+  const int ringSide = secondPlayer ? 14 : 9;
+  const int from = secondPlayer ? 14 : 0;
+  const int to = secondPlayer ? LevelMap::kColumns - 1 : 9;
+  for (int column = from; column <= to; ++column) {
+    if (column < gapAt || column >= gapAt + gap) map.Set(column, 2, wall);
+  }
+  map.Set(ringSide, 0, wall);
+  map.Set(ringSide, 1, wall);
+}
+
+TEST(LevelMapCheckTest, Player2DrivesToPlayer1sGroundOrIsWalledInNoMoreThanPlayer1) {
+  struct Case {
+    const char* name;
+    std::optional<CellKind> firstWall;  // player 1 walled in, by design
+    std::optional<CellKind> secondWall;
+    int gap;  // cells open in player 2's top wall, from column 18
+    bool passes;
+  };
+  const Case cases[] = {
+      {"both open", std::nullopt, std::nullopt, 0, true},
+      {"water pocket", std::nullopt, CellKind::Water, 0, false},
+      {"brick pocket: driving breaks nothing", std::nullopt, CellKind::Brick, 0, false},
+      {"steel pocket", std::nullopt, CellKind::Steel, 0, false},
+      {"a gap one cell wide: the tank does not fit", std::nullopt, CellKind::Water, 1, false},
+      {"a gap two cells wide", std::nullopt, CellKind::Water, 2, true},
+      {"player 1 behind brick, player 2 too", CellKind::Brick, CellKind::Brick, 0, true},
+      {"player 1 behind brick, player 2 open", CellKind::Brick, std::nullopt, 0, true},
+      {"player 1 behind brick, player 2 behind water", CellKind::Brick, CellKind::Water, 0, false},
+      {"player 1 behind water is no excuse", CellKind::Water, CellKind::Water, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelMap map;
+    if (c.firstWall) WallIn(map, false, *c.firstWall);
+    if (c.secondWall) WallIn(map, true, *c.secondWall, c.gap, 18);
+    const auto faults = LevelMapCheck::SecondPlayerWayFaults(map);
+    EXPECT_EQ(faults.empty(), c.passes) << (faults.empty() ? "" : faults[0]);
+    if (!faults.empty()) {
+      EXPECT_EQ(faults[0].find("player 2 placement (lower-left cell column 15, row 0"), 0u)
+          << faults[0];
+    }
+  }
+}
+
+TEST(LevelMapCheckTest, TheSecondPlayerWayOpensTheWaterThatShutsPlayer2In) {
+  LevelMap map;
+  WallIn(map, true, CellKind::Water);
+  ASSERT_FALSE(LevelMapCheck::SecondPlayerWayFaults(map).empty());
+  map.SetSecondPlayerWay(18, 2, true);
+  EXPECT_FALSE(LevelMapCheck::SecondPlayerWayFaults(map.WithSecondPlayer()).empty());
+  map.SetSecondPlayerWay(19, 2, true);
+  EXPECT_TRUE(LevelMapCheck::SecondPlayerWayFaults(map.WithSecondPlayer()).empty());
+  EXPECT_EQ(map.At(18, 2), CellKind::Water);  // one player's map stays as it is
 }
 
 }  // namespace
