@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/TileLayer.h"
+#include "game/SecondPlayerWay.h"
 
 namespace content {
 
@@ -63,6 +64,11 @@ void BuildLevel(eg::GameObject& root, const LevelMap& map) {
       for (int col = 0; col < LevelMap::kColumns; ++col)
         if (map.At(col, row) == k.kind) layer.SetTile(col, row, k.tile);
   }
+  if (!map.HasSecondPlayerWay()) return;
+  auto& way = root.AddComponent<SecondPlayerWay>();
+  for (int row = 0; row < LevelMap::kRows; ++row)
+    for (int col = 0; col < LevelMap::kColumns; ++col)
+      if (map.IsSecondPlayerWay(col, row)) way.cells.push_back({col, row});
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The 50 level maps as templates "Level_1" … "Level_50": an object with one tile layer
-// child per kind of tile ("Brick", "Steel", "Water", "Forest", each tagged with its name), built
-// from assets/levels/<n>.tmj when first placed. A map is read once and kept for later copies.
+// child per kind of tile ("Brick", "Steel", "Water", "Forest", each tagged with its name) and,
+// on a map with one, the second player's way (SecondPlayerWay), built from
+// assets/levels/<n>.tmj when first placed. A map is read once and kept for later copies.
 
 #include <filesystem>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battlefield/LevelController.h"
 #include "combat/PlayerController.h"
 #include "combat/Shoot.h"
 #include "combat/TankLayout.h"
@@ -10,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "game/GameController.h"
+#include "game/SecondPlayerWay.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ void Players::Join(bool battle) {
   eg::Log("Player 2 joins");
   if (PlayerController* first = Controller(1)) AssignKeys(*first);
   ShowLives(two);
+  if (LevelController* level = LevelController::instance)
+    SecondPlayerWay::OpenOn(level->placedLevel());
   if (battle && !two.tank()) gc_.BringIn(two);
 }
 

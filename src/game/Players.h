@@ -38,8 +38,9 @@ class Players {
   /// The controller of the seat's live tank, or null.
   [[nodiscard]] PlayerController* Controller(int number);
 
-  /// Player 2 comes in with a fresh seat and the keys split; their tank arrives at once when a
-  /// battle is on (`battle`), otherwise at the next level's start.
+  /// Player 2 comes in with a fresh seat and the keys split, and the placed level's way for a
+  /// second player opens; their tank arrives at once when a battle is on (`battle`), otherwise
+  /// at the next level's start.
   void Join(bool battle);
   /// Player 2 leaves (the way home).
   void Leave();
