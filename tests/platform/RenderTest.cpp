@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -268,6 +269,37 @@ TEST_F(DummyVideo, WindowedLoopStepsDrawsAndSavesTheLastFrame) {
   EXPECT_TRUE(ShowsArt(*shot, WorldPixel(*shot, {-4.6f, -4.6f}), "tile_steel", 0.5f, 0.5f));
 }
 
+// The biggest block SDL is asked for while one is alive: SDL's allocations go through it,
+// on to the allocator SDL had.
+class BiggestSdlBlock {
+ public:
+  BiggestSdlBlock() {
+    biggest_ = 0;
+    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+    SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, free_);
+  }
+  ~BiggestSdlBlock() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+  BiggestSdlBlock(const BiggestSdlBlock&) = delete;
+  BiggestSdlBlock& operator=(const BiggestSdlBlock&) = delete;
+
+  [[nodiscard]] size_t bytes() const { return biggest_; }
+
+ private:
+  static void* Malloc(size_t n) { return malloc_(Saw(n)); }
+  static void* Calloc(size_t count, size_t n) { return calloc_(count, Saw(count * n) / count); }
+  static void* Realloc(void* p, size_t n) { return realloc_(p, Saw(n)); }
+  static size_t Saw(size_t n) {
+    biggest_ = std::max(biggest_, n);
+    return n;
+  }
+
+  static inline SDL_malloc_func malloc_ = nullptr;
+  static inline SDL_calloc_func calloc_ = nullptr;
+  static inline SDL_realloc_func realloc_ = nullptr;
+  static inline SDL_free_func free_ = nullptr;
+  static inline size_t biggest_ = 0;
+};
+
 // A live software renderer on a hidden dummy window.
 class LiveRender : public testing::Test {
  protected:
@@ -286,9 +318,15 @@ class LiveRender : public testing::Test {
     renderer = std::make_unique<eg::sdl::SdlRenderer>(window.renderer(), GameArt());
   }
 
-  /// Draws and presents a frame, as the window's loop does, and reads it back.
-  Shot Frame(eg::Scene& scene) {
-    renderer->Draw(scene);
+  /// Draws and presents a frame, as the window's loop does, and reads it back; the biggest
+  /// block SDL was asked for while drawing goes to `biggestBlock` when given.
+  Shot Frame(eg::Scene& scene, size_t* biggestBlock = nullptr) {
+    {
+      std::optional<BiggestSdlBlock> watch;
+      if (biggestBlock) watch.emplace();
+      renderer->Draw(scene);
+      if (biggestBlock) *biggestBlock = watch->bytes();
+    }
     Shot shot = ReadBack(window.renderer(), 1280, 720);
     SDL_RenderPresent(window.renderer());
     return shot;
@@ -433,7 +471,8 @@ TEST_F(LiveRender, ADrawThatStandsBetweenStepsStaysOffTheBackdrop) {
 }
 
 // The camera shaking moves the whole field, an opaque ground under it, a few pixels each
-// frame, then settles: every frame still matches a fresh draw.
+// frame, then settles: every frame still matches a fresh draw, and the stretched ground is
+// drawn from its own texels, never from a copy at its drawn size.
 TEST_F(LiveRender, AShakingCameraMatchesAFreshDrawPixelForPixel) {
   BattleScene battle;
   eg::Scene& scene = battle.scene;
@@ -448,8 +487,10 @@ TEST_F(LiveRender, AShakingCameraMatchesAFreshDrawPixelForPixel) {
                            {0, 0},          {0, 0}};
   for (const Vector2 at : shake) {
     camera.SetPosition({at.x, at.y, -10});
-    const Shot kept = Frame(scene);
+    size_t biggest = 0;
+    const Shot kept = Frame(scene, &biggest);
     EXPECT_TRUE(kept.rgb == FreshDraw(scene).rgb) << at.x << ", " << at.y;
+    EXPECT_LT(biggest, 1280u * 720u) << "a quarter of the window's bytes, at " << at.x;
   }
 }
 

@@ -306,10 +306,18 @@ void SdlRenderer::CollectCovered() {
   for (size_t i : list_.moving()) {
     const SdlDraw& op = list_.draws()[i];
     if (!op.Hides() || static_cast<long>(op.bounds.w) * op.bounds.h < kCoverPixels) continue;
+    // A big stretched picture is drawn from its own texels: a scaled copy made only to
+    // ask whether it draws would cost megabytes.
     const SDL_Rect* part = nullptr;
-    if (!Source(op.texture, op.src, op.dst.w, op.dst.h, part)) continue;  // it draws nothing
+    if (!DrawnInBands(op) && !Source(op.texture, op.src, op.dst.w, op.dst.h, part))
+      continue;  // it draws nothing
     covered_.push_back(op.bounds);
   }
+}
+
+bool SdlRenderer::DrawnInBands(const SdlDraw& op) const {
+  return software_ && op.kind == SdlDraw::Kind::Copy && op.flip == 0 && op.degrees == 0 &&
+         SdlScaledCopies::InBands(op.texture, op.src, op.dst.w, op.dst.h);
 }
 
 SDL_Texture* SdlRenderer::Source(SDL_Texture* texture, const SDL_Rect& src, int w, int h,
@@ -362,8 +370,7 @@ void SdlRenderer::Execute(const SdlDraw& op, const SDL_Rect* area) {
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   switch (op.kind) {
     case SdlDraw::Kind::Copy: {
-      if (software_ && op.flip == 0 && op.degrees == 0 &&
-          SdlScaledCopies::InBands(op.texture, op.src, op.dst.w, op.dst.h)) {
+      if (DrawnInBands(op)) {
         scaled_.DrawInBands(op.texture, op.src, op.dst, op.color, op.opaque);
         return;
       }

@@ -162,6 +162,8 @@ class SdlRenderer {
   void CollectCovered();
   /// Draws `op` now on the current target, inside `area` when given.
   void Execute(const SdlDraw& op, const SDL_Rect* area);
+  /// Whether `op` is a big stretched copy the software renderer draws in bands.
+  [[nodiscard]] bool DrawnInBands(const SdlDraw& op) const;
   /// The texture to copy `op` from: on the software renderer a copy at the drawn size.
   SDL_Texture* Source(SDL_Texture* texture, const SDL_Rect& src, int w, int h,
                       const SDL_Rect*& part);
