@@ -452,6 +452,38 @@ TEST_F(LiveRender, OpaquePanelsStayKeptOverWhatMovesUnderThem) {
   }
 }
 
+// A tank driving under the forest, and a radial fill growing under a see-through panel, keep
+// the forest and the panel on the backdrop: the window is put together afresh only where they
+// meet, and every frame matches a fresh draw.
+TEST_F(LiveRender, SeeThroughDrawsStayKeptOverWhatMovesUnderThem) {
+  BattleScene battle;
+  eg::Scene& scene = battle.scene;
+  eg::Transform& canvas = Found(scene.Find("Canvas"), "Canvas").transform();
+  eg::GameObject& dial = scene.CreateObject("Dial", &canvas);
+  dial.AddComponent<eg::RectTransform>().SetSizeDelta({120, 120});
+  auto& fill = dial.AddComponent<eg::Image>("", eg::Color{1, 0.8f, 0.2f, 1});
+  fill.type = eg::Image::Type::Filled;
+  fill.fillMethod = eg::Image::FillMethod::Radial360;
+  eg::GameObject& glass = scene.CreateObject("Glass", &canvas);
+  auto& glassRect = glass.AddComponent<eg::RectTransform>();
+  glassRect.SetSizeDelta({80, 200});
+  glassRect.SetAnchoredPosition({30, 0});
+  glass.AddComponent<eg::Image>("", eg::Color{0.1f, 0.2f, 0.9f, 0.5f});
+  eg::Transform& player = Found(scene.Find("Player"), "Player").transform();
+  for (int still = 0; still <= eg::sdl::SdlDrawList::kSettleFrames; ++still) Frame(scene);
+
+  for (int step = 0; step < 6; ++step) {
+    player.SetPosition({2.1f + 0.13f * static_cast<float>(step), 2.3f, 0});
+    fill.fillAmount = 0.2f + 0.15f * static_cast<float>(step);
+    const Shot kept = Frame(scene);
+    EXPECT_EQ(renderer->movingDraws(), 2u) << step;
+    if (step > 0) {
+      EXPECT_EQ(renderer->backdropPixelsDrawn(), 0) << step;
+    }
+    EXPECT_TRUE(kept.rgb == FreshDraw(scene).rgb) << step;
+  }
+}
+
 // A tank that steps every other frame, as slow ones do, stays on the window between its
 // steps instead of joining the backdrop and leaving it again: the backdrop is not redrawn.
 TEST_F(LiveRender, ADrawThatStandsBetweenStepsStaysOffTheBackdrop) {

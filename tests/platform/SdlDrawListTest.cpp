@@ -114,20 +114,33 @@ TEST_F(DrawListTest, AChangeOfAnyPartOfTheLookMovesTheDraw) {
   }
 }
 
-TEST_F(DrawListTest, WhatLiesOverAMovingDrawMovesUnlessItHidesIt) {
+// A still draw over a moving one stays on the backdrop: one that hides what it covers is
+// drawn again over it on the window, and where one lets it show through (the forest over a
+// tank) the window is put together afresh, once for overlapping moving draws.
+TEST_F(DrawListTest, WhatLiesStillOverAMovingDrawStaysOnTheBackdrop) {
   const SDL_Rect field{0, 0, 640, 480}, panel{80, 80, 200, 200};
+  const int kShell = 0, kFar = 0;
   for (bool opaque : {false, true}) {
     SdlDrawList fresh;
     list = fresh;
     const SdlDraw over = opaque ? OpaqueCopy(panel) : Fill(panel, 128);
     for (int x : {100, 110, 120}) {
-      Frame({{&kGround, OpaqueCopy(field)}, {&kTank, Fill({x, 100, 40, 40})}, {&kPanel, over}});
+      Frame({{&kGround, OpaqueCopy(field)},
+             {&kTank, Fill({x, 100, 40, 40})},
+             {&kShell, Fill({x + 30, 130, 20, 20})},
+             {&kFar, Fill({x + 300, 300, 20, 20})},
+             {&kPanel, over}});
     }
     EXPECT_TRUE(Still(0)) << "the ground under the tank";
     EXPECT_FALSE(Still(1));
-    EXPECT_EQ(Still(2), opaque);
-    EXPECT_EQ(list.draws()[2].covers, opaque ? 1u : 0u) << "drawn again over the tank";
-    EXPECT_EQ(list.onWindow(), (std::vector<size_t>{1, 2})) << "the tank, then the panel";
+    EXPECT_TRUE(Still(4)) << opaque;
+    EXPECT_EQ(list.draws()[4].covers, opaque ? 3u : 0u) << "drawn again over the tank";
+    EXPECT_EQ(list.onWindow(),
+              opaque ? (std::vector<size_t>{1, 2, 3, 4}) : (std::vector<size_t>{1, 2, 3}));
+    const std::vector<Box> rebuilt =
+        opaque ? std::vector<Box>{} : std::vector<Box>{{120, 100, 50, 50}};
+    EXPECT_EQ(Boxes(list.rebuilds()), rebuilt)
+        << "the tank and the shell under the panel, not the far draw";
   }
 }
 

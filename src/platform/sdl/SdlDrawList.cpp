@@ -16,15 +16,6 @@ bool operator==(const SDL_Color& a, const SDL_Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-namespace {
-
-bool MeetsAny(const std::vector<SDL_Rect>& boxes, const SDL_Rect& box) {
-  return std::any_of(boxes.begin(), boxes.end(),
-                     [&](const SDL_Rect& b) { return SDL_HasIntersection(&b, &box); });
-}
-
-}  // namespace
-
 void SdlDrawList::Begin(int width, int height) {
   window_ = {0, 0, width, height};
   draws_.clear();
@@ -57,36 +48,37 @@ void SdlDrawList::Sort(bool backdrop) {
   moving_.clear();
   onWindow_.clear();
   movingBounds_.clear();
-  changedBounds_.clear();
+  rebuilds_.clear();
   for (size_t i = 0; i < draws_.size(); ++i) {
     SdlDraw& draw = draws_[i];
     const SdlDraw* before = PreviousOf(draw);
     // Whether the draw could stand on the backdrop: it looks as it did (or is new: a thing
-    // that keeps still from its first frame costs one redraw of its box), and nothing
-    // changing beneath it shows through it. Geometry is drawn every frame. One that changed
-    // a moment ago (a tank between steps, the field while the camera shakes) is likely to
-    // change again: joining and leaving the backdrop would redraw its box there each time,
-    // so it waits until it has settled.
+    // that keeps still from its first frame costs one redraw of its box). Geometry is drawn
+    // every frame. One that changed a moment ago (a tank between steps, the field while the
+    // camera shakes) is likely to change again: joining and leaving the backdrop would redraw
+    // its box there each time, so it waits until it has settled.
     const bool unchanged = backdrop && draw.kind != SdlDraw::Kind::Geometry &&
                            (!before || static_cast<const SdlDrawLook&>(*before) == draw);
-    const bool calm = unchanged && (draw.Hides() || !MeetsAny(changedBounds_, draw.bounds));
-    draw.settled = !calm    ? 0
-                   : before ? std::min(before->settled + 1, kSettleFrames)
-                            : kSettleFrames;
-    if (!calm) changedBounds_.push_back(draw.bounds);
-    bool still = calm && draw.settled >= kSettleFrames;
-    // A still draw goes under every moving one drawn before it, so it must not meet them;
-    // unless its pixels hide what they cover: then it is also drawn over them on the window
-    // (a panel a plane flies under).
-    const bool meets = still && MeetsAny(movingBounds_, draw.bounds);
-    if (meets && !draw.Hides()) still = false;
-    if (still) {
+    draw.settled = !unchanged ? 0
+                   : before   ? std::min(before->settled + 1, kSettleFrames)
+                              : kSettleFrames;
+    if (unchanged && draw.settled >= kSettleFrames) {
       draw.onBackdrop = true;
       draw.backdropIndex = static_cast<int>(onBackdrop_.size());
       onBackdrop_.push_back(i);
-      if (meets) {
-        draw.covers = movingBounds_.size();
-        onWindow_.push_back(i);
+      // A still draw goes under every moving one drawn before it. Where it meets them, one
+      // whose pixels hide what they cover is drawn again over them on the window (a panel a
+      // plane flies under); one that lets them show through is put together there afresh,
+      // every draw in order (the forest over a tank).
+      for (const SDL_Rect& m : movingBounds_) {
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&m, &draw.bounds, &both)) continue;
+        if (draw.Hides()) {
+          draw.covers = movingBounds_.size();
+          onWindow_.push_back(i);
+          break;
+        }
+        AddRebuild(both);
       }
     } else {
       moving_.push_back(i);
@@ -94,6 +86,20 @@ void SdlDrawList::Sort(bool backdrop) {
       movingBounds_.push_back(draw.bounds);
     }
   }
+}
+
+void SdlDrawList::AddRebuild(SDL_Rect area) {
+  // Overlapping areas become one box, so no pixel is put together twice.
+  for (size_t k = 0; k < rebuilds_.size();) {
+    if (SDL_HasIntersection(&rebuilds_[k], &area)) {
+      SDL_UnionRect(&rebuilds_[k], &area, &area);
+      rebuilds_.erase(rebuilds_.begin() + static_cast<std::ptrdiff_t>(k));
+      k = 0;
+    } else {
+      ++k;
+    }
+  }
+  rebuilds_.push_back(area);
 }
 
 bool SdlDrawList::BackdropChanges(std::vector<SDL_Rect>& areas) {

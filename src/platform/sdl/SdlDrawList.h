@@ -2,10 +2,13 @@
 // A frame's draws as recorded, in drawing order, and which of them stand still.
 //
 // Each draw carries the key of the thing that drew it; next frame the draw of the same key
-// is compared with it. A draw that looks as it did for a few frames and meets no changing
-// draw beneath it stands still: it goes onto the backdrop (SdlBackdrop), the rest are the
-// moving draws put on the window over it. The list also tells where the backdrop changed:
-// draws that joined, left or changed there, and the changed cells of its tile layers.
+// is compared with it. A draw that looks as it did for a few frames stands still: it goes
+// onto the backdrop (SdlBackdrop), the rest are the moving draws put on the window over it.
+// Where a still draw lies over a moving one, the window needs more than the backdrop under
+// the moving draws: a still draw that hides what it covers is drawn again over them, and
+// where one lets them show through the window is put together afresh (rebuilds). The list
+// also tells where the backdrop changed: draws that joined, left or changed there, and the
+// changed cells of its tile layers.
 
 #include <cstddef>
 #include <cstdint>
@@ -111,11 +114,15 @@ class SdlDrawList {
   [[nodiscard]] const std::vector<size_t>& onWindow() const { return onWindow_; }
   /// The boxes of the moving draws, in order.
   [[nodiscard]] const std::vector<SDL_Rect>& movingBounds() const { return movingBounds_; }
+  /// Window areas, apart from one another, where still draws lie over moving ones and let
+  /// them show through: there every draw is drawn again in order on the background.
+  [[nodiscard]] const std::vector<SDL_Rect>& rebuilds() const { return rebuilds_; }
   [[nodiscard]] const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
   [[nodiscard]] const std::vector<int>& indices() const { return indices_; }
 
  private:
   [[nodiscard]] SdlDraw* PreviousOf(const SdlDraw& draw);
+  void AddRebuild(SDL_Rect area);
 
   SDL_Rect window_{0, 0, 0, 0};
   const void* drawing_ = nullptr;
@@ -124,7 +131,7 @@ class SdlDrawList {
   std::vector<SdlDraw> draws_, previous_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<SDL_Rect> layerDirty_, movingBounds_, changedBounds_;
+  std::vector<SDL_Rect> layerDirty_, movingBounds_, rebuilds_;
   std::vector<size_t> onBackdrop_, moving_, onWindow_;
 };
 

@@ -265,6 +265,8 @@ bool SdlRenderer::Compose(SDL_Color background, bool mayKeep) {
     if (software_) {
       KeepScaledCopies();
       CollectCovered();
+      // Put together afresh below: what the backdrop has there would be drawn over.
+      covered_.insert(covered_.end(), list_.rebuilds().begin(), list_.rebuilds().end());
     }
     backdrop_.Show(list_.movingBounds(), covered_);
   } else {
@@ -281,6 +283,14 @@ bool SdlRenderer::Compose(SDL_Color background, bool mayKeep) {
       SDL_Rect area{0, 0, 0, 0};
       if (SDL_IntersectRect(&list_.movingBounds()[k], &op.bounds, &area)) Execute(op, &area);
     }
+  }
+  for (const SDL_Rect& area : list_.rebuilds()) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(renderer_, &area);
+    for (const SdlDraw& op : draws)
+      if (SDL_HasIntersection(&op.bounds, &area)) Execute(op, &area);
   }
   // The next frame's copies from the backdrop, and whatever the caller draws, are not clipped.
   SDL_RenderSetClipRect(renderer_, nullptr);

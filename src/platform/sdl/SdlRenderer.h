@@ -15,10 +15,11 @@
 // copied from copies made at their drawn size (SdlScaledCopies).
 //
 // A frame is first recorded as a list of draws (SdlDrawList), then put together: every draw
-// that looks as it did last frame and meets no moving draw beneath it goes onto the backdrop
-// (SdlBackdrop), one opaque window-sized picture kept between frames and redrawn only where
-// its draws changed (a cut brick, the next water frame, a widget that moved in or out). The
-// window then gets the backdrop, and only the moving draws over it. Drawing inside Draw goes
+// that looks as it did last frame goes onto the backdrop (SdlBackdrop), one opaque
+// window-sized picture kept between frames and redrawn only where its draws changed (a cut
+// brick, the next water frame, a widget that moved in or out). The window then gets the
+// backdrop, and only the moving draws over it; where a still draw lies over a moving one the
+// window is put together afresh there (the forest over a tank). Drawing inside Draw goes
 // through the recording functions (Copy, FillRect, FillPolygon), never straight to SDL, so
 // the backdrop stays true.
 
