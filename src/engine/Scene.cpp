@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -522,6 +523,11 @@ void Scene::Frame(double realDelta) {
   }
   TraceTimeScale();
   ++time.frameCount;
+}
+
+size_t Scene::NewSystemSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 void Scene::RunFor(double seconds) {

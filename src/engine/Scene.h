@@ -20,6 +20,7 @@
 //   walls on static bodies          structure, static pose, destroy    PhysicsWorld::Sync
 //   a body's or collider's pose     Transform::version(), structure    Rigidbody2D, Collider2D
 //   live hook lists                 activation                         Scene::updaters_ ...
+//   GetSystem<T>                    (kept until a system is added)     Scene::foundSystems_
 //
 //   Counter           Bumped by
 //   structure         CreateObject, SetParent, SetSiblingIndex, a component added, an object
@@ -157,13 +158,23 @@ class Scene {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& s = *owned;
     systems_.push_back(std::move(owned));
+    foundSystems_.clear();
     return s;
   }
+  /// The first system that is a T, or nullptr.
   template <class T>
   [[nodiscard]] T* GetSystem() const {
+    // Behaviours ask every frame, and a type test per system costs far more than the lookup:
+    // each answer is kept per type until a system is added.
+    static const size_t slot = NewSystemSlot();
+    if (slot < foundSystems_.size() && foundSystems_[slot].known)
+      return static_cast<T*>(foundSystems_[slot].system);
+    T* found = nullptr;
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(s.get()))) break;
+    if (slot >= foundSystems_.size()) foundSystems_.resize(slot + 1);
+    foundSystems_[slot] = {found, true};
+    return found;
   }
 
   // Running.
@@ -224,6 +235,14 @@ class Scene {
   std::vector<Ref<Behaviour>> pendingStarts_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
+  struct FoundSystem {
+    void* system = nullptr;  // as the T the slot stands for
+    bool known = false;
+  };
+  // GetSystem's answers, by the slot of the asked type.
+  mutable std::vector<FoundSystem> foundSystems_;
+  // A slot for one more asked type, the same for every scene.
+  static size_t NewSystemSlot();
   std::function<void(Scene&)> pendingLoad_;
   SettingsTable* settings_ = nullptr;
   int buildDepth_ = 0;
