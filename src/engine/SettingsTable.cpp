@@ -128,6 +128,41 @@ bool IsBusy(int rc) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// The kept writes, by the names they wait under.
+constexpr const char* kUpsertWrite = "upsert";
+constexpr const char* kRemoveWrite = "remove";
+constexpr const char* kCopyWrite = "copy";
+
+StoreFileQueue::Param AsParam(const SettingValue& value) {
+  return std::visit(
+      [](const auto& v) -> StoreFileQueue::Param {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>) {
+          return int64_t{v};
+        } else if constexpr (std::is_same_v<T, float>) {
+          return static_cast<double>(v);
+        } else {
+          return v;
+        }
+      },
+      value);
+}
+
+// A kept value as this table holds it; nothing for one it cannot hold.
+std::optional<SettingValue> AsValue(const StoreFileQueue::Param& param) {
+  if (const auto* n = std::get_if<int64_t>(&param)) {
+    if (*n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max())
+      return std::nullopt;
+    return SettingValue(static_cast<int>(*n));
+  }
+  if (const auto* d = std::get_if<double>(&param)) return SettingValue(static_cast<float>(*d));
+  return SettingValue(std::get<std::string>(param));
+}
+
+const std::string& Key(const StoreFileQueue::Write& write, size_t index = 0) {
+  return std::get<std::string>(write.params[index]);
+}
+
 }  // namespace
 
 SettingsTable::SettingsTable(const fs::path& folder)
@@ -135,16 +170,18 @@ SettingsTable::SettingsTable(const fs::path& folder)
             StoreFile::Kind{"Settings", kApplicationId, kSchema,
                             [this](sqlite3* db) { return Prepare(db); }, [this] { Finalize(); },
                             "settings", "starting from first-launch values",
-                            "progress will not be saved this session", kReadWaitMs}) {
+                            "progress will not be saved this session", kReadWaitMs}),
+      queue_(file_, Accepts) {
   if (!file_.Open()) KeepInMemory(file_.why());
+  // What an earlier run could not store comes before anything of this one.
+  queue_.Load([this](const Kept& write) { Overlay(write); });
+  Retry();
 }
 
 SettingsTable::~SettingsTable() {
-  if (!waiting_.empty()) {
+  if (!queue_.empty()) {
     Retry(kPatienceMs);
-    if (!waiting_.empty())
-      Warn("Settings: " + std::to_string(waiting_.size()) + " write(s) to " + path().string() +
-           " are lost: another program kept it locked");
+    queue_.Leave();
   }
   file_.Close();
 }
@@ -390,17 +427,17 @@ void SettingsTable::Batch(const std::function<void()>& writes) {
     if (!busy_ || ran) return;
   }
   // The batch waits whole, as one transaction of its own.
-  waiting_.emplace_back();
+  gathered_.clear();
   gathering_ = true;
   writes();
   gathering_ = false;
-  if (waiting_.back().empty()) waiting_.pop_back();
+  if (!gathered_.empty()) queue_.Keep(std::exchange(gathered_, {}));
 }
 
 void SettingsTable::DeleteKey(std::string_view key) {
-  if (Waits()) return WaitToRemove(key);
+  if (Waits()) return Keep({kRemoveWrite, {std::string(key)}});
   Attempt(Quoted(key), [&] { return Remove(key); });
-  if (busy_) WaitToRemove(key);
+  if (busy_) Keep({kRemoveWrite, {std::string(key)}});
 }
 
 bool SettingsTable::Attempt(const std::string& what, const std::function<bool()>& step,
@@ -416,18 +453,50 @@ bool SettingsTable::Waits() {
   if (gathering_) return true;
   if (batchDepth_ > 0) return false;
   Retry();
-  return !waiting_.empty();
+  return !queue_.empty();
 }
 
-void SettingsTable::Keep(Pending write, std::string_view key, Stored shown) {
+void SettingsTable::Keep(Kept write) {
   if (!announced_) {
     announced_ = true;
     Warn("Settings: " + path().string() +
          " is locked by another program; writes wait in memory until it is free");
   }
-  if (!gathering_ || waiting_.empty()) waiting_.emplace_back();
-  waiting_.back().push_back(std::move(write));
-  overlay_.insert_or_assign(std::string(key), std::move(shown));
+  Overlay(write);
+  if (gathering_)
+    gathered_.push_back(std::move(write));
+  else
+    queue_.Keep({std::move(write)});
+}
+
+void SettingsTable::Overlay(const Kept& write) {
+  if (write.statement == kUpsertWrite) {
+    const SettingValue value = *AsValue(write.params[1]);
+    overlay_.insert_or_assign(Key(write), Stored{true, value, Shown(value), false, false});
+  } else if (write.statement == kRemoveWrite) {
+    overlay_.insert_or_assign(Key(write), Stored{});
+  } else {
+    Stored copy = Read(Key(write));
+    copy.reported = copy.kept = false;
+    Read(Key(write)).kept = true;
+    overlay_.insert_or_assign(Key(write, 1), std::move(copy));
+  }
+}
+
+bool SettingsTable::Run(const Kept& write) {
+  if (write.statement == kUpsertWrite) return Upsert(Key(write), *AsValue(write.params[1]));
+  if (write.statement == kRemoveWrite) return Remove(Key(write));
+  return Copy(Key(write), Key(write, 1));
+}
+
+bool SettingsTable::Accepts(const Kept& write) {
+  const auto& params = write.params;
+  auto text = [&](size_t i) { return std::holds_alternative<std::string>(params[i]); };
+  if (write.statement == kUpsertWrite)
+    return params.size() == 2 && text(0) && AsValue(params[1]).has_value();
+  if (write.statement == kRemoveWrite) return params.size() == 1 && text(0);
+  if (write.statement == kCopyWrite) return params.size() == 2 && text(0) && text(1);
+  return false;
 }
 
 void SettingsTable::Wait(std::string_view key, const SettingValue& value) {
@@ -437,41 +506,31 @@ void SettingsTable::Wait(std::string_view key, const SettingValue& value) {
     const std::string kept = KeepCopy(key);
     Warn("Settings: kept the unreadable " + Quoted(key) + " under " + Quoted(kept));
   }
-  Keep([this, key = std::string(key), value] { return Upsert(key, value); }, key,
-       Stored{true, value, Shown(value), false, false});
-}
-
-void SettingsTable::WaitToRemove(std::string_view key) {
-  Keep([this, key = std::string(key)] { return Remove(key); }, key, Stored{});
+  Keep({kUpsertWrite, {std::string(key), AsParam(value)}});
 }
 
 void SettingsTable::WaitForCopy(std::string_view key, const std::string& name) {
-  Stored copy = Read(key);
-  copy.reported = copy.kept = false;
-  Read(key).kept = true;
-  Keep([this, key = std::string(key), name] { return Copy(key, name); }, name, std::move(copy));
+  Keep({kCopyWrite, {std::string(key), name}});
 }
 
 void SettingsTable::Retry(int waitMs) {
-  if (waiting_.empty() || gathering_ || batchDepth_ > 0) return;
-  while (!waiting_.empty()) {
-    const bool stored = Attempt(
-        "the settings that waited",
-        [this] {
-          for (const Pending& write : waiting_.front())
-            if (!write()) return false;
-          return true;
-        },
-        waitMs);
-    if (busy_) return;
-    if (!stored)
-      Warn("Settings: " + std::to_string(waiting_.front().size()) + " write(s) that waited for " +
-           path().string() + " are lost");
-    waiting_.pop_front();
+  if (queue_.empty() || gathering_ || batchDepth_ > 0) return;
+  const size_t count = queue_.size();
+  const bool stored = Attempt(
+      "the settings that waited",
+      [this] { return queue_.Apply([this](const Kept& write) { return Run(write); }); }, waitMs);
+  if (busy_) return;
+  if (stored) {
+    queue_.Applied();
+  } else {
+    Warn("Settings: " + std::to_string(count) + " write(s) that waited for " + path().string() +
+         " are lost");
+    queue_.Drop();
   }
   overlay_.clear();
   announced_ = false;
-  Log("Settings: " + path().string() + " is free again; the writes that waited are stored");
+  if (stored)
+    Log("Settings: " + path().string() + " is free again; the writes that waited are stored");
 }
 
 std::vector<SettingsTable::Entry> SettingsTable::All() const {

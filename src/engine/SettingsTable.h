@@ -3,7 +3,6 @@
 // transaction per write (or per batch), so a crash mid-game loses nothing that was written
 // before it. One copy of the game at a time owns the file.
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "engine/StoreFile.h"
+#include "engine/StoreFileQueue.h"
 
 struct sqlite3_stmt;
 
@@ -50,8 +50,9 @@ class SettingsTable {
 
   /// Each write is committed before it returns (inside Batch: with the batch). While another
   /// program holds the file's write lock, writes wait in memory, in order, without waiting for
-  /// it: reads see them at once, and they are stored once it is free (Retry, each frame). A
-  /// write over a value that could not be read first keeps that value under KeepCopy's name.
+  /// it: reads see them at once, and they are stored once it is free (Retry, each frame), or at
+  /// the next launch when it stays locked past the exit. A write over a value that could not be
+  /// read first keeps that value under KeepCopy's name.
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
@@ -62,11 +63,11 @@ class SettingsTable {
   /// Listeners hear of the writes once they are committed. Batches may nest.
   void Batch(const std::function<void()>& writes);
   /// Stores the writes that waited for another program's lock, if it is free now or within
-  /// `waitMs`; the scene calls it every frame. At exit they get two more seconds, then are
-  /// lost (logged).
+  /// `waitMs`; the scene calls it every frame. At exit they get two more seconds, then wait
+  /// for the next launch (logged).
   void Retry(int waitMs = 0);
-  /// Writes waiting for another program's lock.
-  [[nodiscard]] size_t waiting() const { return waiting_.size(); }
+  /// Writes (a batch counts once) waiting for another program's lock.
+  [[nodiscard]] size_t waiting() const { return queue_.size(); }
 
   /// Copies what is stored under `key`, exactly, to the first free key of "<key>_DAMAGED",
   /// "<key>_DAMAGED_2", "<key>_DAMAGED_3" … and returns that key; "" when `key` is absent.
@@ -119,11 +120,16 @@ class SettingsTable {
   bool Attempt(const std::string& what, const std::function<bool()>& step, int waitMs = 0);
   /// Whether a write now must wait behind others (after one more try to store those).
   bool Waits();
-  using Pending = std::function<bool()>;
-  /// Keeps `write` for later, and what `key` then reads.
-  void Keep(Pending write, std::string_view key, Stored shown);
+  using Kept = StoreFileQueue::Write;
+  /// Keeps `write` for later (with the open batch, if one gathers).
+  void Keep(Kept write);
+  /// What the game reads while `write` waits.
+  void Overlay(const Kept& write);
+  /// Runs a kept write inside the open transaction.
+  bool Run(const Kept& write);
+  /// Whether a write read back from the pending file is one this table makes.
+  static bool Accepts(const Kept& write);
   void Wait(std::string_view key, const SettingValue& value);
-  void WaitToRemove(std::string_view key);
   void WaitForCopy(std::string_view key, const std::string& name);
   /// Runs `step` (true on success) in a transaction of its own, or as part of the open one.
   /// When the disk fails, the table moves to memory and runs `step` again there; `what` names
@@ -152,8 +158,9 @@ class SettingsTable {
   // battle reads some keys every step.
   mutable std::map<std::string, Stored, std::less<>> readCache_;
   mutable Stored unread_;  ///< what Read gives when the file cannot be asked
-  // Writes waiting for another program's lock: each group is one transaction, in order.
-  std::deque<std::vector<Pending>> waiting_;
+  // Writes waiting for another program's lock, in order, a batch as one group.
+  StoreFileQueue queue_;
+  StoreFileQueue::Group gathered_;  ///< the writes of a batch that waits, until it ends
   /// What the waiting writes make each key read; before the cache.
   mutable std::map<std::string, Stored, std::less<>> overlay_;
   bool busy_ = false;       ///< the last attempt found the file locked

@@ -54,7 +54,8 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
   return result;
 }
 
-constexpr const char* kMovedCompanions[] = {"-wal", "-shm"};
+// The writes still pending for a damaged file belong with it, not with the fresh one.
+constexpr const char* kMovedCompanions[] = {"-wal", "-shm", ".pending"};
 
 fs::path Aside(const fs::path& file, int n) {
   return WithSuffix(file, ".damaged-" + std::to_string(n));
@@ -68,8 +69,8 @@ bool AsideTaken(const fs::path& target) {
   return taken;
 }
 
-// Moves `file` and its -wal and -shm companions to the first free "<file>.damaged-<N>", so
-// SQLite could still open the pair for a look at what was in it. The file goes first: a kill
+// Moves `file` and its -wal, -shm and .pending companions to the first free "<file>.damaged-<N>",
+// so SQLite could still open the pair for a look at what was in it. The file goes first: a kill
 // before its companions follow leaves them under the store's name with no file of their own,
 // which FinishMoveAside recognises.
 fs::path MoveAside(const fs::path& file, std::error_code& ec) {
@@ -133,7 +134,8 @@ StoreFile::~StoreFile() {
 }
 
 std::vector<fs::path> StoreFile::Companions(const fs::path& file) {
-  return {WithSuffix(file, "-wal"), WithSuffix(file, "-shm"), WithSuffix(file, ".lock")};
+  return {WithSuffix(file, "-wal"), WithSuffix(file, "-shm"), WithSuffix(file, ".lock"),
+          WithSuffix(file, ".pending")};
 }
 
 bool StoreFile::Open() {

@@ -63,6 +63,8 @@ class StoreFile {
   [[nodiscard]] sqlite3* db() const { return db_; }
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
   [[nodiscard]] const std::string& why() const { return why_; }
+  /// What starts the store's log lines.
+  [[nodiscard]] const std::string& label() const { return kind_.label; }
   /// Whether writes reach the file.
   [[nodiscard]] bool saving() const { return saving_; }
   /// Another copy of the game had the file open when this store opened.
@@ -75,7 +77,7 @@ class StoreFile {
   /// The same for the last failure on the open connection.
   [[nodiscard]] std::string WriteFailure(int rc) const;
 
-  /// The files a store keeps beside `file` while in use: its -wal, -shm and .lock.
+  /// The files a store keeps beside `file` while in use: its -wal, -shm, .lock and .pending.
   [[nodiscard]] static std::vector<std::filesystem::path> Companions(
       const std::filesystem::path& file);
 

@@ -14,18 +14,18 @@ constexpr const char* kSchema =
 }  // namespace
 
 AnalyticsStore::AnalyticsStore()
-    : store_(
-          {{"Analytics", kApplicationId, kSchema, nullptr, nullptr, "events",
-            "starting with no events", "no event is kept this session"},
-           {{&append_, "INSERT INTO events(session, name, parameters, at) VALUES(?1, ?2, ?3, ?4)"},
-            {&setProperty_,
-             "INSERT INTO properties(name, value) VALUES(?1, ?2) "
-             "ON CONFLICT(name) DO UPDATE SET value = excluded.value"},
-            {&property_, "SELECT value FROM properties WHERE name = ?1"},
-            {&countsByDay_,
-             "SELECT substr(at, 1, 10) AS day, name, count(*) FROM events GROUP BY day, name "
-             "ORDER BY day, name"},
-            {&lastSession_, "SELECT coalesce(max(session), 0) FROM events"}}}) {}
+    : store_({{"Analytics", kApplicationId, kSchema, nullptr, nullptr, "events",
+               "starting with no events", "no event is kept this session"},
+              {{"append", &append_,
+                "INSERT INTO events(session, name, parameters, at) VALUES(?1, ?2, ?3, ?4)"},
+               {"setProperty", &setProperty_,
+                "INSERT INTO properties(name, value) VALUES(?1, ?2) "
+                "ON CONFLICT(name) DO UPDATE SET value = excluded.value"},
+               {"property", &property_, "SELECT value FROM properties WHERE name = ?1"},
+               {"countsByDay", &countsByDay_,
+                "SELECT substr(at, 1, 10) AS day, name, count(*) FROM events GROUP BY day, name "
+                "ORDER BY day, name"},
+               {"lastSession", &lastSession_, "SELECT coalesce(max(session), 0) FROM events"}}}) {}
 
 bool AnalyticsStore::Open(const std::filesystem::path& folder, std::string& error) {
   return folder.empty() ? store_.OpenInMemory(error) : store_.Open(folder / kFileName, error);
@@ -43,19 +43,11 @@ int64_t AnalyticsStore::NextSession() {
 }
 
 bool AnalyticsStore::Append(const Event& event) {
-  return store_.Write([this, event] {
-    return append_.Bind(1, event.session)
-        .Bind(2, event.name)
-        .Bind(3, event.parametersJson)
-        .Bind(4, event.at)
-        .Write();
-  });
+  return store_.Run({"append", {event.session, event.name, event.parametersJson, event.at}});
 }
 
 bool AnalyticsStore::SetProperty(std::string_view name, std::string_view value) {
-  return store_.Write([this, name = std::string(name), value = std::string(value)] {
-    return setProperty_.Bind(1, name).Bind(2, value).Write();
-  });
+  return store_.Run({"setProperty", {std::string(name), std::string(value)}});
 }
 
 std::string AnalyticsStore::Property(std::string_view name) {

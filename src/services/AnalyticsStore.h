@@ -3,6 +3,7 @@
 // event with its parameters (JSON), its session and when it happened. Nothing here leaves
 // the machine.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -44,6 +45,8 @@ class AnalyticsStore {
   [[nodiscard]] bool isOpen() const { return store_.isOpen(); }
   /// Runs the writes that waited for another connection's lock; see SqliteStore::Retry.
   void Retry() { store_.Retry(); }
+  /// Closes, the waiting writes given up to `patience` first; see SqliteStore::Close.
+  void Close(std::chrono::milliseconds patience) { store_.Close(patience); }
   [[nodiscard]] size_t waiting() const { return store_.waiting(); }
 
   /// The session after the last one stored (1 in a new store). A session is stored only with

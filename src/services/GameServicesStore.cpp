@@ -46,22 +46,22 @@ GameServicesStore::GameServicesStore()
     : store_({{"GameServices", kApplicationId, kSchema, nullptr, nullptr, "the profile and scores",
                "starting with no profile and no scores",
                "the profile and scores are not saved this session"},
-              {{&loadProfile_, "SELECT player, name FROM profile WHERE id = 1"},
-               {&createProfile_,
+              {{"loadProfile", &loadProfile_, "SELECT player, name FROM profile WHERE id = 1"},
+               {"createProfile", &createProfile_,
                 "INSERT INTO profile(id, player, name) VALUES(1, ?1, ?2) "
                 "ON CONFLICT(id) DO UPDATE SET player = excluded.player, name = excluded.name"},
                // The name is the profile's at the time of the score; seq orders ties by arrival.
-               {&report_,
+               {"report", &report_,
                 "INSERT INTO scores(board, player, name, score, seq) "
                 "SELECT ?1, player, name, ?3, (SELECT coalesce(max(seq), 0) + 1 FROM scores) "
                 "FROM profile WHERE player = ?2 "
                 "ON CONFLICT(board, player) DO UPDATE SET score = excluded.score, name = "
                 "excluded.name, "
                 "seq = excluded.seq WHERE excluded.score > scores.score"},
-               {&top_, std::string(kRanked) + "ORDER BY score DESC, seq LIMIT ?2"},
-               {&entryOf_, std::string(kRanked) + "AND player = ?2"},
-               {&allScores_, kAllScores},
-               {&restoreScore_, kRestoreScore}}}) {}
+               {"top", &top_, std::string(kRanked) + "ORDER BY score DESC, seq LIMIT ?2"},
+               {"entryOf", &entryOf_, std::string(kRanked) + "AND player = ?2"},
+               {"allScores", &allScores_, kAllScores},
+               {"restoreScore", &restoreScore_, kRestoreScore}}}) {}
 
 bool GameServicesStore::Open(const std::filesystem::path& folder, std::string& error) {
   profile_.reset();
@@ -83,10 +83,7 @@ std::optional<GameServicesStore::Profile> GameServicesStore::LoadProfile() {
 
 std::optional<GameServicesStore::Profile> GameServicesStore::CreateProfile(std::string_view name) {
   Profile profile{NewPlayerId(), std::string(name)};
-  if (!store_.Write([this, profile] {
-        return createProfile_.Bind(1, profile.playerId).Bind(2, profile.name).Write();
-      }))
-    return std::nullopt;
+  if (!store_.Run({"createProfile", {profile.playerId, profile.name}})) return std::nullopt;
   return profile_ = profile;
 }
 
@@ -97,10 +94,7 @@ bool GameServicesStore::ReportScore(std::string_view leaderboardId, std::string_
              "; the score is not kept");
     return false;
   }
-  return store_.Write(
-      [this, board = std::string(leaderboardId), player = std::string(playerId), score] {
-        return report_.Bind(1, board).Bind(2, player).Bind(3, score).Write();
-      });
+  return store_.Run({"report", {std::string(leaderboardId), std::string(playerId), score}});
 }
 
 std::vector<GameServicesStore::Entry> GameServicesStore::Top(std::string_view leaderboardId,
@@ -132,19 +126,11 @@ bool GameServicesStore::Restore(const std::optional<Profile>& profile,
                                 const std::vector<StoredScore>& scores) {
   bool written = true;
   if (profile) {
-    written = store_.Write([this, profile = *profile] {
-      return createProfile_.Bind(1, profile.playerId).Bind(2, profile.name).Write();
-    });
+    written = store_.Run({"createProfile", {profile->playerId, profile->name}});
     if (written) profile_ = profile;
   }
   for (const StoredScore& s : scores)
-    written = store_.Write([this, s] {
-      return restoreScore_.Bind(1, s.board)
-          .Bind(2, s.playerId)
-          .Bind(3, s.name)
-          .Bind(4, s.score)
-          .Bind(5, s.seq)
-          .Write();
-    }) && written;
+    written =
+        store_.Run({"restoreScore", {s.board, s.playerId, s.name, s.score, s.seq}}) && written;
   return written;
 }

@@ -3,6 +3,7 @@
 // of this machine and the best score of each player on each leaderboard. As durable as the
 // settings table: a write that returned is never lost.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -53,6 +54,8 @@ class GameServicesStore {
   [[nodiscard]] bool isOpen() const { return store_.isOpen(); }
   /// Runs the writes that waited for another connection's lock; see SqliteStore::Retry.
   void Retry() { store_.Retry(); }
+  /// Closes, the waiting writes given up to `patience` first; see SqliteStore::Close.
+  void Close(std::chrono::milliseconds patience) { store_.Close(patience); }
 
   /// The machine's profile; nullopt before one was made.
   [[nodiscard]] std::optional<Profile> LoadProfile();

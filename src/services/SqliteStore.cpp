@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <utility>
+#include <variant>
 
 #include "engine/Log.h"
 
@@ -45,6 +46,14 @@ SqliteStore::Statement& SqliteStore::Statement::Bind(int index, int64_t value) {
 SqliteStore::Statement& SqliteStore::Statement::Bind(int index, double value) {
   sqlite3_bind_double(statement_, index, value);
   return *this;
+}
+
+SqliteStore::Statement& SqliteStore::Statement::Bind(int index,
+                                                     const eg::StoreFileQueue::Param& value) {
+  if (const auto* text = std::get_if<std::string>(&value))
+    return Bind(index, std::string_view(*text));
+  if (const auto* number = std::get_if<int64_t>(&value)) return Bind(index, *number);
+  return Bind(index, std::get<double>(value));
 }
 
 bool SqliteStore::Statement::Step() {
@@ -94,10 +103,15 @@ SqliteStore::~SqliteStore() {
 }
 
 bool SqliteStore::Opened(bool ok, std::string& error) {
-  if (ok) return true;
-  error = file_->why();
-  file_.reset();
-  return false;
+  if (!ok) {
+    error = file_->why();
+    queue_.reset();
+    file_.reset();
+    return false;
+  }
+  queue_->Load();
+  Retry();
+  return true;
 }
 
 void SqliteStore::Make(const std::filesystem::path& file) {
@@ -105,16 +119,29 @@ void SqliteStore::Make(const std::filesystem::path& file) {
   eg::StoreFile::Kind kind = layout_.kind;
   kind.prepare = [this](sqlite3*) { return Prepare(); };
   kind.release = [this] {
-    for (auto& [statement, sql] : layout_.statements) *statement = Statement();
+    for (Named& named : layout_.statements) *named.statement = Statement();
   };
   file_ = std::make_unique<eg::StoreFile>(file, std::move(kind));
+  // Only the store's own statements that write, with every parameter given, come back from
+  // the pending file.
+  queue_ = std::make_unique<eg::StoreFileQueue>(*file_, [this](const Write& write) {
+    for (const Named& named : layout_.statements) {
+      sqlite3_stmt* statement = named.statement->statement_;
+      if (named.name == write.statement && statement)
+        return sqlite3_stmt_readonly(statement) == 0 &&
+               sqlite3_bind_parameter_count(statement) == static_cast<int>(write.params.size());
+    }
+    return false;
+  });
 }
 
 int SqliteStore::Prepare() {
-  for (auto& [statement, sql] : layout_.statements) {
-    sqlite3_finalize(std::exchange(statement->statement_, nullptr));
-    const int rc = sqlite3_prepare_v3(file_->db(), sql.data(), static_cast<int>(sql.size()),
-                                      SQLITE_PREPARE_PERSISTENT, &statement->statement_, nullptr);
+  for (Named& named : layout_.statements) {
+    Statement& statement = *named.statement;
+    sqlite3_finalize(std::exchange(statement.statement_, nullptr));
+    const int rc =
+        sqlite3_prepare_v3(file_->db(), named.sql.data(), static_cast<int>(named.sql.size()),
+                           SQLITE_PREPARE_PERSISTENT, &statement.statement_, nullptr);
     if (rc != SQLITE_OK) return rc;
   }
   return SQLITE_OK;
@@ -139,40 +166,63 @@ std::string SqliteStore::LastError() const {
   return isOpen() ? sqlite3_errmsg(file_->db()) : "no database open";
 }
 
-SqliteStore::Outcome SqliteStore::Try(const std::function<Outcome()>& write, int waitMs) {
-  // A busy file never holds up a frame: the write waits its turn instead. Reads keep the
-  // kind's patience.
-  sqlite3_busy_timeout(file_->db(), waitMs);
-  const Outcome outcome = write();
-  sqlite3_busy_timeout(file_->db(), layout_.kind.busyTimeoutMs);
-  return outcome;
+SqliteStore::Statement* SqliteStore::Bound(const Write& write) {
+  for (Named& named : layout_.statements) {
+    if (named.name != write.statement) continue;
+    for (size_t i = 0; i < write.params.size(); ++i)
+      named.statement->Bind(static_cast<int>(i + 1), write.params[i]);
+    return named.statement;
+  }
+  return nullptr;
 }
 
-bool SqliteStore::Write(std::function<Outcome()> write) {
+bool SqliteStore::Run(const Write& write) {
   if (!isOpen()) return false;
-  if (!waiting_.empty()) {
-    waiting_.push_back(std::move(write));
+  if (!queue_->empty()) {
+    queue_->Keep({write});
     Retry();
     return true;
   }
-  const Outcome outcome = Try(write, 0);
-  if (outcome == Outcome::Busy) waiting_.push_back(std::move(write));
+  Statement* statement = Bound(write);
+  if (!statement) return false;
+  // A busy file never holds up a frame: the write waits its turn instead. Reads keep the
+  // kind's patience.
+  sqlite3_busy_timeout(file_->db(), 0);
+  const Outcome outcome = statement->Write();
+  sqlite3_busy_timeout(file_->db(), layout_.kind.busyTimeoutMs);
+  if (outcome == Outcome::Busy) queue_->Keep({write});
   return outcome != Outcome::Failed;
 }
 
 void SqliteStore::Retry(int waitMs) {
-  while (!waiting_.empty() && isOpen()) {
-    if (Try(waiting_.front(), waitMs) == Outcome::Busy) return;
-    waiting_.pop_front();  // done, or failed and logged: either way not tried again
+  if (!queue_ || queue_->empty() || !isOpen()) return;
+  sqlite3* db = file_->db();
+  sqlite3_busy_timeout(db, waitMs);
+  int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(db, layout_.kind.busyTimeoutMs);
+  if (IsBusy(rc)) return;
+  const bool stored = rc == SQLITE_OK && queue_->Apply([this](const Write& write) {
+    Statement* statement = Bound(write);
+    return statement && statement->Write() == Outcome::Done;
+  }) && (rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr)) == SQLITE_OK;
+  if (stored) {
+    queue_->Applied();
+    return;
   }
+  const std::string why = file_->WriteFailure(rc == SQLITE_OK ? sqlite3_errcode(db) : rc);
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  eg::Warn(layout_.kind.label + ": " + std::to_string(queue_->size()) +
+           " write(s) that waited for " + file_->path().string() + " could not be stored (" + why +
+           ")");
+  queue_->Drop();
 }
 
 void SqliteStore::Close(std::chrono::milliseconds patience) {
   if (!file_) return;
-  if (!waiting_.empty() && isOpen()) Retry(static_cast<int>(patience.count()));
-  if (!waiting_.empty())
-    eg::Warn("Store: " + std::to_string(waiting_.size()) + " write(s) to " +
-             file_->path().string() + " are lost: another program kept the file locked");
-  waiting_.clear();
+  if (queue_ && !queue_->empty()) {
+    Retry(static_cast<int>(patience.count()));
+    queue_->Leave();
+  }
+  queue_.reset();
   file_.reset();
 }

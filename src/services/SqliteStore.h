@@ -2,14 +2,12 @@
 // A SQLite file of the game's own, opened through the same path as the settings table (see
 // eg::StoreFile): one copy of the game owns it, a damaged or foreign file is moved aside for a
 // fresh one, WAL journaling with synchronous=FULL keeps every write that returned. Writes never
-// wait for another connection holding the write lock: they wait in a queue instead, in order,
-// and go in on a later try.
+// wait for another connection holding the write lock: they wait in the store's queue instead
+// (eg::StoreFileQueue), in order, and go in on a later try, or at the next launch.
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "engine/StoreFile.h"
+#include "engine/StoreFileQueue.h"
 
 struct sqlite3_stmt;
 
@@ -41,6 +40,7 @@ class SqliteStore {
     Statement& Bind(int index, std::string_view text);
     Statement& Bind(int index, int64_t value);
     Statement& Bind(int index, double value);
+    Statement& Bind(int index, const eg::StoreFileQueue::Param& value);
     /// The next row: true while there is one. Resets after the last row or an error (an
     /// error is logged). A caller that stops early calls Reset.
     bool Step();
@@ -61,13 +61,21 @@ class SqliteStore {
     sqlite3_stmt* statement_ = nullptr;
   };
 
+  /// One statement of a store: its name (what a waiting write is kept under), where it is
+  /// kept and its SQL.
+  struct Named {
+    std::string name;
+    Statement* statement;
+    std::string sql;
+  };
   /// A store's file and its statements: the kind's label, id, schema and words, and each
-  /// statement with its SQL, prepared whenever a connection is adopted (a failure on a file
-  /// marked as the store's means its tables are not the store's) and emptied before it closes.
+  /// statement, prepared whenever a connection is adopted (a failure on a file marked as the
+  /// store's means its tables are not the store's) and emptied before it closes.
   struct Layout {
     eg::StoreFile::Kind kind;
-    std::vector<std::pair<Statement*, std::string>> statements;
+    std::vector<Named> statements;
   };
+  using Write = eg::StoreFileQueue::Write;
 
   /// The statements of `layout` must outlive the store's connection: the owner closes the
   /// store before they go.
@@ -93,25 +101,28 @@ class SqliteStore {
   /// The connection's last error message.
   [[nodiscard]] std::string LastError() const;
 
-  /// Runs `write` now, unless writes are waiting; one that finds the file busy waits, and
-  /// every later one behind it. True when done or waiting; false when it failed (logged).
-  bool Write(std::function<Outcome()> write);
-  /// Runs the waiting writes in order until one finds the file busy again (after `waitMs`).
+  /// Runs the statement `write` names now, unless writes are waiting; one that finds the file
+  /// busy waits, and every later one behind it. True when done or waiting; false when it
+  /// failed (logged).
+  bool Run(const Write& write);
+  /// Stores the waiting writes, in order and in one transaction, if the lock is free now or
+  /// within `waitMs`.
   void Retry(int waitMs = 0);
-  [[nodiscard]] size_t waiting() const { return waiting_.size(); }
-  /// Gives the waiting writes up to `patience` for the lock, drops (logged) what still
-  /// waits, then closes. Safe when nothing is open.
+  [[nodiscard]] size_t waiting() const { return queue_ ? queue_->size() : 0; }
+  /// Gives the waiting writes up to `patience` for the lock; what still waits is left for the
+  /// next launch (logged). Then closes; safe when nothing is open.
   void Close(std::chrono::milliseconds patience = std::chrono::seconds(2));
 
  private:
   /// A new file handle for `file`, with the layout's statements behind its kind.
   void Make(const std::filesystem::path& file);
+  /// After an opening: the writes an earlier run left pending go in first.
   bool Opened(bool ok, std::string& error);
-  /// Runs `write`, waiting at most `waitMs` for another connection's lock.
-  Outcome Try(const std::function<Outcome()>& write, int waitMs);
+  /// The statement of a write, bound; null for a name the store has no write under.
+  Statement* Bound(const Write& write);
   int Prepare();
 
   Layout layout_;
   std::unique_ptr<eg::StoreFile> file_;
-  std::deque<std::function<Outcome()>> waiting_;
+  std::unique_ptr<eg::StoreFileQueue> queue_;
 };

@@ -18,7 +18,7 @@ bool BelongsToStore(std::string_view name) {
     const std::string_view rest = name.substr(store.size());
     // A damaged copy keeps its own -wal and -shm beside it.
     if (rest.empty() || rest == "-wal" || rest == "-shm" || rest == "-journal" || rest == ".lock" ||
-        rest.starts_with(".damaged-"))
+        rest == ".pending" || rest == ".pending-new" || rest.starts_with(".damaged-"))
       return true;
   }
   return false;

@@ -39,8 +39,8 @@ TEST_F(OutputPathsTest, LinksAreFollowedEvenWhenTheyNameNothingYet) {
 
 // Every store, every companion, every way of naming one: refused, and nothing written.
 TEST_F(OutputPathsTest, EveryStoreFileIsRefusedUnderAnyName) {
-  const char* const companions[] = {"",      "-wal",       "-shm",          "-journal",
-                                    ".lock", ".damaged-3", ".damaged-3-wal"};
+  const char* const companions[] = {"",      "-wal",     "-shm",       "-journal",
+                                    ".lock", ".pending", ".damaged-3", ".damaged-3-wal"};
   fs::create_hard_link(data / "settings.db", out / "hard");
   Link(data, out / "folder");
   fs::create_directories(data / "analytics.db");  // a folder where a store should be

@@ -679,6 +679,40 @@ TEST_F(SettingsTableTest, WritesWaitInMemoryWhileAnotherProgramHoldsTheLock) {
   EXPECT_EQ(StoredSql(File("settings.db"), "gone"), "");
 }
 
+// A lock held past the table's end: the writes that waited are kept beside the file, read back
+// by the next opening while the lock still holds, and stored, once and in order, when it is free.
+TEST_F(SettingsTableTest, WritesThatOutwaitTheLockGoInAtTheNextOpening) {
+  { SettingsTable(folder_).SetInt("openApp", 1); }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File("settings.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    SettingsTable table(folder_);
+    table.SetInt("openApp", 2);
+    table.Batch([&] {
+      table.SetString("ADD_LEVEL", "[1,2]");
+      table.SetFloat("volume", 0.3f);
+    });
+  }
+  EXPECT_TRUE(fs::exists(File("settings.db.pending")));
+  {
+    SettingsTable table(folder_);
+    EXPECT_EQ(table.GetInt("openApp"), 2);
+    EXPECT_EQ(table.GetFloat("volume"), 0.3f);
+    table.SetInt("openApp", table.GetInt("openApp") + 1);
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  {
+    SettingsTable table(folder_);
+    EXPECT_EQ(table.waiting(), 0u);
+    EXPECT_EQ(table.GetInt("openApp"), 3);
+  }
+  EXPECT_FALSE(fs::exists(File("settings.db.pending")));
+  EXPECT_EQ(StoredSql(File("settings.db"), "openApp"), "3");
+  EXPECT_EQ(StoredSql(File("settings.db"), "ADD_LEVEL"), "'[1,2]'");
+}
+
 // Two copies of the game on one folder: the second reads what the first stored but writes
 // nothing to the file, so its stale high score and record never replace the first's newer ones.
 TEST_F(SettingsTableTest, SecondCopyNeverWritesOverTheFirst) {

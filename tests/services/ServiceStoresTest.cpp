@@ -166,4 +166,112 @@ TEST(ServiceStoreLock, WritesWaitInOrderForAnotherConnectionsLock) {
   sqlite3_close(other);
 }
 
+// Events kept for another program's lock past the store's end go in at the next opening, in
+// order and once, whatever a kill or a hand left of the pending file: a line cut short or
+// changed is left out, and a pending file whose writes are in already (a kill before it was
+// removed) adds nothing.
+struct PendingCase {
+  const char* name;
+  std::function<void(const fs::path& pending)> spoil;
+  std::vector<std::string> stored;
+};
+
+class ServiceStorePending : public ::testing::TestWithParam<PendingCase> {};
+
+std::vector<std::string> EventNames(const fs::path& file) {
+  std::vector<std::string> names;
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_exec(
+      db, "SELECT name FROM events ORDER BY id",
+      [](void* out, int, char** row, char**) {
+        static_cast<std::vector<std::string>*>(out)->emplace_back(row[0]);
+        return 0;
+      },
+      &names, nullptr);
+  sqlite3_close(db);
+  return names;
+}
+
+TEST_P(ServiceStorePending, KeptEventsGoInOnceAtTheNextOpening) {
+  TempDir dir;
+  const fs::path file = dir.path() / AnalyticsStore::kFileName;
+  const fs::path pending = dir.path() / (std::string(AnalyticsStore::kFileName) + ".pending");
+  std::string error;
+  {
+    AnalyticsStore store;
+    ASSERT_TRUE(store.Open(dir.path(), error)) << error;
+    ASSERT_TRUE(store.Append({"a", "{}", "2027-01-05T00:00:00Z", 1}));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(store.Append({"b", R"({"gameScore":1200})", "2027-01-05T00:00:01Z", 1}));
+    EXPECT_TRUE(store.Append({"c", "{}", "2027-01-05T00:00:02Z", 1}));
+    store.Retry();
+    EXPECT_EQ(store.waiting(), 2u);
+    {
+      eg::LogCapture log;
+      store.Close(std::chrono::milliseconds(0));
+      EXPECT_THAT(log.lines(), ElementsAre(testing::HasSubstr("2 write(s) to " + file.string() +
+                                                              " wait in " + pending.string())));
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  }
+  ASSERT_TRUE(fs::exists(pending));
+  GetParam().spoil(pending);
+  const std::string left = fs::exists(pending) ? Bytes(pending) : "";
+  for (int opening = 0; opening < 2; ++opening) {
+    AnalyticsStore store;
+    ASSERT_TRUE(store.Open(dir.path(), error)) << error;
+    EXPECT_EQ(store.waiting(), 0u);
+    EXPECT_FALSE(fs::exists(pending));
+    // What a kill after the writes went in, before the file went, would leave.
+    if (opening == 0 && !left.empty()) std::ofstream(pending, std::ios::binary) << left;
+  }
+  EXPECT_EQ(EventNames(file), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ServiceStorePending,
+    ::testing::Values(
+        PendingCase{"Whole", [](const fs::path&) {}, {"a", "b", "c"}},
+        PendingCase{
+            "LastLineCut",
+            [](const fs::path& pending) { fs::resize_file(pending, fs::file_size(pending) - 5); },
+            {"a", "b"}},
+        PendingCase{"FirstLineChanged",
+                    [](const fs::path& pending) {
+                      std::string bytes = Bytes(pending);
+                      bytes[bytes.find("1200")] = '9';
+                      std::ofstream(pending, std::ios::binary) << bytes;
+                    },
+                    {"a", "c"}},
+        PendingCase{"Empty", [](const fs::path& pending) { fs::resize_file(pending, 0); }, {"a"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A profile made while another program held the lock outlives the session.
+TEST(ServiceStoreLock, AProfileMadeUnderTheLockIsThereAtTheNextOpening) {
+  TempDir dir;
+  std::string error;
+  sqlite3* other = nullptr;
+  {
+    GameServicesStore store;
+    ASSERT_TRUE(store.Open(dir.path(), error)) << error;
+    ASSERT_EQ(sqlite3_open((dir.path() / GameServicesStore::kFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto profile = store.CreateProfile("ACE");
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(store.ReportScore("board.high", profile->playerId, 1000));
+    store.Close(std::chrono::milliseconds(0));
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  GameServicesStore store;
+  ASSERT_TRUE(store.Open(dir.path(), error)) << error;
+  ASSERT_TRUE(store.LoadProfile());
+  EXPECT_EQ(store.LoadProfile()->name, "ACE");
+  EXPECT_THAT(store.Top("board.high", 8), testing::SizeIs(1));
+}
+
 }  // namespace
