@@ -58,13 +58,19 @@ TEST(SecondPlayerWay, StaysWaterForOnePlayerAndOpensTheMomentPlayer2Joins) {
   EXPECT_EQ(Water(rig).tileCount(), waterTiles - 4) << "only the ford opens";
   EXPECT_EQ(WayOpenings(rig), 1);
 
-  // Player 2's tank arrives and drives up through the ford onto the field.
+  // Player 2's tank arrives, drives right to the ford and up through it onto the field.
   rig.RunFor(1.5);
   eg::GameObject* two = rig.gc->players.two.tank().Get();
   ASSERT_NE(two, nullptr);
-  two->transform().SetPosition({2.8f, -4.4f, 0});
-  rig.scene.input.SetKey(eg::Key::SecondUp, true);
-  rig.RunFor(1.5);
+  const auto hold = [&rig](eg::Key key, double seconds) {
+    rig.scene.input.SetKey(key, true);
+    rig.RunFor(seconds);
+    rig.scene.input.SetKey(key, false);
+    rig.RunFor(0.1);
+  };
+  hold(eg::Key::SecondRight, 0.45);
+  hold(eg::Key::SecondUp, 1.5);  // turning snaps it onto the ford's line
+  EXPECT_NEAR(two->transform().position().x, 2.8f, 0.01f);
   EXPECT_GT(two->transform().position().y, -2.0f);
 }
 
