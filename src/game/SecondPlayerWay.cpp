@@ -1,7 +1,6 @@
 #include "game/SecondPlayerWay.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/TileLayer.h"
 #include "game/GameController.h"
@@ -20,7 +19,6 @@ void SecondPlayerWay::Open() {
   }
   if (const GameController* gc = GameController::instance) {
     SeatTrace scope(scene().trace, gc->players.two);
-    eg::Log("Player 2's way opens");
     scene().trace.Record("way.open", {{"cells", cells.size()}});
   }
 }
