@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -151,8 +152,16 @@ bool GameApp::StartRecording(const eg::SettingsTable& settings, uint32_t seed) {
 
 void GameApp::FallBackWithoutDisplay() {
   if (options_.headless) return;
-  const std::optional<std::string> missing = MissingDisplay();
+  // SDL turns a stop signal into a quit for the window's loop, and takes only signals left to
+  // their default: they are given back before its video starts.
+  StopSignals::Release();
+  display_.emplace();
+  const std::optional<std::string> missing = display_->missing();
   if (!missing) return;
+  const bool stopAsked = display_->QuitAsked();
+  display_.reset();
+  StopSignals::Install();
+  if (stopAsked) raise(SIGTERM);  // a stop that came while SDL had the signals
   const bool bare = options_.BareLaunch();
   options_.headless = true;
   if (!bare) {
@@ -185,7 +194,6 @@ int GameApp::Run() {
   if (options_.atlasId) content::ArtAtlas::UseFile(AssetFolder::AtlasFile(), *options_.atlasId);
   if (!LoadScript() || !LoadReplay()) return 2;
   FallBackWithoutDisplay();
-  if (!options_.headless) StopSignals::Release();
   int status = 2;
   // Outputs are checked against the player's own stores, which a replay never opens.
   if (auto refusal = OutputPaths::Check(options_, DataFolder()))

@@ -51,6 +51,8 @@ class GameApp {
   [[nodiscard]] WindowedEnd RunWindowed(eg::Scene& scene);
 
   AppOptions options_;
+  /// SDL's video while a window is to open.
+  std::optional<DisplayCheck> display_;
   /// The folder of the level maps.
   std::filesystem::path assets_;
   std::optional<ScriptPlayer> script_;

@@ -42,14 +42,27 @@ eg::sdl::SdlArt GameArt() {
   return art;
 }
 
-std::optional<std::string> MissingDisplay() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no video: ") + SDL_GetError();
+DisplayCheck::DisplayCheck() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    missing_ = std::string("no video: ") + SDL_GetError();
+    return;
+  }
+  started_ = true;
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   const char* allow = SDL_getenv("EG_ALLOW_DUMMY_VIDEO");
-  if (allow && std::string(allow) == "1") return std::nullopt;
-  if (driver == "dummy" || driver == "offscreen") return "only SDL's " + driver + " video driver";
-  return std::nullopt;
+  if (allow && std::string(allow) == "1") return;
+  if (driver == "dummy" || driver == "offscreen")
+    missing_ = "only SDL's " + driver + " video driver";
+}
+
+bool DisplayCheck::QuitAsked() const {
+  if (!started_) return false;
+  SDL_PumpEvents();
+  return SDL_HasEvent(SDL_QUIT);
+}
+
+DisplayCheck::~DisplayCheck() {
+  if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 WindowedEnd RunWindowedLoop(eg::Scene& scene, const WindowedLoopOptions& options) {

@@ -64,11 +64,27 @@ enum class WindowedEnd {
 /// The game's atlas as the SDL renderer reads it.
 [[nodiscard]] eg::sdl::SdlArt GameArt();
 
-/// Why the game cannot be seen here, or nullopt when a real display is there: no video at all,
-/// or only SDL's dummy or offscreen driver (what SDL falls back to without one). With
-/// EG_ALLOW_DUMMY_VIDEO=1 in the environment those drivers count as a display, so a measuring
-/// run can draw frames that nobody sees.
-[[nodiscard]] std::optional<std::string> MissingDisplay();
+/// SDL's video, started to learn whether the game can be seen here and kept started for the
+/// window, which would otherwise connect to the display a second time.
+class DisplayCheck {
+ public:
+  DisplayCheck();
+  ~DisplayCheck();
+  DisplayCheck(const DisplayCheck&) = delete;
+  DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+  /// Why the game cannot be seen here, or nullopt when a real display is there: no video at
+  /// all, or only SDL's dummy or offscreen driver (what SDL falls back to without one). With
+  /// EG_ALLOW_DUMMY_VIDEO=1 in the environment those drivers count as a display, so a
+  /// measuring run can draw frames that nobody sees.
+  [[nodiscard]] const std::optional<std::string>& missing() const { return missing_; }
+  /// Whether SDL turned a stop signal into a quit since it started.
+  [[nodiscard]] bool QuitAsked() const;
+
+ private:
+  bool started_ = false;
+  std::optional<std::string> missing_;
+};
 
 /// Opens the "Eagle Guard" window (resizable, options' size to start) and runs the scene in it:
 /// per frame the events go into scene.input and the drawable size into scene.screen, the
