@@ -31,9 +31,7 @@ void LocalAnalytics::CheckAndFixDependenciesAsync(std::function<void(eg::Depende
     answers_.Post([done] { done(eg::DependencyStatus::UnavailableDisabled); });
     return;
   }
-  if (!storeReady_ && !opening_.valid())
-    opening_ =
-        std::async(std::launch::async, [this] { return store_.Open(options_.folder, openError_); });
+  if (!storeReady_ && !opening_.valid() && !openFrom_) openFrom_ = scene_.time.frameCount + 1;
   answers_.Post([this, done] {
     if (opening_.valid()) {
       storeReady_ = opening_.get();
@@ -89,7 +87,20 @@ void LocalAnalytics::LogEvent(std::string_view name,
   if (!store_.Append(event)) eg::Warn("Analytics: event " + event.name + " could not be stored");
 }
 
+void LocalAnalytics::StartOpening() {
+  if (!openFrom_ || scene_.time.frameCount < *openFrom_) return;
+  openFrom_.reset();
+  opening_ =
+      std::async(std::launch::async, [this] { return store_.Open(options_.folder, openError_); });
+}
+
+void LocalAnalytics::PhysicsStep(float) {
+  StartOpening();
+}
+
 void LocalAnalytics::FrameEnd(float) {
+  // A frame without a physics step starts it here, before its answer waits for it.
+  StartOpening();
   answers_.RunDue();
   if (storeReady_) store_.Retry();
 }

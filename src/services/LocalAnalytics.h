@@ -1,7 +1,8 @@
 #pragma once
 // The analytics client of this machine: events go to the local event store (analytics.db in
 // the data folder) and to the trace as "analytics" records. Nothing is sent anywhere. The
-// dependency check opens the store on a worker thread and answers the frame after it was asked.
+// dependency check opens the store on a worker thread and answers the frame after it was asked;
+// the worker starts with that frame, so the frame that asked goes on screen without it.
 
 #include <chrono>
 #include <filesystem>
@@ -55,6 +56,8 @@ class LocalAnalytics : public eg::AnalyticsClient {
   void LogEvent(std::string_view name,
                 const std::vector<eg::AnalyticsParameter>& parameters) override;
 
+  /// Starts the opening a check asked for once the frame after the check's has begun.
+  void PhysicsStep(float dt) override;
   /// Runs the answers that are due, and the events that waited for another connection's
   /// lock on the store.
   void FrameEnd(float dt) override;
@@ -63,10 +66,14 @@ class LocalAnalytics : public eg::AnalyticsClient {
   [[nodiscard]] static std::string UtcStamp(std::chrono::system_clock::time_point at);
 
  private:
+  void StartOpening();
+
   eg::Scene& scene_;
   Options options_;
   AnalyticsStore store_;
   std::future<bool> opening_;
+  /// The frame from which the opening a check asked for may start.
+  std::optional<int> openFrom_;
   std::string openError_;
   DeferredCallbacks answers_;
   bool storeReady_ = false;

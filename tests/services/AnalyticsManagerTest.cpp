@@ -179,7 +179,11 @@ TEST_F(AnalyticsTest, ADamagedStoreIsMovedAsideAndTheLaunchCounts) {
 // not be kept, so the next launch that can keep them sends the first ordinals.
 TEST_F(AnalyticsTest, AStoreThatCannotBeWrittenMakesTheClientUnavailable) {
   const auto file = data.path() / AnalyticsStore::kFileName;
-  { Launch(data.path(), settings).Frames(1); }  // makes the file
+  {
+    AnalyticsStore made;  // the file, and nothing sent yet
+    std::string error;
+    ASSERT_TRUE(made.Open(data.path(), error)) << error;
+  }
   const std::pair<const char*, std::function<void()>> faults[] = {
       {"the file is read-only",
        [&] {
