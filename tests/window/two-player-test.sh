@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Two players on one keyboard in a real window on Xvfb: a one-player battle, Enter brings
-# player 2 in, then the arrows move player 2's tank and W moves player 1's, read back from the
-# trace ("tank.move" records, player 2's with "player": 2) and the final --state.
+# player 2 in and opens level 1's ford (its water drawn as ground at once), then the arrows move
+# player 2's tank and W moves player 1's, read back from the trace ("tank.move" records, player
+# 2's with "player": 2), the window's pixels and the final --state.
 #   two-player-test.sh BINARY [EVIDENCE_DIR]
 set -euo pipefail
 game=${1:?usage: two-player-test.sh BINARY [EVIDENCE_DIR]}
 keep=${2:-}
 . "$(dirname "$0")/xvfb-session.sh"
-xvfb_session two-player-test xdotool import
+xvfb_session two-player-test xdotool import convert
 
 trace="$work/trace.jsonl"
 "$game" --data-dir "$work/data" --trace "$trace" --state --size 1280x720 --level 1 --seed 1 \
@@ -36,8 +37,13 @@ until_joined() {
 until_joined
 sleep 1.5  # player 2's arrival: in control a second after placing
 import -window "$window" "$work/joined.png"
+grep -q '"kind":"way.open","cells":4,"player":2' "$trace" || { echo "two-player-test: no way.open for player 2" >&2; exit 1; }
+# The ford (columns 18-19 of rows 2-3): its mean colour, blue water alone, ground once joined.
+ford() { convert "$1" -crop 40x40+820+600 -resize '1x1!' -format '%[fx:int(255*(b-r))]' info:; }
+[ "$(ford "$work/alone.png")" -gt 50 ] || { echo "two-player-test: no water at the ford alone" >&2; exit 1; }
+[ "$(ford "$work/joined.png")" -lt 20 ] || { echo "two-player-test: the ford still shows water: the field was not redrawn" >&2; exit 1; }
 
-# The arrows move player 2's tank only (right, along the bottom: level 1 has water above it).
+# The arrows move player 2's tank only (right, along the bottom).
 before=$(moves | wc -l)
 hold Right 0.6
 sleep 0.2
