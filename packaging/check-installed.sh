@@ -33,7 +33,7 @@ case "$mode" in
     echo "Depends: $depends"
     # Libraries come from dpkg-shlibdeps; the font, SDL_ttf and SDL_image are opened at run time,
     # so they are named by hand.
-    for dep in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libbox2d2 libsqlite3-0 fonts-dejavu-core; do
+    for dep in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 fonts-dejavu-core; do
       grep -q "$dep" <<<"$depends" || { echo "Depends lacks $dep" >&2; exit 1; }
     done
     # Debian's own checker: any error or warning fails, its other notes are shown only.

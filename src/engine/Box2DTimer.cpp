@@ -1,7 +1,6 @@
 // Box2D times every part of each step for its profile, reading the wall clock about a dozen
-// times a step: a tenth of a battle's processor time. The profile is never read, so these
-// take the place of the library's own (its calls go through the dynamic linker, which binds
-// them to the program's definitions first) and keep its clock still. The simulation never
+// times a step: a tenth of a battle's processor time. The profile is never read, so the
+// library is built without its own clock and these keep a still one. The simulation never
 // looks at the clock; only b2World::GetProfile reads zeros. Nothing of ours calls them, so
 // the build asks the linker for this file by name.
 
