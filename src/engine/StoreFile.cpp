@@ -3,13 +3,17 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/Log.h"
@@ -102,18 +106,67 @@ std::string UriPath(const std::string& file) {
   return out;
 }
 
+// What tells one state of a file from another: which file it is, its size and time, and its
+// header (a WAL's salts change whenever it starts over after a checkpoint).
+struct Look {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  int64_t changedNs = 0;
+  std::string head;
+  bool operator==(const Look&) const = default;
+};
+
+Look LookAt(const fs::path& file, size_t headBytes) {
+  Look look;
+  struct stat info {};
+  if (stat(file.c_str(), &info) != 0) return look;
+  look = {true,
+          info.st_dev,
+          info.st_ino,
+          info.st_size,
+          int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec,
+          std::string()};
+  std::ifstream in(file, std::ios::binary);
+  look.head.resize(headBytes);
+  in.read(look.head.data(), static_cast<std::streamsize>(headBytes));
+  look.head.resize(static_cast<size_t>(in.gcount()));
+  return look;
+}
+
+// The database header, and the WAL header with its checkpoint count and salts.
+constexpr size_t kDatabaseHead = 100;
+constexpr size_t kWalHead = 32;
+// A writer checkpoints a few times per level at most, so a copy taken between two of them
+// comes within a few tries.
+constexpr int kCopyTries = 50;
+
 // A private folder holding a copy of `file` and its WAL, for reading them without writing
-// beside the file itself. Empty when no copy could be made.
-fs::path CopyToScratch(const fs::path& file) {
+// beside the file itself. The pair is copied again until the file and its WAL look the same
+// before and after: a checkpoint between the two copies would give a file older than its WAL.
+// Empty when no copy could be made; `why` then says so.
+fs::path CopyToScratch(const fs::path& file, std::string& why) {
   std::error_code ec;
   std::string pattern = (fs::temp_directory_path(ec) / "eg-store-XXXXXX").string();
-  if (ec || !mkdtemp(pattern.data())) return {};
+  if (ec || !mkdtemp(pattern.data())) {
+    why = "no private folder for a copy";
+    return {};
+  }
   const fs::path scratch = pattern;
   const fs::path copy = scratch / file.filename();
-  fs::copy_file(file, copy, ec);
   const fs::path wal = WithSuffix(file, "-wal");
-  if (!ec && fs::exists(wal)) fs::copy_file(wal, WithSuffix(copy, "-wal"), ec);
-  if (!ec) return scratch;
+  constexpr auto overwrite = fs::copy_options::overwrite_existing;
+  for (int attempt = 0; attempt < kCopyTries && !ec; ++attempt) {
+    const Look file0 = LookAt(file, kDatabaseHead), wal0 = LookAt(wal, kWalHead);
+    fs::copy_file(file, copy, overwrite, ec);
+    if (!ec && wal0.exists) fs::copy_file(wal, WithSuffix(copy, "-wal"), overwrite, ec);
+    if (!ec && !wal0.exists) fs::remove(WithSuffix(copy, "-wal"), ec);
+    if (!ec && LookAt(file, kDatabaseHead) == file0 && LookAt(wal, kWalHead) == wal0)
+      return scratch;
+    std::this_thread::sleep_for(std::chrono::milliseconds(attempt));
+  }
+  why = ec ? ec.message() : "it kept changing while it was copied";
   fs::remove_all(scratch, ec);
   return {};
 }
@@ -310,8 +363,13 @@ StoreFile::OpenResult StoreFile::LoadIntoMemory(sqlite3* live, bool& copied) {
   std::error_code ec;
   if (!source && fs::is_regular_file(path_, ec)) {
     if (directRead_) source = Detach(found = Connect(path_.string(), Access::ReadOnly));
-    if (!source && !found.damaged && !(scratch = CopyToScratch(path_)).empty())
-      source = Detach(found = Connect((scratch / path_.filename()).string(), Access::ReadOnly));
+    if (!source && !found.damaged) {
+      if ((scratch = CopyToScratch(path_, found.reason)).empty()) {
+        found.ok = false;
+      } else {
+        source = Detach(found = Connect((scratch / path_.filename()).string(), Access::ReadOnly));
+      }
+    }
     // Without a WAL to leave out, an immutable read is the file exactly.
     if (!source && !found.damaged && !HasWalFrames(path_))
       source = Detach(found = Connect(path_.string(), Access::ReadOnlyImmutable));

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 #include "engine/Log.h"
 #include "services/AnalyticsStore.h"
@@ -272,6 +275,52 @@ TEST(ServiceStoreLock, AProfileMadeUnderTheLockIsThereAtTheNextOpening) {
   ASSERT_TRUE(store.LoadProfile());
   EXPECT_EQ(store.LoadProfile()->name, "ACE");
   EXPECT_THAT(store.Top("board.high", 8), testing::SizeIs(1));
+}
+
+// A look at the events while the game writes and checkpoints them: every read is one state of
+// the store, never a file copied before a checkpoint read with the WAL that came after it.
+TEST(ServiceStoreReading, AReadWhileTheStoreCheckpointsIsOneWholeState) {
+  TempDir dir;
+  std::string error;
+  {
+    AnalyticsStore store;
+    ASSERT_TRUE(store.Open(dir.path(), error)) << error;
+  }
+  sqlite3* game = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.path() / AnalyticsStore::kFileName).c_str(), &game), SQLITE_OK);
+  std::atomic<bool> writing{true};
+  // Each checkpoint is followed at once by a write that starts the WAL over; big rows make each
+  // copy long enough for the pair to fall in between.
+  std::thread writer([&] {
+    for (int i = 0; i < 250; ++i) {
+      sqlite3_exec(game,
+                   "PRAGMA wal_checkpoint(PASSIVE);"
+                   "INSERT INTO events(session, name, parameters, at) "
+                   "VALUES(1, 'e', hex(randomblob(3000)), '2027-01-05T00:00:00Z');",
+                   nullptr, nullptr, nullptr);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    writing = false;
+  });
+  int64_t last = 0;
+  int reads = 0;
+  while (writing) {
+    AnalyticsStore store;
+    // A slow machine may never find a quiet moment in this storm of writes: that read fails,
+    // but says so.
+    if (!store.OpenForReading(dir.path(), error)) {
+      EXPECT_THAT(error, testing::HasSubstr("it kept changing while it was copied"));
+      continue;
+    }
+    int64_t events = 0;
+    for (const auto& day : store.CountsByDay()) events += day.count;
+    EXPECT_GE(events, last) << "read " << reads;
+    last = events;
+    ++reads;
+  }
+  writer.join();
+  sqlite3_close(game);
+  EXPECT_GT(reads, 10);
 }
 
 }  // namespace
