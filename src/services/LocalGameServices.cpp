@@ -8,7 +8,13 @@
 LocalGameServices::LocalGameServices(eg::Scene& scene, const std::filesystem::path& folder)
     : answers_(scene.time) {
   if (store_.Open(folder, unavailable_)) return;
-  eg::Warn("GameServices: " + unavailable_ + "; sign-in is unavailable this session");
+  // A file that cannot be written still shows the profile and scores it holds.
+  std::string unread;
+  readOnly_ = !folder.empty() && store_.OpenForReading(folder, unread);
+  eg::Warn("GameServices: " + unavailable_ +
+           (readOnly_ ? "; the stored profile and scores are shown, but nothing new is saved "
+                        "this session"
+                      : "; sign-in is unavailable this session"));
 }
 
 void LocalGameServices::SetScreens(SignInPanel& signIn, LeaderboardScreen& board) {
@@ -59,6 +65,12 @@ void LocalGameServices::Authenticate(bool silent, std::function<void(bool)> done
     Answer(std::move(done), true);
     return;
   }
+  // A profile made now would be lost at the exit.
+  if (readOnly_) {
+    eg::Warn("GameServices: sign-in is unavailable (" + unavailable_ + ")");
+    Answer(std::move(done), false);
+    return;
+  }
   if (silent) {
     Log("no player profile yet; a silent sign-in cannot make one");
     Answer(std::move(done), false);
@@ -86,7 +98,9 @@ void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t sc
   const bool stored =
       authenticated_ && player_ && store_.ReportScore(leaderboardId, player_->playerId, score);
   if (!authenticated_) eg::Log("GameServices: a score report needs a signed-in player");
-  Answer(std::move(done), stored);
+  // Shown on this session's board, but not kept.
+  if (stored && readOnly_) eg::Warn("GameServices: the score is not saved (" + unavailable_ + ")");
+  Answer(std::move(done), stored && !readOnly_);
 }
 
 void LocalGameServices::SetDefaultLeaderboardForUI(const std::string& leaderboardId) {

@@ -24,8 +24,9 @@ class LocalGameServices : public eg::GameServicesClient {
   static constexpr int kShownEntries = 8;
 
   /// `folder` holds gameservices.db; empty keeps everything in memory. A damaged file is
-  /// moved aside for a fresh one; a file that cannot be written (read-only, full disk) makes
-  /// sign-in unavailable this session (logged). `scene` must outlive the client.
+  /// moved aside for a fresh one; a file that cannot be written (read-only, full disk) is read
+  /// into memory: a stored profile signs in and its scores show, but sign-in cannot make a
+  /// profile and no score is saved this session (logged). `scene` must outlive the client.
   LocalGameServices(eg::Scene& scene, const std::filesystem::path& folder);
 
   /// The screens this client shows; without them an interactive sign-in fails and the
@@ -39,9 +40,9 @@ class LocalGameServices : public eg::GameServicesClient {
   [[nodiscard]] bool IsAuthenticated() const override { return authenticated_; }
   /// Every answer comes at the end of the next frame (after the panel's answer for an
   /// interactive sign-in). True when already signed in or the profile exists; false before
-  /// Activate, when the file cannot be written, for a silent sign-in without a profile, without a
-  /// panel, while the panel is asking already, when the player cancels, or when the new profile
-  /// cannot be stored.
+  /// Activate, when the file cannot be written and holds no profile, for a silent sign-in
+  /// without a profile, without a panel, while the panel is asking already, when the player
+  /// cancels, or when the new profile cannot be stored.
   void Authenticate(bool silent, std::function<void(bool success)> done) override;
   /// Keeps the score when it beats the player's own on that board. False (logged) when
   /// signed out; true when it was written, kept or not.
@@ -67,8 +68,10 @@ class LocalGameServices : public eg::GameServicesClient {
   eg::Ref<LeaderboardScreen> board_;
   std::optional<GameServicesStore::Profile> player_;
   std::string defaultBoard_;
-  /// Why the file cannot be used; sign-in then fails.
+  /// Why the file cannot be written; sign-in then fails, unless a stored profile is shown.
   std::string unavailable_;
+  /// The file is read into memory: its profile signs in, nothing new is saved.
+  bool readOnly_ = false;
   bool debugLog_ = false;
   bool active_ = false;
   bool authenticated_ = false;

@@ -2,6 +2,7 @@
 
 #include "ServicesRig.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/PlatformLeaderboard.h"
 #include "engine/Text.h"
 #include "services/AdsManager.h"
@@ -12,6 +13,8 @@
 #include "services/LocalGameServices.h"
 #include "services/SignInPanel.h"
 #include "services/TarnSDKV1.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -236,6 +239,48 @@ TEST(LocalGameServices, AStoredProfileSignsInSilentlyAndScoresAreKept) {
   GameServicesStore store;
   std::string error;
   ASSERT_TRUE(store.Open(dir.path(), error));
+  ASSERT_EQ(store.Top("b", 8).size(), 1u);
+  EXPECT_EQ(store.Top("b", 8)[0].score, 300);
+}
+
+// A folder that cannot be written still signs the stored player in and shows their scores;
+// a score of this session is not reported as kept.
+TEST(LocalGameServices, AReadOnlyFolderSignsTheStoredPlayerInWithoutSaving) {
+  TempDir dir;
+  {
+    GameServicesStore store;
+    std::string error;
+    ASSERT_TRUE(store.Open(dir.path(), error)) << error;
+    const auto profile = store.CreateProfile("ACE");
+    ASSERT_TRUE(profile);
+    ASSERT_TRUE(store.ReportScore("b", profile->playerId, 300));
+  }
+  EXPECT_EQ(InChild([&] {
+              MakeReadOnly(dir.path());
+              eg::LogCapture log;
+              eg::Scene scene;
+              auto& services = scene.AddSystem<LocalGameServices>(scene, dir.path());
+              services.Initialize({});
+              services.Activate();
+              std::optional<bool> silent, reported;
+              services.Authenticate(true, [&](bool ok) { silent = ok; });
+              scene.Frame(eg::Scene::kHeadlessFrame);
+              services.ReportScore("b", 900, [&](bool ok) { reported = ok; });
+              scene.Frame(eg::Scene::kHeadlessFrame);
+              scene.Frame(eg::Scene::kHeadlessFrame);
+              EXPECT_EQ(silent, true);
+              EXPECT_EQ(reported, false);
+              ASSERT_FALSE(log.lines().empty());
+              EXPECT_TRUE(log.lines()[0].ends_with(
+                  "(the folder is read-only); the stored profile and scores are shown, but "
+                  "nothing new is saved this session"))
+                  << log.lines()[0];
+            }),
+            0);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+  GameServicesStore store;
+  std::string error;
+  ASSERT_TRUE(store.Open(dir.path(), error)) << error;
   ASSERT_EQ(store.Top("b", 8).size(), 1u);
   EXPECT_EQ(store.Top("b", 8)[0].score, 300);
 }
