@@ -65,7 +65,9 @@ Counts Look(const fs::path& folder) {
 
 // One folder, killed again and again: by SIGKILL at a random moment of a campaign run, and by a
 // SIGKILL that strace injects at the Nth pwrite64 or fdatasync of a service store's WAL (N
-// running 1 .. EG_STORE_KILL_WRITES in turn). The player has a profile, so won levels report
+// running 1 .. EG_STORE_KILL_WRITES in turn). Every third run has one of the three stores locked
+// by another connection throughout, and is killed at a random moment or at the Nth write or
+// fdatasync of the writes it keeps pending. The player has a profile, so won levels report
 // their scores. After each kill every store passes PRAGMA integrity_check, none was moved aside,
 // and the launch counters, the stored events and the best score never go back. EG_STORE_KILLS
 // sets the number of kills (scripts/kill-test.sh runs 300).
@@ -81,13 +83,24 @@ TEST(ServiceStoreKillTest, NoKillDamagesAStoreOrTakesACountBack) {
     ASSERT_TRUE(services.CreateProfile("ACE"));
   }
   const char* const targets[] = {AnalyticsStore::kFileName, GameServicesStore::kFileName};
+  const char* const stores[] = {eg::SettingsTable::kFileName, AnalyticsStore::kFileName,
+                                GameServicesStore::kFileName};
   const char* const syscalls[] = {"pwrite64", "fdatasync"};
+  const char* const pendingCalls[] = {"write", "fdatasync"};
   eg::LogSinks::SetEcho(false);
   Counts last;
-  long done = 0, random_ = 0, injected = 0, endedAlone = 0, plans = 0;
+  long done = 0, random_ = 0, injected = 0, endedAlone = 0, plans = 0, locked = 0;
   for (long round = 0; done < kills && round < 2 * kills && !testing::Test::HasFailure(); ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    const bool inject = round % 2 == 0;
+    // Every third run another connection holds one store's write lock throughout.
+    const bool lockHeld = round % 3 == 2;
+    const bool inject = lockHeld ? round / 3 % 2 == 0 : round % 3 == 0;
+    const fs::path lockedStore = data.path() / stores[round / 3 % 3];
+    sqlite3* holder = nullptr;
+    if (lockHeld) {
+      ASSERT_EQ(sqlite3_open(lockedStore.c_str(), &holder), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
     // A random kill needs a run that outlasts it; an injected one that never comes (a run with
     // fewer writes) ends the run by itself.
     std::vector<std::string> args = {"--headless",
@@ -100,7 +113,17 @@ TEST(ServiceStoreKillTest, NoKillDamagesAStoreOrTakesACountBack) {
                                      "--data-dir",
                                      data.path().string()};
     std::string program = GameBinary();
-    if (inject) {
+    if (inject && lockHeld) {
+      // The first few writes kept pending: the store's first events and values of the run.
+      const long k = round / 6;
+      const std::string call = pendingCalls[k % 2];
+      args.insert(
+          args.begin(),
+          {"-f", "-qq", "-o", "/dev/null", "-P", lockedStore.string() + ".pending", "-e",
+           "trace=" + call, "-e",
+           "inject=" + call + ":signal=KILL:when=" + std::to_string(k / 2 % 3 + 1), program});
+      program = "/usr/bin/strace";
+    } else if (inject) {
       // The next write in turn, whether or not the last plan's write ever came.
       const long k = plans++;
       const std::string call = syscalls[k / writes % 2];
@@ -121,6 +144,11 @@ TEST(ServiceStoreKillTest, NoKillDamagesAStoreOrTakesACountBack) {
     }
     const int status = WaitFor(pid, std::chrono::seconds(120));
     const std::string err = ReadAll(scratch.path() / "err.txt");
+    if (holder) {
+      sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close(holder);
+      locked += status != 0;
+    }
     if (status == 0) {
       ++endedAlone;  // the run never made that many writes: no kill this round
     } else {
@@ -145,8 +173,9 @@ TEST(ServiceStoreKillTest, NoKillDamagesAStoreOrTakesACountBack) {
   eg::LogSinks::SetEcho(true);
   std::cout << "service store kill run: " << done << " kills (" << random_ << " at random moments, "
             << injected << " injected at calls 1.." << writes
-            << " of pwrite64 and fdatasync on analytics.db-wal and gameservices.db-wal), "
-            << endedAlone << " runs ended before their kill; launches counted " << last.openApp
+            << " of pwrite64 and fdatasync on analytics.db-wal and gameservices.db-wal, " << locked
+            << " with a store locked by another connection), " << endedAlone
+            << " runs ended before their kill; launches counted " << last.openApp
             << ", events stored " << last.events << ", best score " << last.best << "\n";
   EXPECT_EQ(done, kills);
 }
