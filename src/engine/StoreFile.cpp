@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -171,6 +173,21 @@ fs::path CopyToScratch(const fs::path& file, std::string& why) {
   return {};
 }
 
+// Whether the folder of `file` has no free block left, or `file` or its WAL is at the size
+// this process may write (RLIMIT_FSIZE).
+bool NoRoomToGrow(const fs::path& file) {
+  struct statvfs disk {};
+  if (statvfs(file.parent_path().c_str(), &disk) == 0 && disk.f_bavail == 0) return true;
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  std::error_code ec;
+  for (const fs::path& grown : {file, WithSuffix(file, "-wal")}) {
+    const auto size = fs::file_size(grown, ec);
+    if (!ec && size >= limit.rlim_cur) return true;
+  }
+  return false;
+}
+
 bool HasWalFrames(const fs::path& file) {
   std::error_code ec;
   const auto size = fs::file_size(WithSuffix(file, "-wal"), ec);
@@ -298,6 +315,8 @@ void StoreFile::FinishMoveAside() {
 std::string StoreFile::WriteFailure(int rc, const std::string& message, int errnum) const {
   const int primary = rc & 0xff;
   if (primary == SQLITE_FULL || errnum == ENOSPC || errnum == EFBIG) return "the disk is full";
+  // SQLite does not always keep the system's error of a failed write: ask the disk itself.
+  if (primary == SQLITE_IOERR && NoRoomToGrow(path_)) return "the disk is full";
   if (access(path_.parent_path().c_str(), W_OK) != 0 && errno == EACCES)
     return "the folder is read-only";
   if (primary == SQLITE_READONLY || errnum == EROFS) return "the file is read-only";

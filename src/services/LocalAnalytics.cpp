@@ -84,7 +84,10 @@ void LocalAnalytics::LogEvent(std::string_view name,
 
   const AnalyticsStore::Event event{std::string(name), eg::JsonText(params),
                                     UtcStamp(options_.clock()), session_};
-  if (!store_.Append(event)) eg::Warn("Analytics: event " + event.name + " could not be stored");
+  if (store_.Append(event) && store_.saving()) return;
+  eg::Warn("Analytics: event " + event.name + " could not be stored");
+  // A store that can no longer write its file is unavailable for the rest of the session.
+  if (!store_.saving()) storeReady_ = false;
 }
 
 void LocalAnalytics::StartOpening() {

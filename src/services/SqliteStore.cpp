@@ -70,6 +70,9 @@ bool SqliteStore::Statement::Step() {
 SqliteStore::Outcome SqliteStore::Statement::Write() {
   if (!statement_) return Outcome::Failed;
   const int rc = sqlite3_step(statement_);
+  // The reset would leave neither the code nor the system's error behind.
+  failedRc_ = rc;
+  failedErrno_ = sqlite3_system_errno(sqlite3_db_handle(statement_));
   Reset();
   if (rc == SQLITE_DONE) return Outcome::Done;
   if (IsBusy(rc)) return Outcome::Busy;
@@ -191,7 +194,20 @@ bool SqliteStore::Run(const Write& write) {
   const Outcome outcome = statement->Write();
   sqlite3_busy_timeout(file_->db(), layout_.kind.busyTimeoutMs);
   if (outcome == Outcome::Busy) queue_->Keep({write});
+  if (outcome == Outcome::Failed) LeaveIfUnwritable(*statement);
   return outcome != Outcome::Failed;
+}
+
+void SqliteStore::LeaveIfUnwritable(const Statement& failed) {
+  const int rc = failed.failedRc_;
+  const int primary = rc & 0xff;
+  if (!file_->saving() || (primary != SQLITE_FULL && primary != SQLITE_IOERR &&
+                           primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN))
+    return;
+  // The disk filled or the file went read-only after a good opening: what it holds stays
+  // readable, and the store says from now on that nothing reaches it.
+  file_->KeepInMemory("cannot write " + file_->path().string() + " (" +
+                      file_->WriteFailure(rc, sqlite3_errstr(rc), failed.failedErrno_) + ")");
 }
 
 void SqliteStore::Retry(int waitMs) {

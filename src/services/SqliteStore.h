@@ -59,6 +59,9 @@ class SqliteStore {
    private:
     friend class SqliteStore;
     sqlite3_stmt* statement_ = nullptr;
+    /// The last Write's SQLite result and the system's error behind it.
+    int failedRc_ = 0;
+    int failedErrno_ = 0;
   };
 
   /// One statement of a store: its name (what a waiting write is kept under), where it is
@@ -103,7 +106,7 @@ class SqliteStore {
 
   /// Runs the statement `write` names now, unless writes are waiting; one that finds the file
   /// busy waits, and every later one behind it. True when done or waiting; false when it
-  /// failed (logged).
+  /// failed (logged): on a full disk or a file gone read-only the store then keeps to memory.
   bool Run(const Write& write);
   /// Stores the waiting writes, in order and in one transaction, if the lock is free now or
   /// within `waitMs`.
@@ -118,6 +121,9 @@ class SqliteStore {
   void Make(const std::filesystem::path& file);
   /// After an opening: the writes an earlier run left pending go in first.
   bool Opened(bool ok, std::string& error);
+  /// After a failed write: a file the disk or its permissions no longer let be written is left
+  /// for a memory copy (one log line), so saving() tells the owners.
+  void LeaveIfUnwritable(const Statement& failed);
   /// The statement of a write, bound; null for a name the store has no write under.
   Statement* Bound(const Write& write);
   int Prepare();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "services/AnalyticsStore.h"
 #include "services/GameServicesStore.h"
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -321,6 +323,29 @@ TEST(ServiceStoreReading, AReadWhileTheStoreCheckpointsIsOneWholeState) {
   writer.join();
   sqlite3_close(game);
   EXPECT_GT(reads, 10);
+}
+
+// A disk that fills after a good opening: the write that finds it full fails in plain words, the
+// store keeps to memory and says it no longer saves, and what was stored before stays.
+TEST(ServiceStoreFullDisk, AWriteOnAFullDiskLeavesTheFileAndSaysSo) {
+  TempDir dir;
+  EXPECT_EQ(InChild([&] {
+              AnalyticsStore store;
+              std::string error;
+              ASSERT_TRUE(store.Open(dir.path(), error)) << error;
+              ASSERT_TRUE(store.Append({"before", "{}", "2027-01-05T00:00:00Z", 1}));
+              FillDisk();
+              eg::LogCapture log;
+              EXPECT_FALSE(store.Append({"after", "{}", "2027-01-05T00:00:01Z", 1}));
+              EXPECT_FALSE(store.saving());
+              EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [](const auto& l) {
+                return l.find(
+                           "(the disk is full); the stored values are read, but no event is "
+                           "kept this session") != l.npos;
+              })) << testing::PrintToString(log.lines());
+            }),
+            0);
+  EXPECT_EQ(EventNames(dir.path() / AnalyticsStore::kFileName), std::vector<std::string>{"before"});
 }
 
 }  // namespace
