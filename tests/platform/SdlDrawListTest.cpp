@@ -199,3 +199,61 @@ TEST_F(DrawListTest, AStillTileLayerReportsOnlyItsChangedCells) {
 }
 
 }  // namespace
+
+// What changes on the window since last frame: the old and new boxes of what moved, came or
+// went, a changed tile cell, every frame of geometry; nothing for draws that moved last frame
+// but stand this one (a tank between its steps); all of it when draws changed places.
+TEST_F(DrawListTest, TheWindowChangesOnlyWhereDrawsChanged) {
+  const int kShell = 0;
+  const SdlDraw ground = OpaqueCopy({0, 0, 640, 480});
+  SdlDraw dial = Fill({400, 400, 20, 20});
+  dial.kind = SdlDraw::Kind::Geometry;
+  const struct {
+    const char* frame;
+    std::vector<Recorded> draws;
+    std::vector<Box> changed;
+    bool inPlace = true;
+  } frames[] = {
+      {"first", {{&kGround, ground}, {&kTank, Fill({100, 100, 40, 40})}}, {{0, 0, 640, 480}}},
+      {"tank steps",
+       {{&kGround, ground}, {&kTank, Fill({104, 100, 40, 40})}},
+       {{100, 100, 44, 40}}},
+      {"tank stands", {{&kGround, ground}, {&kTank, Fill({104, 100, 40, 40})}}, {}},
+      {"a shell comes, cut to the window",
+       {{&kGround, ground}, {&kTank, Fill({104, 100, 40, 40})}, {&kShell, Fill({630, 20, 20, 8})}},
+       {{630, 20, 10, 8}}},
+      {"the tank goes",
+       {{&kGround, ground}, {&kShell, Fill({630, 20, 20, 8})}},
+       {{104, 100, 40, 40}}},
+      {"geometry",
+       {{&kGround, ground}, {&kShell, Fill({630, 20, 20, 8})}, {&kPanel, dial}},
+       {{400, 400, 20, 20}}},
+      {"geometry again",
+       {{&kGround, ground}, {&kShell, Fill({630, 20, 20, 8})}, {&kPanel, dial}},
+       {{400, 400, 20, 20}}},
+      {"changed places", {{&kShell, Fill({630, 20, 20, 8})}, {&kGround, ground}}, {}, false},
+  };
+  for (const auto& f : frames) {
+    Frame(f.draws);
+    std::vector<SDL_Rect> changed;
+    EXPECT_EQ(list.WindowChanges(changed), f.inPlace) << f.frame;
+    if (f.inPlace) {
+      EXPECT_EQ(Boxes(changed), f.changed) << f.frame;
+    }
+  }
+
+  // A changed cell of a tile layer that otherwise looks as it did.
+  SdlDraw tiles = OpaqueCopy({0, 0, 320, 320});
+  tiles.kind = SdlDraw::Kind::Tiles;
+  Frame({{&kGround, tiles}});
+  list.EndFrame();
+  list.Begin(640, 480);
+  list.DrawingFor(&kGround);
+  list.layerBoxes().push_back({16, 16, 16, 16});
+  tiles.dirtyCount = 1;
+  list.Record(tiles);
+  list.Sort(true);
+  std::vector<SDL_Rect> changed;
+  EXPECT_TRUE(list.WindowChanges(changed));
+  EXPECT_EQ(Boxes(changed), Boxes({{16, 16, 16, 16}}));
+}

@@ -87,17 +87,30 @@ void SdlBackdrop::Update(std::vector<SDL_Rect>& changed, bool all, SDL_Color bac
 }
 
 void SdlBackdrop::Show(const std::vector<SDL_Rect>& moving, const std::vector<SDL_Rect>& covered) {
-  bool whole = !keepsWindow_;
-  if (!whole) {
+  if (!keepsWindow_) {
+    restore_.assign(1, {0, 0, width_, height_});
+  } else if (whole_) {
+    restore_.assign(1, {0, 0, width_, height_});
+  } else {
     // Elsewhere the window shows the backdrop already.
-    if (whole_) {
-      restore_.assign(1, {0, 0, width_, height_});
-    } else {
-      restore_ = lastMoving_;
-      restore_.insert(restore_.end(), changed_.begin(), changed_.end());
-    }
+    restore_ = lastMoving_;
+    restore_.insert(restore_.end(), changed_.begin(), changed_.end());
+  }
+  Restore(moving, covered, true);
+}
+
+void SdlBackdrop::ShowIn(const std::vector<SDL_Rect>& areas, const std::vector<SDL_Rect>& moving,
+                         const std::vector<SDL_Rect>& covered) {
+  restore_ = areas;
+  Restore(moving, covered, false);
+}
+
+void SdlBackdrop::Restore(const std::vector<SDL_Rect>& moving, const std::vector<SDL_Rect>& covered,
+                          bool mayCopyAll) {
+  bool whole = mayCopyAll && !keepsWindow_;
+  if (!whole) {
     for (const SDL_Rect& c : covered) CutOut(restore_, c, pieces_);
-    whole = Area(restore_) > static_cast<long>(width_) * height_ / 2;
+    whole = mayCopyAll && Area(restore_) > static_cast<long>(width_) * height_ / 2;
   }
   if (whole) {
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

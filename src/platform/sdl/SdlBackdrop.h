@@ -36,6 +36,10 @@ class SdlBackdrop {
   /// Puts the backdrop on the window: where it is needed given this frame's `moving` boxes
   /// and the boxes that opaque moving draws will cover anyway.
   void Show(const std::vector<SDL_Rect>& moving, const std::vector<SDL_Rect>& covered);
+  /// As Show, on a window that keeps its pixels and shows last frame as it should: the
+  /// backdrop goes only on `areas`, where the window's pixels change.
+  void ShowIn(const std::vector<SDL_Rect>& areas, const std::vector<SDL_Rect>& moving,
+              const std::vector<SDL_Rect>& covered);
   /// Forgets the picture (its texture is gone after a device reset): made anew next frame.
   void Drop();
 
@@ -43,6 +47,8 @@ class SdlBackdrop {
   /// shown with no moving draws over it and has not changed since.
   [[nodiscard]] bool Shows(SDL_Color background) const;
 
+  /// Whether the last Update redrew all of it (new, resized, another background, or cheaper).
+  [[nodiscard]] bool redrewAll() const { return whole_; }
   /// Window pixels the last Update redrew (0 when nothing there changed).
   [[nodiscard]] long pixelsDrawn() const { return pixelsDrawn_; }
 
@@ -51,6 +57,11 @@ class SdlBackdrop {
                      std::vector<SDL_Rect>& scratch);
 
  private:
+  /// Copies the backdrop onto restore_ less `covered`; all of it instead, when `mayCopyAll`
+  /// and that is most of it or the window keeps nothing.
+  void Restore(const std::vector<SDL_Rect>& moving, const std::vector<SDL_Rect>& covered,
+               bool mayCopyAll);
+
   SDL_Renderer* renderer_;
   bool keepsWindow_;
   SDL_Texture* texture_ = nullptr;

@@ -78,7 +78,7 @@ void SdlDrawList::Sort(bool backdrop) {
           onWindow_.push_back(i);
           break;
         }
-        AddRebuild(both);
+        AddApart(rebuilds_, both);
       }
     } else {
       moving_.push_back(i);
@@ -88,18 +88,46 @@ void SdlDrawList::Sort(bool backdrop) {
   }
 }
 
-void SdlDrawList::AddRebuild(SDL_Rect area) {
-  // Overlapping areas become one box, so no pixel is put together twice.
-  for (size_t k = 0; k < rebuilds_.size();) {
-    if (SDL_HasIntersection(&rebuilds_[k], &area)) {
-      SDL_UnionRect(&rebuilds_[k], &area, &area);
-      rebuilds_.erase(rebuilds_.begin() + static_cast<std::ptrdiff_t>(k));
+void SdlDrawList::AddApart(std::vector<SDL_Rect>& boxes, SDL_Rect box) {
+  // Overlapping boxes become one, so no pixel is put together twice.
+  for (size_t k = 0; k < boxes.size();) {
+    if (SDL_HasIntersection(&boxes[k], &box)) {
+      SDL_UnionRect(&boxes[k], &box, &box);
+      boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(k));
       k = 0;
     } else {
       ++k;
     }
   }
-  rebuilds_.push_back(area);
+  boxes.push_back(box);
+}
+
+bool SdlDrawList::WindowChanges(std::vector<SDL_Rect>& areas) {
+  for (SdlDraw& before : previous_) before.seen = false;
+  const auto add = [&](const SDL_Rect& box) {
+    SDL_Rect shown;
+    if (SDL_IntersectRect(&box, &window_, &shown)) AddApart(areas, shown);
+  };
+  for (const SDL_Rect& cell : layerDirty_) add(cell);
+  int lastOrder = -1;
+  for (const SdlDraw& draw : draws_) {
+    SdlDraw* before = PreviousOf(draw);
+    if (before && !before->seen && draw.kind != SdlDraw::Kind::Geometry &&
+        static_cast<const SdlDrawLook&>(*before) == draw) {
+      before->seen = true;
+      if (before->order < lastOrder) return false;  // draws changed places
+      lastOrder = before->order;
+      continue;
+    }
+    add(draw.bounds);
+    if (before && !before->seen) {
+      before->seen = true;
+      add(before->bounds);
+    }
+  }
+  for (const SdlDraw& before : previous_)
+    if (!before.seen) add(before.bounds);
+  return true;
 }
 
 bool SdlDrawList::BackdropChanges(std::vector<SDL_Rect>& areas) {
@@ -124,6 +152,7 @@ bool SdlDrawList::BackdropChanges(std::vector<SDL_Rect>& areas) {
 }
 
 void SdlDrawList::EndFrame() {
+  for (size_t i = 0; i < draws_.size(); ++i) draws_[i].order = static_cast<int>(i);
   previous_.swap(draws_);
   std::stable_sort(previous_.begin(), previous_.end(),
                    [](const SdlDraw& a, const SdlDraw& b) { return a.key < b.key; });

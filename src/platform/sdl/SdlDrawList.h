@@ -67,6 +67,9 @@ struct SdlDraw : SdlDrawLook {
   size_t covers = 0;
   int backdropIndex = -1;
   bool matched = false;
+  // Last frame's draws: the place in drawing order, and whether this frame's matched it.
+  int order = 0;
+  bool seen = false;
   // Frames in a row it could have stood on the backdrop, up to kSettleFrames.
   int settled = 0;
 
@@ -101,6 +104,12 @@ class SdlDrawList {
   /// Where the backdrop changed since last frame, into `areas`; true when its draws changed
   /// order, so that all of it must be drawn again.
   bool BackdropChanges(std::vector<SDL_Rect>& areas);
+  /// Where the window's pixels change since last frame, into `areas` (apart from one another):
+  /// the old and new boxes of draws that changed, came or went, and changed tile cells.
+  /// False when draws that look as they did changed places, so that all of it may change.
+  bool WindowChanges(std::vector<SDL_Rect>& areas);
+  /// Adds `box` to `boxes`, joining it with those it overlaps into their bounding box.
+  static void AddApart(std::vector<SDL_Rect>& boxes, SDL_Rect box);
   /// Keeps this frame as the one the next is compared with.
   void EndFrame();
   /// Forgets last frame: the next one is all new.
@@ -122,7 +131,6 @@ class SdlDrawList {
 
  private:
   [[nodiscard]] SdlDraw* PreviousOf(const SdlDraw& draw);
-  void AddRebuild(SDL_Rect area);
 
   SDL_Rect window_{0, 0, 0, 0};
   const void* drawing_ = nullptr;

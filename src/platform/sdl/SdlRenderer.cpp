@@ -110,6 +110,12 @@ void RadialPolygon(float fill, int origin, bool clockwise, std::vector<Vector2>&
   out.push_back(SquareEdge(start + dir * sweep));
 }
 
+long Pixels(const std::vector<SDL_Rect>& boxes) {
+  long pixels = 0;
+  for (const SDL_Rect& r : boxes) pixels += static_cast<long>(r.w) * r.h;
+  return pixels;
+}
+
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -246,6 +252,8 @@ bool SdlRenderer::Compose(SDL_Color background, bool mayKeep) {
   list_.Sort(haveBackdrop);
   const std::vector<SdlDraw>& draws = list_.draws();
   backdropPixels_ = 0;
+  bool changesOnly = false;
+  windowChanged_.clear();
   if (haveBackdrop) {
     changed_.clear();
     const bool reordered = list_.BackdropChanges(changed_);
@@ -268,23 +276,59 @@ bool SdlRenderer::Compose(SDL_Color background, bool mayKeep) {
       // Put together afresh below: what the backdrop has there would be drawn over.
       covered_.insert(covered_.end(), list_.rebuilds().begin(), list_.rebuilds().end());
     }
-    backdrop_.Show(list_.movingBounds(), covered_);
+    // The software renderer's window keeps last frame, as it should look: only where its
+    // pixels change need it be put together again (a tank between its steps is not).
+    changesOnly = software_ && !invalidated_ && !backdrop_.redrewAll() &&
+                  list_.WindowChanges(windowChanged_) &&
+                  Pixels(windowChanged_) <= static_cast<long>(screen_->width) * screen_->height / 2;
+    if (changesOnly) {
+      backdrop_.ShowIn(windowChanged_, list_.movingBounds(), covered_);
+    } else {
+      backdrop_.Show(list_.movingBounds(), covered_);
+    }
   } else {
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
     SDL_RenderClear(renderer_);
   }
+  if (changesOnly) {
+    for (const SDL_Rect& area : windowChanged_) DrawOnWindow(background, &area);
+  } else {
+    DrawOnWindow(background, nullptr);
+  }
+  // The next frame's copies from the backdrop, and whatever the caller draws, are not clipped.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  list_.EndFrame();
+  invalidated_ = false;
+  // Draws that moved and stand between their steps changed nothing to present.
+  return !(mayKeep && changesOnly && windowChanged_.empty());
+}
+
+void SdlRenderer::DrawOnWindow(SDL_Color background, const SDL_Rect* within) {
+  const std::vector<SdlDraw>& draws = list_.draws();
+  // The part of `box` inside `within`, into `area`; false when there is none.
+  const auto inside = [&](const SDL_Rect& box, SDL_Rect& area) {
+    area = box;
+    return !within || SDL_IntersectRect(&box, within, &area);
+  };
+  SDL_Rect area{0, 0, 0, 0};
   for (size_t i : list_.onWindow()) {
     const SdlDraw& op = draws[i];
     if (!op.onBackdrop) {
-      Execute(op, nullptr);
+      if (!within) {
+        Execute(op, nullptr);
+      } else if (SDL_HasIntersection(&op.bounds, within)) {
+        Execute(op, within);
+      }
       continue;
     }
     for (size_t k = 0; k < op.covers; ++k) {
-      SDL_Rect area{0, 0, 0, 0};
-      if (SDL_IntersectRect(&list_.movingBounds()[k], &op.bounds, &area)) Execute(op, &area);
+      SDL_Rect both{0, 0, 0, 0};
+      if (SDL_IntersectRect(&list_.movingBounds()[k], &op.bounds, &both) && inside(both, area))
+        Execute(op, &area);
     }
   }
-  for (const SDL_Rect& area : list_.rebuilds()) {
+  for (const SDL_Rect& rebuild : list_.rebuilds()) {
+    if (!inside(rebuild, area)) continue;
     SDL_RenderSetClipRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
@@ -292,11 +336,6 @@ bool SdlRenderer::Compose(SDL_Color background, bool mayKeep) {
     for (const SdlDraw& op : draws)
       if (SDL_HasIntersection(&op.bounds, &area)) Execute(op, &area);
   }
-  // The next frame's copies from the backdrop, and whatever the caller draws, are not clipped.
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  list_.EndFrame();
-  invalidated_ = false;
-  return true;
 }
 
 void SdlRenderer::KeepScaledCopies() {

@@ -79,8 +79,9 @@ class SdlRenderer {
   /// canvases and consumes the tile layers' changed cells.
   void Draw(eg::Scene& scene);
   /// As Draw, unless the frame would show exactly what the window shows now (no draw changed
-  /// or moves, and the window was not invalidated): then the frame is only recorded, nothing
-  /// is drawn, and it returns false, for the caller not to present it.
+  /// or moves, or on the software renderer none changed since last frame, and the window was
+  /// not invalidated): then nothing is drawn on the window, and it returns false, for the
+  /// caller not to present it.
   bool DrawChanges(eg::Scene& scene);
   /// The window's pixels must be drawn and presented again (exposed, resized): the next
   /// DrawChanges draws.
@@ -154,6 +155,10 @@ class SdlRenderer {
   /// shows; whether it drew.
   bool Compose(SDL_Color background, bool mayKeep);
   bool Render(eg::Scene& scene, bool mayKeep);
+  /// Draws over the backdrop on the window what it lacks: the moving draws, the still ones
+  /// that hide them drawn again, and the areas put together afresh; only inside `within`
+  /// when given.
+  void DrawOnWindow(SDL_Color background, const SDL_Rect* within);
   /// Keeps alive the scaled copies of the draws on the backdrop (software renderer).
   void KeepScaledCopies();
   /// Black bars above and below a letterboxed picture (see eg::Screen::layoutHeight), over
@@ -204,7 +209,7 @@ class SdlRenderer {
   long backdropPixels_ = 0;
   bool invalidated_ = true;
   bool turnedTilesReported_ = false;
-  std::vector<SDL_Rect> changed_, covered_;
+  std::vector<SDL_Rect> changed_, covered_, windowChanged_;
   std::array<char, 4> focusKeys_{};  // what draws each side of the focus frame
   std::array<char, 2> barKeys_{};    // and each letterbox bar
   // Per-frame state, kept to reuse its memory.
