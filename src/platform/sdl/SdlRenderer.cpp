@@ -142,6 +142,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::CreateAtlas() {
+  scaled_.TexelsAt(nullptr, nullptr, 0);
   if (atlas_) SDL_DestroyTexture(atlas_);
   atlas_ = nullptr;
   opaque_.clear();
@@ -184,6 +185,10 @@ void SdlRenderer::CreateAtlas() {
   }
   SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeNearest);
+  // The software renderer's texture keeps the pixels where they were written: big pictures
+  // are stretched from there, not from a copy of their texels.
+  if (software_ && locked && pitch == art_.width * 4)
+    scaled_.TexelsAt(atlas_, static_cast<const uint32_t*>(locked), art_.width);
 }
 
 void SdlRenderer::ResetTextures() {

@@ -87,12 +87,24 @@ SDL_Texture* SdlScaledCopies::Get(SDL_Texture* texture, int x, int y, int w, int
   return copy;
 }
 
-const std::vector<uint32_t>* SdlScaledCopies::Texels(SDL_Texture* texture, const SDL_Rect& part) {
+void SdlScaledCopies::TexelsAt(SDL_Texture* texture, const uint32_t* pixels, int pitch) {
+  inPlace_ = pixels ? texture : nullptr;
+  inPlacePixels_ = pixels;
+  inPlacePitch_ = pitch;
+}
+
+SdlScaledCopies::Rows SdlScaledCopies::Texels(SDL_Texture* texture, const SDL_Rect& part) {
+  if (texture == inPlace_) {
+    const size_t pitch = static_cast<size_t>(inPlacePitch_);
+    return {inPlacePixels_ + static_cast<size_t>(part.y) * pitch + static_cast<size_t>(part.x),
+            pitch};
+  }
   const Key key{texture, part.x, part.y, part.w, part.h, 0, 0};
+  const size_t pitch = static_cast<size_t>(part.w);
   auto found = copies_.find(key);
   if (found != copies_.end()) {
     found->second.used = true;
-    return &found->second.texels;
+    return {found->second.texels.data(), pitch};
   }
   // Read through a target a band high: the texture's own pixels are not to be had, and a
   // target of the whole part would cost as much again while it is read.
@@ -101,7 +113,7 @@ const std::vector<uint32_t>* SdlScaledCopies::Texels(SDL_Texture* texture, const
                                           SDL_TEXTUREACCESS_TARGET, part.w, rows);
   if (!target) {
     LogFailure("no texels to scale");
-    return nullptr;
+    return {};
   }
   Entry entry;
   entry.texels.resize(static_cast<size_t>(part.w) * part.h);
@@ -115,9 +127,9 @@ const std::vector<uint32_t>* SdlScaledCopies::Texels(SDL_Texture* texture, const
   SDL_DestroyTexture(target);
   if (!read) {
     LogFailure("no texels to scale");
-    return nullptr;
+    return {};
   }
-  return &copies_.emplace(key, std::move(entry)).first->second.texels;
+  return {copies_.emplace(key, std::move(entry)).first->second.texels.data(), pitch};
 }
 
 SDL_Texture* SdlScaledCopies::Band(int width) {
@@ -133,8 +145,8 @@ SDL_Texture* SdlScaledCopies::Band(int width) {
 
 void SdlScaledCopies::DrawInBands(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& dst,
                                   SDL_Color color, bool opaque) {
-  const std::vector<uint32_t>* texels = Texels(texture, part);
-  if (!texels) return;
+  const Rows texels = Texels(texture, part);
+  if (!texels.first) return;
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
   const SDL_Rect whole{0, 0, viewport.w, viewport.h};
@@ -176,7 +188,7 @@ void SdlScaledCopies::DrawInBands(SDL_Texture* texture, const SDL_Rect& part, co
       if (row == previousRow) {
         std::memcpy(out, previous, rowBytes);  // enlarged: rows repeat
       } else {
-        const uint32_t* in = texels->data() + static_cast<size_t>(row) * part.w;
+        const uint32_t* in = texels.first + static_cast<size_t>(row) * texels.pitch;
         // Locals, so the loop does not reread them after every store.
         const uint32_t* column = columns_.data();
         const int width = shown.w;

@@ -49,6 +49,10 @@ class SdlScaledCopies {
   /// drawn there would give. The part's texels are read once, on first use.
   void DrawInBands(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& dst, SDL_Color color,
                    bool opaque);
+  /// The texels of `texture` lie at `pixels` (ARGB rows `pitch` texels apart) for as long as it
+  /// lives: its parts are drawn in bands from there instead of from a copy read back. One
+  /// texture at a time (the art atlas); null forgets it.
+  void TexelsAt(SDL_Texture* texture, const uint32_t* pixels, int pitch);
   /// Keeps the copy of that part at that size (or its texels), when there is one, through
   /// this frame's end as if it were used.
   void Keep(SDL_Texture* texture, int x, int y, int w, int h, int width, int height);
@@ -77,8 +81,14 @@ class SdlScaledCopies {
   /// modes stay as they were.
   bool CopyOnto(SDL_Texture* target, SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect* to,
                 uint32_t* texels);
-  /// The part's texels, read on first use; null when they cannot be read (logged).
-  const std::vector<uint32_t>* Texels(SDL_Texture* texture, const SDL_Rect& part);
+  /// Rows of a part's texels.
+  struct Rows {
+    const uint32_t* first = nullptr;
+    size_t pitch = 0;  // texels from one row to the next
+  };
+  /// The part's texels: in place for the texture of TexelsAt, else read on first use; none
+  /// when they cannot be read (logged).
+  Rows Texels(SDL_Texture* texture, const SDL_Rect& part);
   /// A streaming texture of at least `width` × kBandRows; null when none can be made.
   SDL_Texture* Band(int width);
   void LogFailure(const char* what);
@@ -88,7 +98,10 @@ class SdlScaledCopies {
   SDL_Texture* band_ = nullptr;
   int bandWidth_ = 0;
   bool bandUsed_ = false;
-  std::vector<uint32_t> columns_;  // texel column of each drawn column of a band
+  std::vector<uint32_t> columns_;
+  SDL_Texture* inPlace_ = nullptr;
+  const uint32_t* inPlacePixels_ = nullptr;
+  int inPlacePitch_ = 0;  // texel column of each drawn column of a band
   bool failureLogged_ = false;
 };
 
