@@ -60,4 +60,10 @@ struct B2_API b2TOIOutput
 /// Note: use b2Distance to compute the contact point and normal at the time of impact.
 B2_API void b2TimeOfImpact(b2TOIOutput* output, const b2TOIInput* input);
 
+/// Whether the two proxies stay farther apart over their whole sweeps than b2TimeOfImpact's
+/// touching distance, by a margin well beyond its rounding: it would then not find them
+/// touching, whatever else it reports. A cheap bound from the boxes the swept shapes stay in;
+/// false says nothing.
+B2_API bool b2SweptApart(const b2TOIInput* input);
+
 #endif

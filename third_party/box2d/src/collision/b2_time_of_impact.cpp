@@ -488,3 +488,60 @@ void b2TimeOfImpact(b2TOIOutput* output, const b2TOIInput* input)
 	b2_toiMaxTime = b2Max(b2_toiMaxTime, time);
 	b2_toiTime += time;
 }
+
+// The box a proxy stays in over its sweep. Its centre moves on the segment from c0 to c; a
+// shape that does not turn is the same one moved along it, so its boxes at both ends hold it.
+// One that turns keeps every vertex at a fixed distance from the centre.
+static b2AABB b2SweptBox(const b2DistanceProxy& proxy, const b2Sweep& sweep)
+{
+	b2AABB box;
+	if (sweep.a0 == sweep.a)
+	{
+		// Tiles stand unturned: cos 0 and sin 0 are exact without the call.
+		b2Rot q;
+		if (sweep.a == 0.0f)
+			q.SetIdentity();
+		else
+			q.Set(sweep.a);
+		b2Vec2 lo = b2Mul(q, proxy.m_vertices[0]), hi = lo;
+		for (int32 i = 1; i < proxy.m_count; ++i)
+		{
+			b2Vec2 v = b2Mul(q, proxy.m_vertices[i]);
+			lo = b2Min(lo, v);
+			hi = b2Max(hi, v);
+		}
+		b2Vec2 centre = b2Mul(q, sweep.localCenter);
+		b2Vec2 p0 = sweep.c0 - centre, p1 = sweep.c - centre;
+		box.lowerBound = b2Min(p0, p1) + lo;
+		box.upperBound = b2Max(p0, p1) + hi;
+		return box;
+	}
+	float reach2 = 0.0f;
+	for (int32 i = 0; i < proxy.m_count; ++i)
+	{
+		b2Vec2 d = proxy.m_vertices[i] - sweep.localCenter;
+		reach2 = b2Max(reach2, b2Dot(d, d));
+	}
+	float reach = b2Sqrt(reach2);
+	box.lowerBound = b2Min(sweep.c0, sweep.c) - b2Vec2(reach, reach);
+	box.upperBound = b2Max(sweep.c0, sweep.c) + b2Vec2(reach, reach);
+	return box;
+}
+
+bool b2SweptApart(const b2TOIInput* input)
+{
+	// As b2TimeOfImpact: the cores are touching within target + tolerance of each other.
+	float totalRadius = input->proxyA.m_radius + input->proxyB.m_radius;
+	float target = b2Max(b2_linearSlop, totalRadius - 3.0f * b2_linearSlop);
+	float tolerance = 0.25f * b2_linearSlop;
+	// The search reports touching only where the distance of the cores (GJK's, which is never
+	// below the true one) or a separation it starts from their closest features comes within
+	// target + tolerance; both are worked out on float transforms, a few ulps off the boxes.
+	float margin = b2_linearSlop;
+
+	b2AABB a = b2SweptBox(input->proxyA, input->sweepA);
+	b2AABB b = b2SweptBox(input->proxyB, input->sweepB);
+	float gapX = b2Max(a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x);
+	float gapY = b2Max(a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y);
+	return b2Max(gapX, gapY) > target + tolerance + margin;
+}

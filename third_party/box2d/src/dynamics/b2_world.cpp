@@ -694,8 +694,18 @@ void b2World::SolveTOI(const b2TimeStep& step)
 				input.sweepB = bB->m_sweep;
 				input.tMax = 1.0f;
 
+				// Shapes that stay clearly apart cannot be found touching: their TOI is
+				// the end of the step without the search.
 				b2TOIOutput output;
-				b2TimeOfImpact(&output, &input);
+				if (b2SweptApart(&input))
+				{
+					output.state = b2TOIOutput::e_separated;
+					output.t = input.tMax;
+				}
+				else
+				{
+					b2TimeOfImpact(&output, &input);
+				}
 
 				// Beta is the fraction of the remaining portion of the .
 				float beta = output.t;
