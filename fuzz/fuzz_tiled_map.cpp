@@ -12,8 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const eg::Result<content::LevelMap> map = content::LevelMap::Parse(text, "fuzz.tmj");
   if (map) {
-    (void)content::LevelMapCheck::ClearAreaFaults(map.value());
-    (void)content::LevelMapCheck::PathFaults(map.value());
+    for (const content::LevelMap& played : {map.value(), map.value().WithSecondPlayer()}) {
+      (void)content::LevelMapCheck::ClearAreaFaults(played);
+      (void)content::LevelMapCheck::PathFaults(played);
+      (void)content::LevelMapCheck::SecondPlayerWayFaults(played);
+    }
   } else if (map.error().empty()) {
     __builtin_trap();  // an error must say what went wrong
   }
