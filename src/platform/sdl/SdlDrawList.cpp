@@ -51,14 +51,15 @@ void SdlDrawList::Sort(bool backdrop) {
   rebuilds_.clear();
   for (size_t i = 0; i < draws_.size(); ++i) {
     SdlDraw& draw = draws_[i];
-    const SdlDraw* before = PreviousOf(draw);
+    const SdlDraw* before = draw.before = PreviousOf(draw);
+    draw.same = before && static_cast<const SdlDrawLook&>(*before) == draw;
     // Whether the draw could stand on the backdrop: it looks as it did (or is new: a thing
     // that keeps still from its first frame costs one redraw of its box). Geometry is drawn
     // every frame. One that changed a moment ago (a tank between steps, the field while the
     // camera shakes) is likely to change again: joining and leaving the backdrop would redraw
     // its box there each time, so it waits until it has settled.
-    const bool unchanged = backdrop && draw.kind != SdlDraw::Kind::Geometry &&
-                           (!before || static_cast<const SdlDrawLook&>(*before) == draw);
+    const bool unchanged =
+        backdrop && draw.kind != SdlDraw::Kind::Geometry && (!before || draw.same);
     draw.settled = !unchanged ? 0
                    : before   ? std::min(before->settled + 1, kSettleFrames)
                               : kSettleFrames;
@@ -111,9 +112,8 @@ bool SdlDrawList::WindowChanges(std::vector<SDL_Rect>& areas) {
   for (const SDL_Rect& cell : layerDirty_) add(cell);
   int lastOrder = -1;
   for (const SdlDraw& draw : draws_) {
-    SdlDraw* before = PreviousOf(draw);
-    if (before && !before->seen && draw.kind != SdlDraw::Kind::Geometry &&
-        static_cast<const SdlDrawLook&>(*before) == draw) {
+    SdlDraw* before = draw.before;
+    if (draw.same && !before->seen && draw.kind != SdlDraw::Kind::Geometry) {
       before->seen = true;
       if (before->order < lastOrder) return false;  // draws changed places
       lastOrder = before->order;
@@ -135,8 +135,8 @@ bool SdlDrawList::BackdropChanges(std::vector<SDL_Rect>& areas) {
   int lastIndex = -1;
   for (size_t i : onBackdrop_) {
     const SdlDraw& draw = draws_[i];
-    SdlDraw* before = PreviousOf(draw);
-    if (before && before->onBackdrop && static_cast<const SdlDrawLook&>(*before) == draw) {
+    SdlDraw* before = draw.before;
+    if (draw.same && before->onBackdrop) {
       before->matched = true;
       if (before->backdropIndex < lastIndex) reordered = true;  // still draws changed places
       lastIndex = before->backdropIndex;

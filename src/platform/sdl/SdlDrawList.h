@@ -61,6 +61,8 @@ struct SdlDraw : SdlDrawLook {
   // Tiles: its changed cells since last frame, a range of the list's layer boxes.
   int firstDirty = 0, dirtyCount = 0;
   // Filled in when the frame is sorted.
+  SdlDraw* before = nullptr;  // last frame's draw of the same key
+  bool same = false;          // and this one looks as it did
   bool onBackdrop = false;
   // On the backdrop, but hiding moving draws beneath it: drawn again on the window where it
   // meets the first `covers` moving boxes.
