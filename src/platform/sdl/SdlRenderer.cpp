@@ -203,10 +203,12 @@ void SdlRenderer::ResetTextures() {
 }
 
 std::optional<SdlArt::Sprite> SdlRenderer::FindSprite(const std::string& name) {
+  // Kept by name: the atlas does not change, and drawing asks for the same few every frame.
+  auto found = sprites_.find(name);
+  if (found != sprites_.end()) return found->second;
   std::optional<SdlArt::Sprite> sprite = art_.find ? art_.find(name) : std::nullopt;
-  if (!sprite && reportedMissing_.insert(name).second)
-    eg::Warn("Renderer: no sprite '" + name + "'");
-  return sprite;
+  if (!sprite) eg::Warn("Renderer: no sprite '" + name + "'");
+  return sprites_.emplace(name, sprite).first->second;
 }
 
 void SdlRenderer::Draw(eg::Scene& scene) {

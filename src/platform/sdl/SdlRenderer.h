@@ -29,7 +29,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/Math.h"
@@ -221,7 +220,7 @@ class SdlRenderer {
   eg::TypeMemo<GraphicKind> graphicKinds_;
   std::vector<eg::Graphic*> graphics_;
   std::vector<eg::Vector2> polygon_;
-  std::unordered_set<std::string> reportedMissing_;
+  std::unordered_map<std::string, std::optional<SdlArt::Sprite>> sprites_;  // found by name
   std::unordered_map<uint64_t, bool> opaqueArt_;
   std::vector<uint64_t> opaque_;  // a bit per atlas pixel, row-major: whether it is opaque
 };
