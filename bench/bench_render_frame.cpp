@@ -171,10 +171,13 @@ void BM_DrawBattleFrameCuttingBricks(benchmark::State& state) {
 BENCHMARK(BM_DrawBattleFrameCuttingBricks)->Unit(benchmark::kMicrosecond);
 
 // Tanks and shells on the move, as in every frame of a fight: their old and new boxes are
-// put together again, and so is whatever meets them and is drawn after them (the forest).
-void BM_DrawBattleFrameMovingTanks(benchmark::State& state) {
+// put together again, and where the forest lies over them, every draw there. With `every` 2
+// they step every other frame, as slow ones do: the frames between change nothing.
+void MoveTanks(benchmark::State& state, int every) {
   float step = 0;
+  int frame = 0;
   DrawFrames(state, [&](Battle& b) {
+    if (frame++ % every != 0) return;
     step = step > 0.5f ? 0 : step + 0.02f;
     for (eg::Transform* root : b.scene.roots()) {
       eg::GameObject& go = root->gameObject();
@@ -184,7 +187,16 @@ void BM_DrawBattleFrameMovingTanks(benchmark::State& state) {
     }
   });
 }
+
+void BM_DrawBattleFrameMovingTanks(benchmark::State& state) {
+  MoveTanks(state, 1);
+}
 BENCHMARK(BM_DrawBattleFrameMovingTanks)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawBattleFrameTanksBetweenSteps(benchmark::State& state) {
+  MoveTanks(state, 2);
+}
+BENCHMARK(BM_DrawBattleFrameTanksBetweenSteps)->Unit(benchmark::kMicrosecond);
 
 // The camera shaking after an explosion: the whole field moves a few pixels each frame.
 void BM_DrawBattleFrameShaking(benchmark::State& state) {
