@@ -52,6 +52,8 @@ class GameServicesStore {
   /// is damaged.
   bool OpenForReading(const std::filesystem::path& folder, std::string& error);
   [[nodiscard]] bool isOpen() const { return store_.isOpen(); }
+  /// Whether writes reach the file (false once it could not be written).
+  [[nodiscard]] bool saving() const { return store_.saving(); }
   /// Runs the writes that waited for another connection's lock; see SqliteStore::Retry.
   void Retry() { store_.Retry(); }
   /// Closes, the waiting writes given up to `patience` first; see SqliteStore::Close.

@@ -6,15 +6,23 @@
 #include "services/SignInPanel.h"
 
 LocalGameServices::LocalGameServices(eg::Scene& scene, const std::filesystem::path& folder)
-    : answers_(scene.time) {
+    : answers_(scene.time), inMemory_(folder.empty()) {
   if (store_.Open(folder, unavailable_)) return;
   // A file that cannot be written still shows the profile and scores it holds.
   std::string unread;
-  readOnly_ = !folder.empty() && store_.OpenForReading(folder, unread);
+  const bool read = !folder.empty() && store_.OpenForReading(folder, unread);
   eg::Warn("GameServices: " + unavailable_ +
-           (readOnly_ ? "; the stored profile and scores are shown, but nothing new is saved "
-                        "this session"
-                      : "; sign-in is unavailable this session"));
+           (read ? "; the stored profile and scores are shown, but nothing new is saved "
+                   "this session"
+                 : "; sign-in is unavailable this session"));
+}
+
+bool LocalGameServices::Keeps() const {
+  return inMemory_ || store_.saving();
+}
+
+std::string LocalGameServices::Unsaved() const {
+  return unavailable_.empty() ? "the file can no longer be written" : unavailable_;
 }
 
 void LocalGameServices::SetScreens(SignInPanel& signIn, LeaderboardScreen& board) {
@@ -66,8 +74,8 @@ void LocalGameServices::Authenticate(bool silent, std::function<void(bool)> done
     return;
   }
   // A profile made now would be lost at the exit.
-  if (readOnly_) {
-    eg::Warn("GameServices: sign-in is unavailable (" + unavailable_ + ")");
+  if (!Keeps()) {
+    eg::Warn("GameServices: sign-in is unavailable (" + Unsaved() + ")");
     Answer(std::move(done), false);
     return;
   }
@@ -99,8 +107,8 @@ void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t sc
       authenticated_ && player_ && store_.ReportScore(leaderboardId, player_->playerId, score);
   if (!authenticated_) eg::Log("GameServices: a score report needs a signed-in player");
   // Shown on this session's board, but not kept.
-  if (stored && readOnly_) eg::Warn("GameServices: the score is not saved (" + unavailable_ + ")");
-  Answer(std::move(done), stored && !readOnly_);
+  if (stored && !Keeps()) eg::Warn("GameServices: the score is not saved (" + Unsaved() + ")");
+  Answer(std::move(done), stored && Keeps());
 }
 
 void LocalGameServices::SetDefaultLeaderboardForUI(const std::string& leaderboardId) {

@@ -61,6 +61,11 @@ class LocalGameServices : public eg::GameServicesClient {
   void Log(const std::string& line) const;
   void Answer(std::function<void(bool)> done, bool success);
   void SignedInAs(const GameServicesStore::Profile& profile);
+  /// Whether a write reaches where it should last: the file, or memory by design. Not so for a
+  /// file read because it cannot be written, nor once a write found the disk full.
+  [[nodiscard]] bool Keeps() const;
+  /// Why nothing new is saved.
+  [[nodiscard]] std::string Unsaved() const;
 
   DeferredCallbacks answers_;
   GameServicesStore store_;
@@ -70,8 +75,8 @@ class LocalGameServices : public eg::GameServicesClient {
   std::string defaultBoard_;
   /// Why the file cannot be written; sign-in then fails, unless a stored profile is shown.
   std::string unavailable_;
-  /// The file is read into memory: its profile signs in, nothing new is saved.
-  bool readOnly_ = false;
+  /// The folder is empty: the store lives in memory by design.
+  bool inMemory_ = false;
   bool debugLog_ = false;
   bool active_ = false;
   bool authenticated_ = false;

@@ -172,9 +172,10 @@ TEST(ServiceStoreKillTest, NoKillDamagesAStoreOrTakesACountBack) {
   }
   eg::LogSinks::SetEcho(true);
   std::cout << "service store kill run: " << done << " kills (" << random_ << " at random moments, "
-            << injected << " injected at calls 1.." << writes
-            << " of pwrite64 and fdatasync on analytics.db-wal and gameservices.db-wal, " << locked
-            << " with a store locked by another connection), " << endedAlone
+            << injected << " injected by strace: at calls 1.." << writes
+            << " of pwrite64 and fdatasync on analytics.db-wal and gameservices.db-wal, or at a "
+               "write or fdatasync of a locked store's pending file; "
+            << locked << " of all with a store locked by another connection), " << endedAlone
             << " runs ended before their kill; launches counted " << last.openApp
             << ", events stored " << last.events << ", best score " << last.best << "\n";
   EXPECT_EQ(done, kills);

@@ -285,6 +285,34 @@ TEST(LocalGameServices, AReadOnlyFolderSignsTheStoredPlayerInWithoutSaving) {
   EXPECT_EQ(store.Top("b", 8)[0].score, 300);
 }
 
+// A disk that fills mid-game: no score after it is answered as kept, and no profile is made.
+TEST(LocalGameServices, AfterTheDiskFillsNothingIsAnsweredAsKept) {
+  TempDir dir;
+  {
+    GameServicesStore store;
+    std::string error;
+    ASSERT_TRUE(store.Open(dir.path(), error)) << error;
+    ASSERT_TRUE(store.CreateProfile("ACE"));
+  }
+  EXPECT_EQ(InChild([&] {
+              eg::LogCapture log;
+              eg::Scene scene;
+              auto& services = scene.AddSystem<LocalGameServices>(scene, dir.path());
+              services.Initialize({});
+              services.Activate();
+              services.Authenticate(true, {});
+              FillDisk();
+              std::vector<bool> answers;
+              for (int64_t score : {100, 200}) {
+                services.ReportScore("b", score, [&](bool ok) { answers.push_back(ok); });
+                scene.Frame(eg::Scene::kHeadlessFrame);
+                scene.Frame(eg::Scene::kHeadlessFrame);
+              }
+              EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+            }),
+            0);
+}
+
 // The platform's leaderboard, as the phone build would have it.
 struct FakePlatform : eg::PlatformLeaderboard {
   LocalUser user;
