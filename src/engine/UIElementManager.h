@@ -4,9 +4,10 @@
 // tells how it comes and goes. Every call writes a trace record: "ui.show" with "name" and
 // "category", "ui.hide" with "name".
 
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/Object.h"
 #include "engine/SceneSystem.h"
@@ -50,8 +51,15 @@ class UIElementManager : public SceneSystem {
   };
   Element* Lookup(std::string_view name);
 
+  // Looked up by a name view several times a frame, so hashed rather than compared.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   Scene& scene_;
-  std::map<std::string, Element, std::less<>> elements_;
+  // Node-based: an element's address stays while others are added.
+  std::unordered_map<std::string, Element, NameHash, std::equal_to<>> elements_;
 };
 
 }  // namespace eg
