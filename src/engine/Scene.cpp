@@ -51,6 +51,8 @@ GameObject* FindInTree(const std::vector<Transform*>& level, const Match& match)
 }  // namespace
 
 Scene::Scene(uint32_t seed) : random(seed), previous_(gCurrent) {
+  static std::atomic<uint64_t> made{0};
+  serial_ = ++made;
   gCurrent = this;
   logSink_ = LogSinks::Add([this](std::string_view text) {
     if (trace.active()) trace.Record("log", {{"text", text}});

@@ -143,6 +143,12 @@ class Scene {
   /// deleted, or a component added or removed: lookups up the tree may be kept until it
   /// changes.
   [[nodiscard]] unsigned structureVersion() const { return structureVersion_; }
+  /// Grows with every SetActive and reparenting: what is active in the hierarchy may be kept
+  /// until it changes.
+  [[nodiscard]] unsigned activationVersion() const { return activationVersion_; }
+  /// Tells scenes apart over the program's life, one made where another was too: a cache
+  /// kept by counters above must not read another scene's.
+  [[nodiscard]] uint64_t serial() const { return serial_; }
   /// Grows whenever any object's pose changes or Destroy is called: the physics world skips
   /// catching up with the scene when neither this nor the structure changed since it last did.
   [[nodiscard]] unsigned changeVersion() const { return changeVersion_; }
@@ -246,6 +252,7 @@ class Scene {
   std::function<void(Scene&)> pendingLoad_;
   SettingsTable* settings_ = nullptr;
   int buildDepth_ = 0;
+  uint64_t serial_ = 0;
   unsigned structureVersion_ = 0;
   unsigned changeVersion_ = 0;
   unsigned staticPoseVersion_ = 0;

@@ -500,24 +500,7 @@ void SdlRenderer::CollectWorld(const eg::Transform& t) {
       if (dynamic_cast<const eg::TileLayer*>(&k)) return WorldItem::Kind::Tiles;
       return std::nullopt;
     });
-    if (!kind) continue;
-    switch (*kind) {
-      case WorldItem::Kind::Sprite:
-        if (const auto* s = static_cast<const eg::SpriteRenderer*>(c);
-            s->enabled && !s->sprite.empty() && s->color.a > 0)
-          world_.push_back({s->sortingOrder, *kind, c});
-        break;
-      case WorldItem::Kind::Text:
-        if (const auto* m = static_cast<const eg::TextMesh*>(c);
-            m->enabled && !m->text.empty() && m->color.a > 0)
-          world_.push_back({m->sortingOrder, *kind, c});
-        break;
-      case WorldItem::Kind::Tiles:
-        if (const auto* l = static_cast<const eg::TileLayer*>(c);
-            l->tileCount() > 0 || l->version() != 0)
-          world_.push_back({l->sortingOrder, *kind, c});
-        break;
-    }
+    if (kind) drawers_.push_back({0, *kind, c});
   }
   for (const eg::Transform* child : t.children()) CollectWorld(*child);
 }
@@ -526,8 +509,35 @@ void SdlRenderer::DrawWorld(eg::Scene& scene, const eg::Camera& camera) {
   if (!(camera.orthographicSize > 0)) return;
   cameraPosition_ = camera.transform().position();
   pixelsPerUnit_ = camera.PixelsPerUnit();
+  // What could draw changes only with the tree or what is active in it: a walk of the whole
+  // tree every frame is mostly misses of the cache.
+  const std::array<uint64_t, 3> tree{scene.serial(), scene.structureVersion(),
+                                     scene.activationVersion()};
+  if (tree != drawersOf_) {
+    drawers_.clear();
+    for (const eg::Transform* root : scene.roots()) CollectWorld(*root);
+    drawersOf_ = tree;
+  }
   world_.clear();
-  for (const eg::Transform* root : scene.roots()) CollectWorld(*root);
+  for (const WorldItem& d : drawers_) {
+    switch (d.kind) {
+      case WorldItem::Kind::Sprite:
+        if (const auto* s = static_cast<const eg::SpriteRenderer*>(d.component);
+            s->enabled && !s->sprite.empty() && s->color.a > 0)
+          world_.push_back({s->sortingOrder, d.kind, d.component});
+        break;
+      case WorldItem::Kind::Text:
+        if (const auto* m = static_cast<const eg::TextMesh*>(d.component);
+            m->enabled && !m->text.empty() && m->color.a > 0)
+          world_.push_back({m->sortingOrder, d.kind, d.component});
+        break;
+      case WorldItem::Kind::Tiles:
+        if (const auto* l = static_cast<const eg::TileLayer*>(d.component);
+            l->tileCount() > 0 || l->version() != 0)
+          world_.push_back({l->sortingOrder, d.kind, d.component});
+        break;
+    }
+  }
   std::stable_sort(world_.begin(), world_.end(),
                    [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
   for (const WorldItem& item : world_) {

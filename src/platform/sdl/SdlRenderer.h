@@ -131,6 +131,7 @@ class SdlRenderer {
   };
 
   void CreateAtlas();
+  /// The components under `t` that may draw the world, in hierarchy order, into drawers_.
   void CollectWorld(const eg::Transform& t);
   void DrawWorld(eg::Scene& scene, const eg::Camera& camera);
   void DrawSprite(const eg::SpriteRenderer& s);
@@ -216,6 +217,8 @@ class SdlRenderer {
   eg::Vector3 cameraPosition_;
   float pixelsPerUnit_ = 1;
   std::vector<WorldItem> world_;
+  std::vector<WorldItem> drawers_;       // what may draw the world, kept while the tree is
+  std::array<uint64_t, 3> drawersOf_{};  // as of: scene, structure and activation counters
   eg::TypeMemo<WorldKind> worldKinds_;
   eg::TypeMemo<GraphicKind> graphicKinds_;
   std::vector<eg::Graphic*> graphics_;
