@@ -141,6 +141,10 @@ TEST_F(DrawListTest, WhatLiesStillOverAMovingDrawStaysOnTheBackdrop) {
         opaque ? std::vector<Box>{} : std::vector<Box>{{120, 100, 50, 50}};
     EXPECT_EQ(Boxes(list.rebuilds()), rebuilt)
         << "the tank and the shell under the panel, not the far draw";
+    // A panel with nothing where they pass (a tile layer without cells there) covers nothing.
+    list.Sort(true, [](const SdlDraw&, const SDL_Rect&) { return false; });
+    EXPECT_TRUE(list.rebuilds().empty());
+    EXPECT_TRUE(Still(4));
   }
 }
 

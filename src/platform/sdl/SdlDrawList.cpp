@@ -43,7 +43,7 @@ SdlDraw* SdlDrawList::PreviousOf(const SdlDraw& draw) {
   return it != previous_.end() && it->key == draw.key ? &*it : nullptr;
 }
 
-void SdlDrawList::Sort(bool backdrop) {
+void SdlDrawList::Sort(bool backdrop, const ShowsIn& showsIn) {
   onBackdrop_.clear();
   moving_.clear();
   onWindow_.clear();
@@ -79,7 +79,7 @@ void SdlDrawList::Sort(bool backdrop) {
           onWindow_.push_back(i);
           break;
         }
-        AddApart(rebuilds_, both);
+        if (!showsIn || showsIn(draw, both)) AddApart(rebuilds_, both);
       }
     } else {
       moving_.push_back(i);

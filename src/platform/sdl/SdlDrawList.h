@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <SDL_pixels.h>
@@ -100,9 +101,12 @@ class SdlDrawList {
   std::vector<int>& indices() { return indices_; }
   std::vector<SDL_Rect>& layerBoxes() { return layerDirty_; }
 
+  /// Whether a draw puts pixels in an area of its box (a tile layer only on its cells).
+  using ShowsIn = std::function<bool(const SdlDraw& draw, const SDL_Rect& area)>;
   /// Sorts the recorded frame into still and moving draws, against last frame's; with no
-  /// backdrop to keep them on, every draw moves.
-  void Sort(bool backdrop);
+  /// backdrop to keep them on, every draw moves. Where a still draw that lets what is under it
+  /// show through meets a moving one, `showsIn` (when given) tells whether it covers it there.
+  void Sort(bool backdrop, const ShowsIn& showsIn = {});
   /// Where the backdrop changed since last frame, into `areas`; true when its draws changed
   /// order, so that all of it must be drawn again.
   bool BackdropChanges(std::vector<SDL_Rect>& areas);

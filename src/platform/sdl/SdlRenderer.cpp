@@ -256,7 +256,9 @@ void SdlRenderer::DrawLetterboxBars() {
 
 bool SdlRenderer::Compose(SDL_Color background, bool mayKeep) {
   const bool haveBackdrop = backdrop_.Fit(screen_->width, screen_->height);
-  list_.Sort(haveBackdrop);
+  list_.Sort(haveBackdrop, [&](const SdlDraw& op, const SDL_Rect& area) {
+    return op.kind != SdlDraw::Kind::Tiles || tiles_.AnyCell(*op.layer, area);
+  });
   const std::vector<SdlDraw>& draws = list_.draws();
   backdropPixels_ = 0;
   bool changesOnly = false;

@@ -89,13 +89,13 @@ void SdlTileLayerCache::Update(eg::TileLayer& layer, double time, SDL_Rect pictu
   layer.ClearChangedCells();
 }
 
-void SdlTileLayerCache::ForCells(const eg::TileLayer& layer, SDL_Rect clip,
-                                 const std::function<void(const Cell&)>& draw) {
+template <class Visit>
+bool SdlTileLayerCache::VisitCells(const eg::TileLayer& layer, SDL_Rect clip, Visit&& visit) const {
   auto found = entries_.find(&layer);
-  if (found == entries_.end()) return;
+  if (found == entries_.end()) return true;
   const Entry& e = found->second;
   SDL_Rect part;
-  if (e.columns <= 0 || e.rows <= 0 || !SDL_IntersectRect(&e.picture, &clip, &part)) return;
+  if (e.columns <= 0 || e.rows <= 0 || !SDL_IntersectRect(&e.picture, &clip, &part)) return true;
   // Only the columns and rows the clip meets, one cell of slack for the uneven edges.
   auto range = [](int from, int size, int pixels, int count, int& lo, int& hi) {
     lo = std::clamp(static_cast<int>(static_cast<long>(from) * count / pixels) - 1, 0, count - 1);
@@ -114,9 +114,22 @@ void SdlTileLayerCache::ForCells(const eg::TileLayer& layer, SDL_Rect clip,
       const SDL_Rect cell = CellRect(e, col, row);
       if (!SDL_HasIntersection(&cell, &clip)) continue;
       const auto& frames = e.frames[id];
-      draw({cell, frames[static_cast<size_t>(e.frame) % frames.size()]});
-      ++cellsDrawn_;
+      if (!visit(Cell{cell, frames[static_cast<size_t>(e.frame) % frames.size()]})) return false;
     }
+  return true;
+}
+
+void SdlTileLayerCache::ForCells(const eg::TileLayer& layer, SDL_Rect clip,
+                                 const std::function<void(const Cell&)>& draw) {
+  VisitCells(layer, clip, [&](const Cell& c) {
+    draw(c);
+    ++cellsDrawn_;
+    return true;
+  });
+}
+
+bool SdlTileLayerCache::AnyCell(const eg::TileLayer& layer, SDL_Rect clip) const {
+  return !VisitCells(layer, clip, [](const Cell&) { return false; });
 }
 
 void SdlTileLayerCache::Sweep() {

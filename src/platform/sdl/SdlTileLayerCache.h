@@ -45,6 +45,8 @@ class SdlTileLayerCache {
   /// Calls `draw` for each tile cell of the layer (as of its last Update) that meets `clip`.
   void ForCells(const eg::TileLayer& layer, SDL_Rect clip,
                 const std::function<void(const Cell&)>& draw);
+  /// Whether a tile cell of the layer (as of its last Update) meets `clip`.
+  [[nodiscard]] bool AnyCell(const eg::TileLayer& layer, SDL_Rect clip) const;
   /// Forgets the layers that no longer exist.
   void Sweep();
 
@@ -65,6 +67,9 @@ class SdlTileLayerCache {
   };
 
   void Resolve(Entry& e, const std::vector<std::string>& names);
+  /// Calls `visit` for each tile cell that meets `clip` until it returns false; false then.
+  template <class Visit>
+  bool VisitCells(const eg::TileLayer& layer, SDL_Rect clip, Visit&& visit) const;
   /// The window pixels of a cell: the cells share the picture's width and height out
   /// evenly, with no gaps or overlaps.
   [[nodiscard]] static SDL_Rect CellRect(const Entry& e, int col, int row);
