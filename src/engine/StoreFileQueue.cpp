@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -120,6 +121,8 @@ int64_t StoreFileQueue::StoredMark() const {
 void StoreFileQueue::Load(const std::function<void(const Write&)>& seen) {
   groups_.clear();
   pending_ = unsaved_ = false;
+  const int64_t stored = StoredMark();
+  stored_ = std::max<int64_t>(stored, 0);
   if (file_.path().empty()) return;
   const fs::path pending = PendingPath(file_.path());
   std::ifstream in(pending, std::ios::binary);
@@ -143,7 +146,6 @@ void StoreFileQueue::Load(const std::function<void(const Write&)>& seen) {
     groups_.push_back(std::move(parsed->second));
   }
   // A mark the database reached already: the groups went in before the file could go.
-  const int64_t stored = StoredMark();
   if (!mark || (stored >= 0 && *mark <= stored)) {
     groups_.clear();
     std::error_code ec;
@@ -196,7 +198,8 @@ void StoreFileQueue::Rewrite() {
 
 void StoreFileQueue::Keep(Group group) {
   if (file_.saving() && !unsaved_) {
-    if (!pending_) mark_ = StoredMark() + 1;
+    // Never a mark the database holds already: the next opening would take the file as in.
+    if (!pending_) mark_ = std::max(stored_, StoredMark()) + 1;
     if (Append(group)) {
       pending_ = true;
     } else {
@@ -222,7 +225,10 @@ void StoreFileQueue::Applied() {
   groups_.clear();
   if (!file_.saving()) return;
   std::error_code ec;
-  if (pending_) fs::remove(PendingPath(file_.path()), ec);
+  if (pending_) {
+    stored_ = mark_;
+    fs::remove(PendingPath(file_.path()), ec);
+  }
   pending_ = unsaved_ = false;
 }
 

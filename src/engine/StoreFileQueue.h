@@ -69,6 +69,9 @@ class StoreFileQueue {
   std::deque<Group> groups_;
   /// The user_version the database holds once the pending file's groups are in.
   int64_t mark_ = 0;
+  /// The user_version the database held at opening or reached since, for when it cannot be
+  /// asked (another connection in the middle of its recovery).
+  int64_t stored_ = 0;
   /// The pending file holds the kept groups under mark_.
   bool pending_ = false;
   /// A group could not be written to the pending file this session.
