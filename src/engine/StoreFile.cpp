@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <thread>
@@ -47,11 +48,6 @@ int QueryOne(sqlite3* db, const char* sql, std::string& out) {
 bool IsDamage(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
-}
-
-bool IsBusy(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
@@ -328,6 +324,21 @@ std::string StoreFile::WriteFailure(int rc) const {
              : WriteFailure(rc, sqlite3_errstr(rc), 0);
 }
 
+// A file that opens may still refuse every write (a full disk, a file size limit). A block
+// written to the lock file and cut off again proves the disk takes them; a commit to the store
+// would prove it too, but leave a checkpoint that flushes the disk when the store closes.
+int StoreFile::ProbeDisk() const {
+  static constexpr char kBlock[4096] = {};
+  const ssize_t written = pwrite(lockFd_, kBlock, sizeof kBlock, 0);
+  const int errnum = written < 0                                     ? errno
+                     : written < static_cast<ssize_t>(sizeof kBlock) ? ENOSPC
+                                                                     : 0;
+  if (written > 0 && ftruncate(lockFd_, 0) != 0) return errno;
+  // Without a lock file to write (a read-only folder keeps it open for reading) nothing is
+  // proved: the store's first write says what it meets.
+  return errnum == EBADF ? 0 : errnum;
+}
+
 // A lock file beside the store rather than a lock on the store itself: closing any descriptor
 // of the store's file would drop SQLite's own locks on it.
 bool StoreFile::Lock() {
@@ -461,26 +472,8 @@ StoreFile::OpenResult StoreFile::Adopt(const std::string& filename, Access acces
     if (sqlite3_db_readonly(db_, "main") == 1) return {false, false, "the file is read-only"};
     if ((rc = QueryOne(db_, "PRAGMA journal_mode=WAL", answer)) != SQLITE_OK) return fail(rc);
     if (answer != "wal") return {false, false, "the folder does not support WAL journaling"};
-    // A file that opens may still refuse every write (a full disk): one small write proves it
-    // takes them. Another connection holding the lock proves nothing either way. The probe
-    // rewrites a value the file already holds, so it needs no disk flush: the next real write
-    // syncs under FULL.
-    const std::string probe =
-        "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kind_.applicationId) +
-        "; COMMIT;";
-    if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr)) !=
-        SQLITE_OK) {
-      return fail(rc);
-    }
-    sqlite3_busy_timeout(db_, 0);
-    rc = ours ? sqlite3_exec(db_, probe.c_str(), nullptr, nullptr, nullptr) : SQLITE_OK;
-    sqlite3_busy_timeout(db_, kind_.busyTimeoutMs);
-    if (rc != SQLITE_OK) {
-      OpenResult failed = fail(rc);
-      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-      failed.damaged = false;
-      if (!IsBusy(rc)) return failed;
-    }
+    if (const int errnum = ProbeDisk(); errnum != 0)
+      return {false, false, std::strerror(errnum), SQLITE_IOERR_WRITE, errnum};
     // FULL syncs the WAL at every commit, so even power loss keeps the last write; the stores
     // are written a few times per level, so the cost does not show.
     if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) !=

@@ -35,7 +35,7 @@ class StoreFile {
     std::string fresh = "starting from first-launch values";
     std::string unsaved = "progress will not be saved this session";
     /// How long a statement waits for a connection outside the game that holds a lock (a
-    /// store's writes may give up sooner; the probe at opening never waits).
+    /// store's writes may give up sooner).
     int busyTimeoutMs = 1000;
   };
 
@@ -94,6 +94,8 @@ class StoreFile {
   enum class Access { ReadWrite, ReadOnly, ReadOnlyImmutable, Memory };
 
   bool Lock();
+  /// Writes to the lock file to learn whether the disk takes writes: 0, or the system's error.
+  [[nodiscard]] int ProbeDisk() const;
   void Unlock();
   /// Opens `filename` with `access` and adopts it.
   OpenResult Connect(const std::string& filename, Access access);

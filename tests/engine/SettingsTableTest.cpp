@@ -216,6 +216,23 @@ TEST_F(SettingsTableTest, OverwriteAndDelete) {
   ASSERT_EQ(table.All().size(), 1u);
 }
 
+// Opening a stored table proves the disk takes writes without writing the table: a session
+// that only reads it leaves the file as it was, with nothing to flush when it closes.
+TEST_F(SettingsTableTest, ASessionThatOnlyReadsLeavesTheFileUntouched) {
+  { SettingsTable(folder_).SetInt("kept", 7); }
+  const fs::path file = File(SettingsTable::kFileName);
+  const std::string bytes = ReadFile(SettingsTable::kFileName);
+  const fs::file_time_type written = fs::last_write_time(file);
+  {
+    SettingsTable table(folder_);
+    EXPECT_TRUE(table.saving());
+    EXPECT_EQ(table.GetInt("kept"), 7);
+  }
+  EXPECT_EQ(fs::last_write_time(file), written);
+  EXPECT_TRUE(ReadFile(SettingsTable::kFileName) == bytes) << "the file was written";
+  EXPECT_FALSE(fs::exists(File(std::string(SettingsTable::kFileName) + "-wal")));
+}
+
 TEST_F(SettingsTableTest, AllListsEveryEntryOrderedByKey) {
   {
     SettingsTable table(folder_);
