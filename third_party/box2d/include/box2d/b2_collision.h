@@ -265,6 +265,15 @@ inline bool b2AABB::IsValid() const
 	return valid;
 }
 
+/// How far apart two boxes stand: the widest gap between them along x or y, negative when
+/// they overlap.
+inline float b2BoxGap(const b2AABB& a, const b2AABB& b)
+{
+	b2Vec2 d1 = b.lowerBound - a.upperBound;
+	b2Vec2 d2 = a.lowerBound - b.upperBound;
+	return b2Max(b2Max(d1.x, d1.y), b2Max(d2.x, d2.y));
+}
+
 inline bool b2TestOverlap(const b2AABB& a, const b2AABB& b)
 {
 	b2Vec2 d1, d2;

@@ -208,7 +208,9 @@ protected:
 	b2Contact(b2Fixture* fixtureA, int32 indexA, b2Fixture* fixtureB, int32 indexB);
 	virtual ~b2Contact() {}
 
-	void Update(b2ContactListener* listener);
+	/// With `proxiesCurrent`, the fixtures' proxy boxes hold their shapes at the bodies'
+	/// transforms, as they do at the step's contact update (not within the TOI sub-steps).
+	void Update(b2ContactListener* listener, bool proxiesCurrent = false);
 
 	static b2ContactRegister s_registers[b2Shape::e_typeCount][b2Shape::e_typeCount];
 	static bool s_initialized;

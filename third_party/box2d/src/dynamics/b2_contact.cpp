@@ -163,7 +163,7 @@ b2Contact::b2Contact(b2Fixture* fA, int32 indexA, b2Fixture* fB, int32 indexB)
 
 // Update the contact manifold and touching status.
 // Note: do not assume the fixture AABBs are overlapping or are valid.
-void b2Contact::Update(b2ContactListener* listener)
+void b2Contact::Update(b2ContactListener* listener, bool proxiesCurrent)
 {
 	b2Manifold oldManifold = m_manifold;
 
@@ -194,7 +194,21 @@ void b2Contact::Update(b2ContactListener* listener)
 	}
 	else
 	{
-		Evaluate(&m_manifold, xfA, xfB);
+		// Two polygons whose boxes (each with its shape's radius) stand apart beyond rounding
+		// make no points: that is what the manifold would say, without working it out. Its
+		// other fields are read only with points.
+		bool polygons = m_fixtureA->GetType() == b2Shape::e_polygon &&
+						m_fixtureB->GetType() == b2Shape::e_polygon;
+		if (proxiesCurrent && polygons &&
+			b2BoxGap(m_fixtureA->m_proxies[m_indexA].aabb, m_fixtureB->m_proxies[m_indexB].aabb) >
+				b2_linearSlop)
+		{
+			m_manifold.pointCount = 0;
+		}
+		else
+		{
+			Evaluate(&m_manifold, xfA, xfB);
+		}
 		touching = m_manifold.pointCount > 0;
 
 		// Match old contact ids to new contact ids and copy the

@@ -168,7 +168,7 @@ void b2ContactManager::Collide()
 		}
 
 		// The contact persists.
-		c->Update(m_contactListener);
+		c->Update(m_contactListener, true);
 		c = c->GetNext();
 	}
 }
