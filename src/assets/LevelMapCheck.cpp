@@ -1,16 +1,13 @@
 #include "assets/LevelMapCheck.h"
 
 #include <array>
-#include <deque>
 #include <string_view>
-#include <utility>
+
+#include "assets/TankReach.h"
 
 namespace content {
 
 namespace {
-
-constexpr int kTankCells = 2;
-constexpr int kPositions = LevelMap::kColumns - kTankCells + 1;  // lower-left 0 to 22
 
 struct Area {
   std::string_view name;
@@ -58,21 +55,17 @@ void AddAreaFaults(const LevelMap& map, std::string_view name, const CellRect& c
   }
 }
 
-// Whether brick stops the tank: it does for a tank driving, not for one that may shoot its way.
-enum class Brick : bool { Passes, Blocks };
+using Brick = TankReach::Brick;
+using Positions = TankReach::Positions;
+constexpr int kTankCells = TankReach::kTankCells;
+constexpr int kPositions = TankReach::kPositions;
 
-bool Passable(CellKind kind, Brick brick) {
-  return kind == CellKind::Empty || kind == CellKind::Forest ||
-         (kind == CellKind::Brick && brick == Brick::Passes);
+bool CanStand(const LevelMap& map, int column, int row) {
+  return TankReach::CanStand(map, {column, row});
 }
 
-bool CanStand(const LevelMap& map, int column, int row, Brick brick = Brick::Passes) {
-  for (int r = row; r < row + kTankCells; ++r) {
-    for (int c = column; c < column + kTankCells; ++c) {
-      if (!Passable(map.At(c, r), brick) || LevelMap::kBaseAndRing.Contains(c, r)) return false;
-    }
-  }
-  return true;
+std::size_t Index(int column, int row) {
+  return TankReach::Index({column, row});
 }
 
 bool TouchesRing(int column, int row) {
@@ -85,35 +78,6 @@ bool TouchesRing(int column, int row) {
     }
   }
   return false;
-}
-
-using Positions = std::array<bool, kPositions * kPositions>;
-
-std::size_t Index(int column, int row) {
-  return static_cast<std::size_t>(row * kPositions + column);
-}
-
-// Every position a tank can get to from `from` one cell at a time.
-Positions Reach(const LevelMap& map, const std::vector<std::pair<int, int>>& from,
-                Brick brick = Brick::Passes) {
-  Positions reached{};
-  std::deque<std::pair<int, int>> open(from.begin(), from.end());
-  for (const auto& [column, row] : from) reached[Index(column, row)] = true;
-  constexpr std::array<std::pair<int, int>, 4> kSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
-  while (!open.empty()) {
-    const auto [column, row] = open.front();
-    open.pop_front();
-    for (const auto& [dc, dr] : kSteps) {
-      const int c = column + dc;
-      const int r = row + dr;
-      if (c < 0 || c >= kPositions || r < 0 || r >= kPositions) continue;
-      bool& seen = reached[Index(c, r)];
-      if (seen || !CanStand(map, c, r, brick)) continue;
-      seen = true;
-      open.emplace_back(c, r);
-    }
-  }
-  return reached;
 }
 
 bool NoSteel(const LevelMap& map, int fromColumn, int toColumn, int fromRow, int toRow) {
@@ -163,14 +127,14 @@ std::vector<std::string> LevelMapCheck::ClearAreaFaults(const LevelMap& map) {
 std::vector<std::string> LevelMapCheck::PathFaults(const LevelMap& map) {
   // Moves are reversible, so one search outward from every position that touches the ring
   // finds every position that can reach the base.
-  std::vector<std::pair<int, int>> touching;
+  std::vector<TankReach::Position> touching;
   for (int row = 0; row < kPositions; ++row) {
     for (int column = 0; column < kPositions; ++column) {
       if (CanStand(map, column, row) && TouchesRing(column, row))
         touching.emplace_back(column, row);
     }
   }
-  const Positions reached = Reach(map, touching);
+  const Positions reached = TankReach::Reach(map, touching);
   std::vector<std::string> faults;
   for (const Area& start : kStarts) {
     const CellRect& cells = start.cells;
@@ -183,11 +147,11 @@ std::vector<std::string> LevelMapCheck::PathFaults(const LevelMap& map) {
 }
 
 std::vector<std::string> LevelMapCheck::OpenLineFaults(const LevelMap& map) {
-  std::vector<std::pair<int, int>> spawns;
+  std::vector<TankReach::Position> spawns;
   for (const CellRect& spawn : LevelMap::kSpawns) {
     if (CanStand(map, spawn.column, spawn.row)) spawns.emplace_back(spawn.column, spawn.row);
   }
-  const Positions reached = Reach(map, spawns);
+  const Positions reached = TankReach::Reach(map, spawns);
   for (int row = 0; row < kPositions; ++row) {
     for (int column = 0; column < kPositions; ++column) {
       if (reached[Index(column, row)] && HasOpenLine(map, column, row)) return {};
@@ -218,7 +182,7 @@ std::vector<std::string> LevelMapCheck::CoverFaults(const LevelMap& map) {
 std::vector<std::string> LevelMapCheck::SecondPlayerWayFaults(const LevelMap& map) {
   const CellRect& one = LevelMap::kPlayer;
   const CellRect& two = LevelMap::kPlayer2;
-  const Positions firstGround = Reach(map, {{one.column, one.row}}, Brick::Blocks);
+  const Positions firstGround = TankReach::Reach(map, {{one.column, one.row}}, Brick::Blocks);
   if (firstGround[Index(two.column, two.row)]) return {};
   const std::string where =
       "player 2 placement (lower-left cell " + CellName(two.column, two.row) + ")";
@@ -228,7 +192,7 @@ std::vector<std::string> LevelMapCheck::SecondPlayerWayFaults(const LevelMap& ma
             "the base shut it off"};
   }
   // Player 1 is walled in by brick and shoots its way out; player 2 may have to do no more.
-  if (ReachesASpawn(Reach(map, {{two.column, two.row}}))) return {};
+  if (ReachesASpawn(TankReach::Reach(map, {{two.column, two.row}}))) return {};
   return {where +
           " is shut in by steel, water or the base: player 1 breaks brick alone to reach the "
           "field, player 2 cannot even by breaking brick"};

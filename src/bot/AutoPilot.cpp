@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "bot/WayOut.h"
 #include "combat/PlayerController.h"
 #include "combat/Shoot.h"
 #include "engine/PhysicsWorld.h"
@@ -255,7 +257,12 @@ void AutoPilot::Update() {
 
   MeetIncoming(me);
   Dir dir = Dir::None;
-  if (detourFor_ > 0) {
+  if (const std::optional<eg::Vector2> out = WayOut::Step(me)) {
+    // Shut in: out first, shooting whatever stops the tank on the way.
+    dir = out->x > 0 ? Dir::Right : out->x < 0 ? Dir::Left : out->y > 0 ? Dir::Up : Dir::Down;
+    if (stuckFor_ > 0.25f) Fire();
+    detourFor_ = 0;
+  } else if (detourFor_ > 0) {
     detourFor_ -= dt;
     dir = detour_;
   } else {

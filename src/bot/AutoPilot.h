@@ -3,7 +3,7 @@
 // flags the joystick sets and the fire button. It hunts the nearest enemy along free lines,
 // fires when lined up, shoots the bricks in its way, turns back for tanks that near the base
 // and above all for one lined up on the eagle, keeps out of the path of enemy shells and never
-// fires at its own eagle.
+// fires at its own eagle. A tank shut in a pocket (WayOut) drives out of it first.
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
