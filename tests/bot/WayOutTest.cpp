@@ -24,15 +24,16 @@ float HighestOfPlayer2(GameRig& rig, int level, double seconds) {
 
 }  // namespace
 
-// Level 1 and its twin shut player 2's place off from the field with water and steel; the way
-// out is the ford at columns 18-19, rows 2-3, open with two in. The bot takes it and gets
-// above the ford (its top edge is at y -3.2; a tank above it stands at -2.8 or higher).
+// Levels 1 and 5 (and 1's twin) shut player 2's place off from the field with water and steel;
+// the way out is the ford at columns 18-19, rows 2-3, open with two in. On level 5 brick stands
+// over the ford and must be shot. The bot gets above the ford (its top edge is at y -3.2; a tank
+// clear of it stands at -2.8 or higher) within seconds.
 TEST(WayOut, TheBotDrivesPlayer2OutOfItsPocketWithinSeconds) {
-  for (int level : {1, 51}) {
+  for (int level : {1, 51, 5}) {
     SCOPED_TRACE("level " + std::to_string(level));
     for (uint32_t seed : {1u, 2u}) {
       GameRig rig(seed);
-      EXPECT_GE(HighestOfPlayer2(rig, level, 4), -2.8f) << "seed " << seed;
+      EXPECT_GE(HighestOfPlayer2(rig, level, 5), -2.8f) << "seed " << seed;
     }
   }
 }
