@@ -695,9 +695,16 @@ void b2World::SolveTOI(const b2TimeStep& step)
 				input.tMax = 1.0f;
 
 				// Shapes that stay clearly apart cannot be found touching: their TOI is
-				// the end of the step without the search.
+				// the end of the step without the search. The proxy boxes hold what is
+				// left of an unturning body's sweep (they were made from its ends, and
+				// advancing only moves its start along the way), so two of them standing
+				// apart tell it without working out the swept boxes.
+				bool proxiesApart = bA->m_sweep.a0 == bA->m_sweep.a &&
+									bB->m_sweep.a0 == bB->m_sweep.a &&
+									b2BoxGap(fA->m_proxies[indexA].aabb,
+											 fB->m_proxies[indexB].aabb) > b2_linearSlop;
 				b2TOIOutput output;
-				if (b2SweptApart(&input))
+				if (proxiesApart || b2SweptApart(&input))
 				{
 					output.state = b2TOIOutput::e_separated;
 					output.t = input.tMax;
