@@ -130,8 +130,7 @@ std::vector<std::string> LevelMapCheck::PathFaults(const LevelMap& map) {
   std::vector<TankReach::Position> touching;
   for (int row = 0; row < kPositions; ++row) {
     for (int column = 0; column < kPositions; ++column) {
-      if (CanStand(map, column, row) && TouchesRing(column, row))
-        touching.emplace_back(column, row);
+      if (CanStand(map, column, row) && TouchesRing(column, row)) touching.push_back({column, row});
     }
   }
   const Positions reached = TankReach::Reach(map, touching);
@@ -149,7 +148,7 @@ std::vector<std::string> LevelMapCheck::PathFaults(const LevelMap& map) {
 std::vector<std::string> LevelMapCheck::OpenLineFaults(const LevelMap& map) {
   std::vector<TankReach::Position> spawns;
   for (const CellRect& spawn : LevelMap::kSpawns) {
-    if (CanStand(map, spawn.column, spawn.row)) spawns.emplace_back(spawn.column, spawn.row);
+    if (CanStand(map, spawn.column, spawn.row)) spawns.push_back({spawn.column, spawn.row});
   }
   const Positions reached = TankReach::Reach(map, spawns);
   for (int row = 0; row < kPositions; ++row) {
