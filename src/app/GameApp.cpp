@@ -32,6 +32,7 @@
 #include "platform/sdl/SdlRumbleVibrator.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "services/AnalyticsSummary.h"
+#include "services/LocalGameServices.h"
 
 std::filesystem::path GameApp::DataFolder() const {
   if (!replayData_.empty()) return replayData_;
@@ -145,9 +146,17 @@ bool GameApp::StartRecording(const eg::SettingsTable& settings, uint32_t seed) {
     });
   }
   if (!recorder_) return true;
-  ReplayStores::Read(settings, DataFolder(), header);
-  recorder_->Header(header);
+  ReplayStores::ReadSettings(settings, header);
+  recordingHeader_ = std::move(header);
   return true;
+}
+
+void GameApp::WriteRecordingHeader(eg::Scene& scene) {
+  if (!recorder_) return;
+  // The profile and boards as the game's own store opened them: the file is not read again.
+  auto* services = dynamic_cast<LocalGameServices*>(scene.GetSystem<eg::GameServicesClient>());
+  ReplayStores::ReadServices(services ? &services->store() : nullptr, recordingHeader_);
+  recorder_->Header(recordingHeader_);
 }
 
 void GameApp::FallBackWithoutDisplay() {
@@ -255,6 +264,7 @@ int GameApp::RunScene() {
   }
   if (!StartRecording(settings, seed)) return 2;
   BuildScene(scene, settings);
+  WriteRecordingHeader(scene);
 
   bool drawnHeadless = options_.headless;
   bool shotSaved = true;

@@ -39,6 +39,9 @@ class GameApp {
   /// Starts the recording (--record, or a windowed session kept for later) from the stored
   /// values the run reads at start; false (with a message) when --record cannot be written.
   bool StartRecording(const eg::SettingsTable& settings, uint32_t seed);
+  /// Writes the recording's header once the scene is built, with the game services' profile
+  /// and boards as its store opened them.
+  void WriteRecordingHeader(eg::Scene& scene);
   /// Without a display a window cannot open: says so, and turns a bare launch into the demo.
   void FallBackWithoutDisplay();
   /// Builds the scene and runs it; returns the exit code.
@@ -59,6 +62,8 @@ class GameApp {
   std::optional<ReplayPlayer> replay_;
   std::filesystem::path replayFile_;
   std::optional<Recorder> recorder_;
+  /// The header StartRecording began, written by WriteRecordingHeader.
+  ReplayHeader recordingHeader_;
   /// Where a windowed session without --record keeps itself.
   std::optional<KeptSessions> kept_;
   std::filesystem::path keptFile_;

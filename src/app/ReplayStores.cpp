@@ -8,21 +8,21 @@
 
 namespace ReplayStores {
 
-void Read(const eg::SettingsTable& settings, const std::filesystem::path& folder,
-          ReplayHeader& header) {
+void ReadSettings(const eg::SettingsTable& settings, ReplayHeader& header) {
   header.settings = settings.All();
-  GameServicesStore services;
-  std::string missing;
-  if (!services.OpenForReading(folder, missing)) return;
+}
+
+void ReadServices(GameServicesStore* services, ReplayHeader& header) {
+  if (!services || !services->isOpen()) return;
   std::map<std::string, std::string> aliases;
   const auto alias = [&aliases](const std::string& id) {
     auto [it, added] = aliases.try_emplace(id);
     if (added) it->second = "player-" + std::to_string(aliases.size());
     return it->second;
   };
-  header.profile = services.LoadProfile();
+  header.profile = services->LoadProfile();
   if (header.profile) header.profile->playerId = alias(header.profile->playerId);
-  header.scores = services.AllScores();
+  header.scores = services->AllScores();
   for (GameServicesStore::StoredScore& score : header.scores)
     score.playerId = alias(score.playerId);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/ReplayReader.h"
+#include "services/GameServicesStore.h"
 
 namespace eg {
 class SettingsTable;
@@ -14,11 +15,12 @@ class SettingsTable;
 
 namespace ReplayStores {
 
-/// Fills the header's stored values from `settings` and the game services' file of `folder`
-/// (none when it has no such file). Player ids become "player-1", "player-2" ... in order of
-/// first sight, the profile's first.
-void Read(const eg::SettingsTable& settings, const std::filesystem::path& folder,
-          ReplayHeader& header);
+/// Fills the header's stored settings from `settings`.
+void ReadSettings(const eg::SettingsTable& settings, ReplayHeader& header);
+/// Fills the header's profile and boards from `services`, the game's own game-services store
+/// as it opened (none when it is null or not open). Player ids become "player-1",
+/// "player-2" ... in order of first sight, the profile's first.
+void ReadServices(GameServicesStore* services, ReplayHeader& header);
 
 /// Puts the header's stored values into the stores of `folder`, through their own opening.
 /// False (with a message on standard error) when they cannot be written.

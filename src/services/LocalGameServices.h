@@ -53,6 +53,9 @@ class LocalGameServices : public eg::GameServicesClient {
   /// with their own rank. Logged and nothing shown when signed out or without the screen.
   void ShowLeaderboardUI() override;
 
+  /// The store of the profile and the boards.
+  [[nodiscard]] GameServicesStore& store() { return store_; }
+
   /// Runs the answers that are due, and the writes that waited for another connection's lock
   /// on the file.
   void FrameEnd(float dt) override;
