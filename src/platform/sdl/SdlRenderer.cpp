@@ -221,7 +221,17 @@ bool SdlRenderer::DrawChanges(eg::Scene& scene) {
 
 bool SdlRenderer::Render(eg::Scene& scene, bool mayKeep) {
   screen_ = &scene.screen;
-  const eg::Camera* camera = scene.FindObjectOfType<eg::Camera>();
+  // The camera and what could draw change only with the tree or what is active in it: a
+  // walk of the whole tree every frame is mostly misses of the cache.
+  const std::array<uint64_t, 3> tree{scene.serial(), scene.structureVersion(),
+                                     scene.activationVersion()};
+  if (tree != treeOf_) {
+    camera_ = scene.FindObjectOfType<eg::Camera>();
+    drawers_.clear();
+    for (const eg::Transform* root : scene.roots()) CollectWorld(*root);
+    treeOf_ = tree;
+  }
+  const eg::Camera* camera = camera_;
   SDL_Color bg = ToSdl(camera ? camera->backgroundColor : eg::Color::black());
   bg.a = 255;
   list_.Begin(screen_->width, screen_->height);
@@ -511,15 +521,6 @@ void SdlRenderer::DrawWorld(eg::Scene& scene, const eg::Camera& camera) {
   if (!(camera.orthographicSize > 0)) return;
   cameraPosition_ = camera.transform().position();
   pixelsPerUnit_ = camera.PixelsPerUnit();
-  // What could draw changes only with the tree or what is active in it: a walk of the whole
-  // tree every frame is mostly misses of the cache.
-  const std::array<uint64_t, 3> tree{scene.serial(), scene.structureVersion(),
-                                     scene.activationVersion()};
-  if (tree != drawersOf_) {
-    drawers_.clear();
-    for (const eg::Transform* root : scene.roots()) CollectWorld(*root);
-    drawersOf_ = tree;
-  }
   world_.clear();
   for (const WorldItem& d : drawers_) {
     switch (d.kind) {

@@ -217,8 +217,10 @@ class SdlRenderer {
   eg::Vector3 cameraPosition_;
   float pixelsPerUnit_ = 1;
   std::vector<WorldItem> world_;
-  std::vector<WorldItem> drawers_;       // what may draw the world, kept while the tree is
-  std::array<uint64_t, 3> drawersOf_{};  // as of: scene, structure and activation counters
+  // Kept while the scene's tree is as it was (scene, structure and activation counters).
+  std::array<uint64_t, 3> treeOf_{};
+  const eg::Camera* camera_ = nullptr;  // the scene's first camera
+  std::vector<WorldItem> drawers_;      // what may draw the world, in hierarchy order
   eg::TypeMemo<WorldKind> worldKinds_;
   eg::TypeMemo<GraphicKind> graphicKinds_;
   std::vector<eg::Graphic*> graphics_;
