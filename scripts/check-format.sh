@@ -5,5 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-find src tests tools bench fuzz -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
+find src tests tools bench fuzz third_party -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
   xargs -0 clang-format --dry-run --Werror

@@ -28,25 +28,23 @@
 /// Gear joint definition. This definition requires two existing
 /// revolute or prismatic joints (any combination will work).
 /// @warning bodyB on the input joints must both be dynamic
-struct B2_API b2GearJointDef : public b2JointDef
-{
-	b2GearJointDef()
-	{
-		type = e_gearJoint;
-		joint1 = nullptr;
-		joint2 = nullptr;
-		ratio = 1.0f;
-	}
+struct B2_API b2GearJointDef : public b2JointDef {
+  b2GearJointDef() {
+    type = e_gearJoint;
+    joint1 = nullptr;
+    joint2 = nullptr;
+    ratio = 1.0f;
+  }
 
-	/// The first revolute/prismatic joint attached to the gear joint.
-	b2Joint* joint1;
+  /// The first revolute/prismatic joint attached to the gear joint.
+  b2Joint* joint1;
 
-	/// The second revolute/prismatic joint attached to the gear joint.
-	b2Joint* joint2;
+  /// The second revolute/prismatic joint attached to the gear joint.
+  b2Joint* joint2;
 
-	/// The gear ratio.
-	/// @see b2GearJoint for explanation.
-	float ratio;
+  /// The gear ratio.
+  /// @see b2GearJoint for explanation.
+  float ratio;
 };
 
 /// A gear joint is used to connect two joints together. Either joint
@@ -58,73 +56,71 @@ struct B2_API b2GearJointDef : public b2JointDef
 /// of length or units of 1/length.
 /// @warning You have to manually destroy the gear joint if joint1 or joint2
 /// is destroyed.
-class B2_API b2GearJoint : public b2Joint
-{
-public:
-	b2Vec2 GetAnchorA() const override;
-	b2Vec2 GetAnchorB() const override;
+class B2_API b2GearJoint : public b2Joint {
+ public:
+  b2Vec2 GetAnchorA() const override;
+  b2Vec2 GetAnchorB() const override;
 
-	b2Vec2 GetReactionForce(float inv_dt) const override;
-	float GetReactionTorque(float inv_dt) const override;
+  b2Vec2 GetReactionForce(float inv_dt) const override;
+  float GetReactionTorque(float inv_dt) const override;
 
-	/// Get the first joint.
-	b2Joint* GetJoint1() { return m_joint1; }
+  /// Get the first joint.
+  b2Joint* GetJoint1() { return m_joint1; }
 
-	/// Get the second joint.
-	b2Joint* GetJoint2() { return m_joint2; }
+  /// Get the second joint.
+  b2Joint* GetJoint2() { return m_joint2; }
 
-	/// Set/Get the gear ratio.
-	void SetRatio(float ratio);
-	float GetRatio() const;
+  /// Set/Get the gear ratio.
+  void SetRatio(float ratio);
+  float GetRatio() const;
 
-	/// Dump joint to dmLog
-	void Dump() override;
+  /// Dump joint to dmLog
+  void Dump() override;
 
-protected:
+ protected:
+  friend class b2Joint;
+  b2GearJoint(const b2GearJointDef* data);
 
-	friend class b2Joint;
-	b2GearJoint(const b2GearJointDef* data);
+  void InitVelocityConstraints(const b2SolverData& data) override;
+  void SolveVelocityConstraints(const b2SolverData& data) override;
+  bool SolvePositionConstraints(const b2SolverData& data) override;
 
-	void InitVelocityConstraints(const b2SolverData& data) override;
-	void SolveVelocityConstraints(const b2SolverData& data) override;
-	bool SolvePositionConstraints(const b2SolverData& data) override;
+  b2Joint* m_joint1;
+  b2Joint* m_joint2;
 
-	b2Joint* m_joint1;
-	b2Joint* m_joint2;
+  b2JointType m_typeA;
+  b2JointType m_typeB;
 
-	b2JointType m_typeA;
-	b2JointType m_typeB;
+  // Body A is connected to body C
+  // Body B is connected to body D
+  b2Body* m_bodyC;
+  b2Body* m_bodyD;
 
-	// Body A is connected to body C
-	// Body B is connected to body D
-	b2Body* m_bodyC;
-	b2Body* m_bodyD;
+  // Solver shared
+  b2Vec2 m_localAnchorA;
+  b2Vec2 m_localAnchorB;
+  b2Vec2 m_localAnchorC;
+  b2Vec2 m_localAnchorD;
 
-	// Solver shared
-	b2Vec2 m_localAnchorA;
-	b2Vec2 m_localAnchorB;
-	b2Vec2 m_localAnchorC;
-	b2Vec2 m_localAnchorD;
+  b2Vec2 m_localAxisC;
+  b2Vec2 m_localAxisD;
 
-	b2Vec2 m_localAxisC;
-	b2Vec2 m_localAxisD;
+  float m_referenceAngleA;
+  float m_referenceAngleB;
 
-	float m_referenceAngleA;
-	float m_referenceAngleB;
+  float m_constant;
+  float m_ratio;
 
-	float m_constant;
-	float m_ratio;
+  float m_impulse;
 
-	float m_impulse;
-
-	// Solver temp
-	int32 m_indexA, m_indexB, m_indexC, m_indexD;
-	b2Vec2 m_lcA, m_lcB, m_lcC, m_lcD;
-	float m_mA, m_mB, m_mC, m_mD;
-	float m_iA, m_iB, m_iC, m_iD;
-	b2Vec2 m_JvAC, m_JvBD;
-	float m_JwA, m_JwB, m_JwC, m_JwD;
-	float m_mass;
+  // Solver temp
+  int32 m_indexA, m_indexB, m_indexC, m_indexD;
+  b2Vec2 m_lcA, m_lcB, m_lcC, m_lcD;
+  float m_mA, m_mB, m_mC, m_mD;
+  float m_iA, m_iB, m_iC, m_iD;
+  b2Vec2 m_JvAC, m_JvBD;
+  float m_JwA, m_JwB, m_JwC, m_JwD;
+  float m_mass;
 };
 
 #endif

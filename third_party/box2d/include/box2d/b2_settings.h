@@ -23,8 +23,8 @@
 #ifndef B2_SETTINGS_H
 #define B2_SETTINGS_H
 
-#include "b2_types.h"
 #include "b2_api.h"
+#include "b2_types.h"
 
 /// @file
 /// Settings that can be overriden for your application
@@ -50,44 +50,32 @@
 
 /// The maximum number of vertices on a convex polygon. You cannot increase
 /// this too much because b2BlockAllocator has a maximum object size.
-#define b2_maxPolygonVertices	8
+#define b2_maxPolygonVertices 8
 
 // User data
 
 /// You can define this to inject whatever data you want in b2Body
-struct B2_API b2BodyUserData
-{
-	b2BodyUserData()
-	{
-		pointer = 0;
-	}
+struct B2_API b2BodyUserData {
+  b2BodyUserData() { pointer = 0; }
 
-	/// For legacy compatibility
-	uintptr_t pointer;
+  /// For legacy compatibility
+  uintptr_t pointer;
 };
 
 /// You can define this to inject whatever data you want in b2Fixture
-struct B2_API b2FixtureUserData
-{
-	b2FixtureUserData()
-	{
-		pointer = 0;
-	}
+struct B2_API b2FixtureUserData {
+  b2FixtureUserData() { pointer = 0; }
 
-	/// For legacy compatibility
-	uintptr_t pointer;
+  /// For legacy compatibility
+  uintptr_t pointer;
 };
 
 /// You can define this to inject whatever data you want in b2Joint
-struct B2_API b2JointUserData
-{
-	b2JointUserData()
-	{
-		pointer = 0;
-	}
+struct B2_API b2JointUserData {
+  b2JointUserData() { pointer = 0; }
 
-	/// For legacy compatibility
-	uintptr_t pointer;
+  /// For legacy compatibility
+  uintptr_t pointer;
 };
 
 // Memory Allocation
@@ -97,30 +85,27 @@ B2_API void* b2Alloc_Default(int32 size);
 B2_API void b2Free_Default(void* mem);
 
 /// Implement this function to use your own memory allocator.
-inline void* b2Alloc(int32 size)
-{
-	return b2Alloc_Default(size);
+inline void* b2Alloc(int32 size) {
+  return b2Alloc_Default(size);
 }
 
 /// If you implement b2Alloc, you should also implement this function.
-inline void b2Free(void* mem)
-{
-	b2Free_Default(mem);
+inline void b2Free(void* mem) {
+  b2Free_Default(mem);
 }
 
 /// Default logging function
 B2_API void b2Log_Default(const char* string, va_list args);
 
 /// Implement this to use your own logging.
-inline void b2Log(const char* string, ...)
-{
-	va_list args;
-	va_start(args, string);
-	b2Log_Default(string, args);
-	va_end(args);
+inline void b2Log(const char* string, ...) {
+  va_list args;
+  va_start(args, string);
+  b2Log_Default(string, args);
+  va_end(args);
 }
 
-#endif // B2_USER_SETTINGS
+#endif  // B2_USER_SETTINGS
 
 #include "b2_common.h"
 

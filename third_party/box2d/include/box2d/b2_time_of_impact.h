@@ -24,33 +24,24 @@
 #define B2_TIME_OF_IMPACT_H
 
 #include "b2_api.h"
-#include "b2_math.h"
 #include "b2_distance.h"
+#include "b2_math.h"
 
 /// Input parameters for b2TimeOfImpact
-struct B2_API b2TOIInput
-{
-	b2DistanceProxy proxyA;
-	b2DistanceProxy proxyB;
-	b2Sweep sweepA;
-	b2Sweep sweepB;
-	float tMax;		// defines sweep interval [0, tMax]
+struct B2_API b2TOIInput {
+  b2DistanceProxy proxyA;
+  b2DistanceProxy proxyB;
+  b2Sweep sweepA;
+  b2Sweep sweepB;
+  float tMax;  // defines sweep interval [0, tMax]
 };
 
 /// Output parameters for b2TimeOfImpact.
-struct B2_API b2TOIOutput
-{
-	enum State
-	{
-		e_unknown,
-		e_failed,
-		e_overlapped,
-		e_touching,
-		e_separated
-	};
+struct B2_API b2TOIOutput {
+  enum State { e_unknown, e_failed, e_overlapped, e_touching, e_separated };
 
-	State state;
-	float t;
+  State state;
+  float t;
 };
 
 /// Compute the upper bound on time before two shapes penetrate. Time is represented as

@@ -23,7 +23,7 @@
 #ifndef B2_TYPES_H
 #define B2_TYPES_H
 
-typedef signed char	int8;
+typedef signed char int8;
 typedef signed short int16;
 typedef signed int int32;
 typedef unsigned char uint8;

@@ -25,8 +25,8 @@
 
 // These include files constitute the main Box2D API
 
-#include "b2_settings.h"
 #include "b2_draw.h"
+#include "b2_settings.h"
 #include "b2_timer.h"
 
 #include "b2_chain_shape.h"

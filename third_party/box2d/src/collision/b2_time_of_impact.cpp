@@ -20,11 +20,11 @@
 // OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE
 // SOFTWARE.
 
+#include "box2d/b2_time_of_impact.h"
+#include "box2d/b2_circle_shape.h"
 #include "box2d/b2_collision.h"
 #include "box2d/b2_distance.h"
-#include "box2d/b2_circle_shape.h"
 #include "box2d/b2_polygon_shape.h"
-#include "box2d/b2_time_of_impact.h"
 #include "box2d/b2_timer.h"
 
 #include <stdio.h>
@@ -34,301 +34,272 @@ B2_API int32 b2_toiCalls, b2_toiIters, b2_toiMaxIters;
 B2_API int32 b2_toiRootIters, b2_toiMaxRootIters;
 
 //
-struct b2SeparationFunction
-{
-	enum Type
-	{
-		e_points,
-		e_faceA,
-		e_faceB
-	};
+struct b2SeparationFunction {
+  enum Type { e_points, e_faceA, e_faceB };
 
-	// TODO_ERIN might not need to return the separation
+  // TODO_ERIN might not need to return the separation
 
-	float Initialize(const b2SimplexCache* cache,
-		const b2DistanceProxy* proxyA, const b2Sweep& sweepA,
-		const b2DistanceProxy* proxyB, const b2Sweep& sweepB,
-		float t1)
-	{
-		m_proxyA = proxyA;
-		m_proxyB = proxyB;
-		int32 count = cache->count;
-		b2Assert(0 < count && count < 3);
+  float Initialize(const b2SimplexCache* cache, const b2DistanceProxy* proxyA,
+                   const b2Sweep& sweepA, const b2DistanceProxy* proxyB, const b2Sweep& sweepB,
+                   float t1) {
+    m_proxyA = proxyA;
+    m_proxyB = proxyB;
+    int32 count = cache->count;
+    b2Assert(0 < count && count < 3);
 
-		m_sweepA = sweepA;
-		m_sweepB = sweepB;
+    m_sweepA = sweepA;
+    m_sweepB = sweepB;
 
-		b2Transform xfA, xfB;
-		m_sweepA.GetTransform(&xfA, t1);
-		m_sweepB.GetTransform(&xfB, t1);
+    b2Transform xfA, xfB;
+    m_sweepA.GetTransform(&xfA, t1);
+    m_sweepB.GetTransform(&xfB, t1);
 
-		if (count == 1)
-		{
-			m_type = e_points;
-			b2Vec2 localPointA = m_proxyA->GetVertex(cache->indexA[0]);
-			b2Vec2 localPointB = m_proxyB->GetVertex(cache->indexB[0]);
-			b2Vec2 pointA = b2Mul(xfA, localPointA);
-			b2Vec2 pointB = b2Mul(xfB, localPointB);
-			m_axis = pointB - pointA;
-			float s = m_axis.Normalize();
-			return s;
-		}
-		else if (cache->indexA[0] == cache->indexA[1])
-		{
-			// Two points on B and one on A.
-			m_type = e_faceB;
-			b2Vec2 localPointB1 = proxyB->GetVertex(cache->indexB[0]);
-			b2Vec2 localPointB2 = proxyB->GetVertex(cache->indexB[1]);
+    if (count == 1) {
+      m_type = e_points;
+      b2Vec2 localPointA = m_proxyA->GetVertex(cache->indexA[0]);
+      b2Vec2 localPointB = m_proxyB->GetVertex(cache->indexB[0]);
+      b2Vec2 pointA = b2Mul(xfA, localPointA);
+      b2Vec2 pointB = b2Mul(xfB, localPointB);
+      m_axis = pointB - pointA;
+      float s = m_axis.Normalize();
+      return s;
+    } else if (cache->indexA[0] == cache->indexA[1]) {
+      // Two points on B and one on A.
+      m_type = e_faceB;
+      b2Vec2 localPointB1 = proxyB->GetVertex(cache->indexB[0]);
+      b2Vec2 localPointB2 = proxyB->GetVertex(cache->indexB[1]);
 
-			m_axis = b2Cross(localPointB2 - localPointB1, 1.0f);
-			m_axis.Normalize();
-			b2Vec2 normal = b2Mul(xfB.q, m_axis);
+      m_axis = b2Cross(localPointB2 - localPointB1, 1.0f);
+      m_axis.Normalize();
+      b2Vec2 normal = b2Mul(xfB.q, m_axis);
 
-			m_localPoint = 0.5f * (localPointB1 + localPointB2);
-			b2Vec2 pointB = b2Mul(xfB, m_localPoint);
+      m_localPoint = 0.5f * (localPointB1 + localPointB2);
+      b2Vec2 pointB = b2Mul(xfB, m_localPoint);
 
-			b2Vec2 localPointA = proxyA->GetVertex(cache->indexA[0]);
-			b2Vec2 pointA = b2Mul(xfA, localPointA);
+      b2Vec2 localPointA = proxyA->GetVertex(cache->indexA[0]);
+      b2Vec2 pointA = b2Mul(xfA, localPointA);
 
-			float s = b2Dot(pointA - pointB, normal);
-			if (s < 0.0f)
-			{
-				m_axis = -m_axis;
-				s = -s;
-			}
-			return s;
-		}
-		else
-		{
-			// Two points on A and one or two points on B.
-			m_type = e_faceA;
-			b2Vec2 localPointA1 = m_proxyA->GetVertex(cache->indexA[0]);
-			b2Vec2 localPointA2 = m_proxyA->GetVertex(cache->indexA[1]);
-			
-			m_axis = b2Cross(localPointA2 - localPointA1, 1.0f);
-			m_axis.Normalize();
-			b2Vec2 normal = b2Mul(xfA.q, m_axis);
+      float s = b2Dot(pointA - pointB, normal);
+      if (s < 0.0f) {
+        m_axis = -m_axis;
+        s = -s;
+      }
+      return s;
+    } else {
+      // Two points on A and one or two points on B.
+      m_type = e_faceA;
+      b2Vec2 localPointA1 = m_proxyA->GetVertex(cache->indexA[0]);
+      b2Vec2 localPointA2 = m_proxyA->GetVertex(cache->indexA[1]);
 
-			m_localPoint = 0.5f * (localPointA1 + localPointA2);
-			b2Vec2 pointA = b2Mul(xfA, m_localPoint);
+      m_axis = b2Cross(localPointA2 - localPointA1, 1.0f);
+      m_axis.Normalize();
+      b2Vec2 normal = b2Mul(xfA.q, m_axis);
 
-			b2Vec2 localPointB = m_proxyB->GetVertex(cache->indexB[0]);
-			b2Vec2 pointB = b2Mul(xfB, localPointB);
+      m_localPoint = 0.5f * (localPointA1 + localPointA2);
+      b2Vec2 pointA = b2Mul(xfA, m_localPoint);
 
-			float s = b2Dot(pointB - pointA, normal);
-			if (s < 0.0f)
-			{
-				m_axis = -m_axis;
-				s = -s;
-			}
-			return s;
-		}
-	}
+      b2Vec2 localPointB = m_proxyB->GetVertex(cache->indexB[0]);
+      b2Vec2 pointB = b2Mul(xfB, localPointB);
 
-	//
-	float FindMinSeparation(int32* indexA, int32* indexB, float t) const
-	{
-		b2Transform xfA, xfB;
-		m_sweepA.GetTransform(&xfA, t);
-		m_sweepB.GetTransform(&xfB, t);
+      float s = b2Dot(pointB - pointA, normal);
+      if (s < 0.0f) {
+        m_axis = -m_axis;
+        s = -s;
+      }
+      return s;
+    }
+  }
 
-		switch (m_type)
-		{
-		case e_points:
-			{
-				b2Vec2 axisA = b2MulT(xfA.q,  m_axis);
-				b2Vec2 axisB = b2MulT(xfB.q, -m_axis);
+  //
+  float FindMinSeparation(int32* indexA, int32* indexB, float t) const {
+    b2Transform xfA, xfB;
+    m_sweepA.GetTransform(&xfA, t);
+    m_sweepB.GetTransform(&xfB, t);
 
-				*indexA = m_proxyA->GetSupport(axisA);
-				*indexB = m_proxyB->GetSupport(axisB);
+    switch (m_type) {
+      case e_points: {
+        b2Vec2 axisA = b2MulT(xfA.q, m_axis);
+        b2Vec2 axisB = b2MulT(xfB.q, -m_axis);
 
-				b2Vec2 localPointA = m_proxyA->GetVertex(*indexA);
-				b2Vec2 localPointB = m_proxyB->GetVertex(*indexB);
-				
-				b2Vec2 pointA = b2Mul(xfA, localPointA);
-				b2Vec2 pointB = b2Mul(xfB, localPointB);
+        *indexA = m_proxyA->GetSupport(axisA);
+        *indexB = m_proxyB->GetSupport(axisB);
 
-				float separation = b2Dot(pointB - pointA, m_axis);
-				return separation;
-			}
+        b2Vec2 localPointA = m_proxyA->GetVertex(*indexA);
+        b2Vec2 localPointB = m_proxyB->GetVertex(*indexB);
 
-		case e_faceA:
-			{
-				b2Vec2 normal = b2Mul(xfA.q, m_axis);
-				b2Vec2 pointA = b2Mul(xfA, m_localPoint);
+        b2Vec2 pointA = b2Mul(xfA, localPointA);
+        b2Vec2 pointB = b2Mul(xfB, localPointB);
 
-				b2Vec2 axisB = b2MulT(xfB.q, -normal);
-				
-				*indexA = -1;
-				*indexB = m_proxyB->GetSupport(axisB);
+        float separation = b2Dot(pointB - pointA, m_axis);
+        return separation;
+      }
 
-				b2Vec2 localPointB = m_proxyB->GetVertex(*indexB);
-				b2Vec2 pointB = b2Mul(xfB, localPointB);
+      case e_faceA: {
+        b2Vec2 normal = b2Mul(xfA.q, m_axis);
+        b2Vec2 pointA = b2Mul(xfA, m_localPoint);
 
-				float separation = b2Dot(pointB - pointA, normal);
-				return separation;
-			}
+        b2Vec2 axisB = b2MulT(xfB.q, -normal);
 
-		case e_faceB:
-			{
-				b2Vec2 normal = b2Mul(xfB.q, m_axis);
-				b2Vec2 pointB = b2Mul(xfB, m_localPoint);
+        *indexA = -1;
+        *indexB = m_proxyB->GetSupport(axisB);
 
-				b2Vec2 axisA = b2MulT(xfA.q, -normal);
+        b2Vec2 localPointB = m_proxyB->GetVertex(*indexB);
+        b2Vec2 pointB = b2Mul(xfB, localPointB);
 
-				*indexB = -1;
-				*indexA = m_proxyA->GetSupport(axisA);
+        float separation = b2Dot(pointB - pointA, normal);
+        return separation;
+      }
 
-				b2Vec2 localPointA = m_proxyA->GetVertex(*indexA);
-				b2Vec2 pointA = b2Mul(xfA, localPointA);
+      case e_faceB: {
+        b2Vec2 normal = b2Mul(xfB.q, m_axis);
+        b2Vec2 pointB = b2Mul(xfB, m_localPoint);
 
-				float separation = b2Dot(pointA - pointB, normal);
-				return separation;
-			}
+        b2Vec2 axisA = b2MulT(xfA.q, -normal);
 
-		default:
-			b2Assert(false);
-			*indexA = -1;
-			*indexB = -1;
-			return 0.0f;
-		}
-	}
+        *indexB = -1;
+        *indexA = m_proxyA->GetSupport(axisA);
 
-	//
-	float Evaluate(int32 indexA, int32 indexB, float t) const
-	{
-		b2Transform xfA, xfB;
-		m_sweepA.GetTransform(&xfA, t);
-		m_sweepB.GetTransform(&xfB, t);
+        b2Vec2 localPointA = m_proxyA->GetVertex(*indexA);
+        b2Vec2 pointA = b2Mul(xfA, localPointA);
 
-		switch (m_type)
-		{
-		case e_points:
-			{
-				b2Vec2 localPointA = m_proxyA->GetVertex(indexA);
-				b2Vec2 localPointB = m_proxyB->GetVertex(indexB);
+        float separation = b2Dot(pointA - pointB, normal);
+        return separation;
+      }
 
-				b2Vec2 pointA = b2Mul(xfA, localPointA);
-				b2Vec2 pointB = b2Mul(xfB, localPointB);
-				float separation = b2Dot(pointB - pointA, m_axis);
+      default:
+        b2Assert(false);
+        *indexA = -1;
+        *indexB = -1;
+        return 0.0f;
+    }
+  }
 
-				return separation;
-			}
+  //
+  float Evaluate(int32 indexA, int32 indexB, float t) const {
+    b2Transform xfA, xfB;
+    m_sweepA.GetTransform(&xfA, t);
+    m_sweepB.GetTransform(&xfB, t);
 
-		case e_faceA:
-			{
-				b2Vec2 normal = b2Mul(xfA.q, m_axis);
-				b2Vec2 pointA = b2Mul(xfA, m_localPoint);
+    switch (m_type) {
+      case e_points: {
+        b2Vec2 localPointA = m_proxyA->GetVertex(indexA);
+        b2Vec2 localPointB = m_proxyB->GetVertex(indexB);
 
-				b2Vec2 localPointB = m_proxyB->GetVertex(indexB);
-				b2Vec2 pointB = b2Mul(xfB, localPointB);
+        b2Vec2 pointA = b2Mul(xfA, localPointA);
+        b2Vec2 pointB = b2Mul(xfB, localPointB);
+        float separation = b2Dot(pointB - pointA, m_axis);
 
-				float separation = b2Dot(pointB - pointA, normal);
-				return separation;
-			}
+        return separation;
+      }
 
-		case e_faceB:
-			{
-				b2Vec2 normal = b2Mul(xfB.q, m_axis);
-				b2Vec2 pointB = b2Mul(xfB, m_localPoint);
+      case e_faceA: {
+        b2Vec2 normal = b2Mul(xfA.q, m_axis);
+        b2Vec2 pointA = b2Mul(xfA, m_localPoint);
 
-				b2Vec2 localPointA = m_proxyA->GetVertex(indexA);
-				b2Vec2 pointA = b2Mul(xfA, localPointA);
+        b2Vec2 localPointB = m_proxyB->GetVertex(indexB);
+        b2Vec2 pointB = b2Mul(xfB, localPointB);
 
-				float separation = b2Dot(pointA - pointB, normal);
-				return separation;
-			}
+        float separation = b2Dot(pointB - pointA, normal);
+        return separation;
+      }
 
-		default:
-			b2Assert(false);
-			return 0.0f;
-		}
-	}
+      case e_faceB: {
+        b2Vec2 normal = b2Mul(xfB.q, m_axis);
+        b2Vec2 pointB = b2Mul(xfB, m_localPoint);
 
-	const b2DistanceProxy* m_proxyA;
-	const b2DistanceProxy* m_proxyB;
-	b2Sweep m_sweepA, m_sweepB;
-	Type m_type;
-	b2Vec2 m_localPoint;
-	b2Vec2 m_axis;
+        b2Vec2 localPointA = m_proxyA->GetVertex(indexA);
+        b2Vec2 pointA = b2Mul(xfA, localPointA);
+
+        float separation = b2Dot(pointA - pointB, normal);
+        return separation;
+      }
+
+      default:
+        b2Assert(false);
+        return 0.0f;
+    }
+  }
+
+  const b2DistanceProxy* m_proxyA;
+  const b2DistanceProxy* m_proxyB;
+  b2Sweep m_sweepA, m_sweepB;
+  Type m_type;
+  b2Vec2 m_localPoint;
+  b2Vec2 m_axis;
 };
 
 // CCD via the local separating axis method. This seeks progression
 // by computing the largest time at which separation is maintained.
-void b2TimeOfImpact(b2TOIOutput* output, const b2TOIInput* input)
-{
-	b2Timer timer;
+void b2TimeOfImpact(b2TOIOutput* output, const b2TOIInput* input) {
+  b2Timer timer;
 
-	++b2_toiCalls;
+  ++b2_toiCalls;
 
-	output->state = b2TOIOutput::e_unknown;
-	output->t = input->tMax;
+  output->state = b2TOIOutput::e_unknown;
+  output->t = input->tMax;
 
-	const b2DistanceProxy* proxyA = &input->proxyA;
-	const b2DistanceProxy* proxyB = &input->proxyB;
+  const b2DistanceProxy* proxyA = &input->proxyA;
+  const b2DistanceProxy* proxyB = &input->proxyB;
 
-	b2Sweep sweepA = input->sweepA;
-	b2Sweep sweepB = input->sweepB;
+  b2Sweep sweepA = input->sweepA;
+  b2Sweep sweepB = input->sweepB;
 
-	// Large rotations can make the root finder fail, so we normalize the
-	// sweep angles.
-	sweepA.Normalize();
-	sweepB.Normalize();
+  // Large rotations can make the root finder fail, so we normalize the
+  // sweep angles.
+  sweepA.Normalize();
+  sweepB.Normalize();
 
-	float tMax = input->tMax;
+  float tMax = input->tMax;
 
-	float totalRadius = proxyA->m_radius + proxyB->m_radius;
-	float target = b2Max(b2_linearSlop, totalRadius - 3.0f * b2_linearSlop);
-	float tolerance = 0.25f * b2_linearSlop;
-	b2Assert(target > tolerance);
+  float totalRadius = proxyA->m_radius + proxyB->m_radius;
+  float target = b2Max(b2_linearSlop, totalRadius - 3.0f * b2_linearSlop);
+  float tolerance = 0.25f * b2_linearSlop;
+  b2Assert(target > tolerance);
 
-	float t1 = 0.0f;
-	const int32 k_maxIterations = 20;	// TODO_ERIN b2Settings
-	int32 iter = 0;
+  float t1 = 0.0f;
+  const int32 k_maxIterations = 20;  // TODO_ERIN b2Settings
+  int32 iter = 0;
 
-	// Prepare input for distance query.
-	b2SimplexCache cache;
-	cache.count = 0;
-	b2DistanceInput distanceInput;
-	distanceInput.proxyA = input->proxyA;
-	distanceInput.proxyB = input->proxyB;
-	distanceInput.useRadii = false;
+  // Prepare input for distance query.
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceInput distanceInput;
+  distanceInput.proxyA = input->proxyA;
+  distanceInput.proxyB = input->proxyB;
+  distanceInput.useRadii = false;
 
-	// The outer loop progressively attempts to compute new separating axes.
-	// This loop terminates when an axis is repeated (no progress is made).
-	for(;;)
-	{
-		b2Transform xfA, xfB;
-		sweepA.GetTransform(&xfA, t1);
-		sweepB.GetTransform(&xfB, t1);
+  // The outer loop progressively attempts to compute new separating axes.
+  // This loop terminates when an axis is repeated (no progress is made).
+  for (;;) {
+    b2Transform xfA, xfB;
+    sweepA.GetTransform(&xfA, t1);
+    sweepB.GetTransform(&xfB, t1);
 
-		// Get the distance between shapes. We can also use the results
-		// to get a separating axis.
-		distanceInput.transformA = xfA;
-		distanceInput.transformB = xfB;
-		b2DistanceOutput distanceOutput;
-		b2Distance(&distanceOutput, &cache, &distanceInput);
+    // Get the distance between shapes. We can also use the results
+    // to get a separating axis.
+    distanceInput.transformA = xfA;
+    distanceInput.transformB = xfB;
+    b2DistanceOutput distanceOutput;
+    b2Distance(&distanceOutput, &cache, &distanceInput);
 
-		// If the shapes are overlapped, we give up on continuous collision.
-		if (distanceOutput.distance <= 0.0f)
-		{
-			// Failure!
-			output->state = b2TOIOutput::e_overlapped;
-			output->t = 0.0f;
-			break;
-		}
+    // If the shapes are overlapped, we give up on continuous collision.
+    if (distanceOutput.distance <= 0.0f) {
+      // Failure!
+      output->state = b2TOIOutput::e_overlapped;
+      output->t = 0.0f;
+      break;
+    }
 
-		if (distanceOutput.distance < target + tolerance)
-		{
-			// Victory!
-			output->state = b2TOIOutput::e_touching;
-			output->t = t1;
-			break;
-		}
+    if (distanceOutput.distance < target + tolerance) {
+      // Victory!
+      output->state = b2TOIOutput::e_touching;
+      output->t = t1;
+      break;
+    }
 
-		// Initialize the separating axis.
-		b2SeparationFunction fcn;
-		fcn.Initialize(&cache, proxyA, sweepA, proxyB, sweepB, t1);
+    // Initialize the separating axis.
+    b2SeparationFunction fcn;
+    fcn.Initialize(&cache, proxyA, sweepA, proxyB, sweepB, t1);
 #if 0
 		// Dump the curve seen by the root finder
 		{
@@ -355,193 +326,171 @@ void b2TimeOfImpact(b2TOIOutput* output, const b2TOIInput* input)
 		}
 #endif
 
-		// Compute the TOI on the separating axis. We do this by successively
-		// resolving the deepest point. This loop is bounded by the number of vertices.
-		bool done = false;
-		float t2 = tMax;
-		int32 pushBackIter = 0;
-		for (;;)
-		{
-			// Find the deepest point at t2. Store the witness point indices.
-			int32 indexA, indexB;
-			float s2 = fcn.FindMinSeparation(&indexA, &indexB, t2);
+    // Compute the TOI on the separating axis. We do this by successively
+    // resolving the deepest point. This loop is bounded by the number of vertices.
+    bool done = false;
+    float t2 = tMax;
+    int32 pushBackIter = 0;
+    for (;;) {
+      // Find the deepest point at t2. Store the witness point indices.
+      int32 indexA, indexB;
+      float s2 = fcn.FindMinSeparation(&indexA, &indexB, t2);
 
-			// Is the final configuration separated?
-			if (s2 > target + tolerance)
-			{
-				// Victory!
-				output->state = b2TOIOutput::e_separated;
-				output->t = tMax;
-				done = true;
-				break;
-			}
+      // Is the final configuration separated?
+      if (s2 > target + tolerance) {
+        // Victory!
+        output->state = b2TOIOutput::e_separated;
+        output->t = tMax;
+        done = true;
+        break;
+      }
 
-			// Has the separation reached tolerance?
-			if (s2 > target - tolerance)
-			{
-				// Advance the sweeps
-				t1 = t2;
-				break;
-			}
+      // Has the separation reached tolerance?
+      if (s2 > target - tolerance) {
+        // Advance the sweeps
+        t1 = t2;
+        break;
+      }
 
-			// Compute the initial separation of the witness points.
-			float s1 = fcn.Evaluate(indexA, indexB, t1);
+      // Compute the initial separation of the witness points.
+      float s1 = fcn.Evaluate(indexA, indexB, t1);
 
-			// Check for initial overlap. This might happen if the root finder
-			// runs out of iterations.
-			if (s1 < target - tolerance)
-			{
-				output->state = b2TOIOutput::e_failed;
-				output->t = t1;
-				done = true;
-				break;
-			}
+      // Check for initial overlap. This might happen if the root finder
+      // runs out of iterations.
+      if (s1 < target - tolerance) {
+        output->state = b2TOIOutput::e_failed;
+        output->t = t1;
+        done = true;
+        break;
+      }
 
-			// Check for touching
-			if (s1 <= target + tolerance)
-			{
-				// Victory! t1 should hold the TOI (could be 0.0).
-				output->state = b2TOIOutput::e_touching;
-				output->t = t1;
-				done = true;
-				break;
-			}
+      // Check for touching
+      if (s1 <= target + tolerance) {
+        // Victory! t1 should hold the TOI (could be 0.0).
+        output->state = b2TOIOutput::e_touching;
+        output->t = t1;
+        done = true;
+        break;
+      }
 
-			// Compute 1D root of: f(x) - target = 0
-			int32 rootIterCount = 0;
-			float a1 = t1, a2 = t2;
-			for (;;)
-			{
-				// Use a mix of the secant rule and bisection.
-				float t;
-				if (rootIterCount & 1)
-				{
-					// Secant rule to improve convergence.
-					t = a1 + (target - s1) * (a2 - a1) / (s2 - s1);
-				}
-				else
-				{
-					// Bisection to guarantee progress.
-					t = 0.5f * (a1 + a2);
-				}
+      // Compute 1D root of: f(x) - target = 0
+      int32 rootIterCount = 0;
+      float a1 = t1, a2 = t2;
+      for (;;) {
+        // Use a mix of the secant rule and bisection.
+        float t;
+        if (rootIterCount & 1) {
+          // Secant rule to improve convergence.
+          t = a1 + (target - s1) * (a2 - a1) / (s2 - s1);
+        } else {
+          // Bisection to guarantee progress.
+          t = 0.5f * (a1 + a2);
+        }
 
-				++rootIterCount;
-				++b2_toiRootIters;
+        ++rootIterCount;
+        ++b2_toiRootIters;
 
-				float s = fcn.Evaluate(indexA, indexB, t);
+        float s = fcn.Evaluate(indexA, indexB, t);
 
-				if (b2Abs(s - target) < tolerance)
-				{
-					// t2 holds a tentative value for t1
-					t2 = t;
-					break;
-				}
+        if (b2Abs(s - target) < tolerance) {
+          // t2 holds a tentative value for t1
+          t2 = t;
+          break;
+        }
 
-				// Ensure we continue to bracket the root.
-				if (s > target)
-				{
-					a1 = t;
-					s1 = s;
-				}
-				else
-				{
-					a2 = t;
-					s2 = s;
-				}
-				
-				if (rootIterCount == 50)
-				{
-					break;
-				}
-			}
+        // Ensure we continue to bracket the root.
+        if (s > target) {
+          a1 = t;
+          s1 = s;
+        } else {
+          a2 = t;
+          s2 = s;
+        }
 
-			b2_toiMaxRootIters = b2Max(b2_toiMaxRootIters, rootIterCount);
+        if (rootIterCount == 50) {
+          break;
+        }
+      }
 
-			++pushBackIter;
+      b2_toiMaxRootIters = b2Max(b2_toiMaxRootIters, rootIterCount);
 
-			if (pushBackIter == b2_maxPolygonVertices)
-			{
-				break;
-			}
-		}
+      ++pushBackIter;
 
-		++iter;
-		++b2_toiIters;
+      if (pushBackIter == b2_maxPolygonVertices) {
+        break;
+      }
+    }
 
-		if (done)
-		{
-			break;
-		}
+    ++iter;
+    ++b2_toiIters;
 
-		if (iter == k_maxIterations)
-		{
-			// Root finder got stuck. Semi-victory.
-			output->state = b2TOIOutput::e_failed;
-			output->t = t1;
-			break;
-		}
-	}
+    if (done) {
+      break;
+    }
 
-	b2_toiMaxIters = b2Max(b2_toiMaxIters, iter);
+    if (iter == k_maxIterations) {
+      // Root finder got stuck. Semi-victory.
+      output->state = b2TOIOutput::e_failed;
+      output->t = t1;
+      break;
+    }
+  }
 
-	float time = timer.GetMilliseconds();
-	b2_toiMaxTime = b2Max(b2_toiMaxTime, time);
-	b2_toiTime += time;
+  b2_toiMaxIters = b2Max(b2_toiMaxIters, iter);
+
+  float time = timer.GetMilliseconds();
+  b2_toiMaxTime = b2Max(b2_toiMaxTime, time);
+  b2_toiTime += time;
 }
 
 // The box a proxy stays in over its sweep. Its centre moves on the segment from c0 to c; a
 // shape that does not turn is the same one moved along it, so its boxes at both ends hold it.
 // One that turns keeps every vertex at a fixed distance from the centre.
-static b2AABB b2SweptBox(const b2DistanceProxy& proxy, const b2Sweep& sweep)
-{
-	b2AABB box;
-	if (sweep.a0 == sweep.a)
-	{
-		// Tiles stand unturned: cos 0 and sin 0 are exact without the call.
-		b2Rot q;
-		if (sweep.a == 0.0f)
-			q.SetIdentity();
-		else
-			q.Set(sweep.a);
-		b2Vec2 lo = b2Mul(q, proxy.m_vertices[0]), hi = lo;
-		for (int32 i = 1; i < proxy.m_count; ++i)
-		{
-			b2Vec2 v = b2Mul(q, proxy.m_vertices[i]);
-			lo = b2Min(lo, v);
-			hi = b2Max(hi, v);
-		}
-		b2Vec2 centre = b2Mul(q, sweep.localCenter);
-		b2Vec2 p0 = sweep.c0 - centre, p1 = sweep.c - centre;
-		box.lowerBound = b2Min(p0, p1) + lo;
-		box.upperBound = b2Max(p0, p1) + hi;
-		return box;
-	}
-	float reach2 = 0.0f;
-	for (int32 i = 0; i < proxy.m_count; ++i)
-	{
-		b2Vec2 d = proxy.m_vertices[i] - sweep.localCenter;
-		reach2 = b2Max(reach2, b2Dot(d, d));
-	}
-	float reach = b2Sqrt(reach2);
-	box.lowerBound = b2Min(sweep.c0, sweep.c) - b2Vec2(reach, reach);
-	box.upperBound = b2Max(sweep.c0, sweep.c) + b2Vec2(reach, reach);
-	return box;
+static b2AABB b2SweptBox(const b2DistanceProxy& proxy, const b2Sweep& sweep) {
+  b2AABB box;
+  if (sweep.a0 == sweep.a) {
+    // Tiles stand unturned: cos 0 and sin 0 are exact without the call.
+    b2Rot q;
+    if (sweep.a == 0.0f)
+      q.SetIdentity();
+    else
+      q.Set(sweep.a);
+    b2Vec2 lo = b2Mul(q, proxy.m_vertices[0]), hi = lo;
+    for (int32 i = 1; i < proxy.m_count; ++i) {
+      b2Vec2 v = b2Mul(q, proxy.m_vertices[i]);
+      lo = b2Min(lo, v);
+      hi = b2Max(hi, v);
+    }
+    b2Vec2 centre = b2Mul(q, sweep.localCenter);
+    b2Vec2 p0 = sweep.c0 - centre, p1 = sweep.c - centre;
+    box.lowerBound = b2Min(p0, p1) + lo;
+    box.upperBound = b2Max(p0, p1) + hi;
+    return box;
+  }
+  float reach2 = 0.0f;
+  for (int32 i = 0; i < proxy.m_count; ++i) {
+    b2Vec2 d = proxy.m_vertices[i] - sweep.localCenter;
+    reach2 = b2Max(reach2, b2Dot(d, d));
+  }
+  float reach = b2Sqrt(reach2);
+  box.lowerBound = b2Min(sweep.c0, sweep.c) - b2Vec2(reach, reach);
+  box.upperBound = b2Max(sweep.c0, sweep.c) + b2Vec2(reach, reach);
+  return box;
 }
 
-bool b2SweptApart(const b2TOIInput* input)
-{
-	// As b2TimeOfImpact: the cores are touching within target + tolerance of each other.
-	float totalRadius = input->proxyA.m_radius + input->proxyB.m_radius;
-	float target = b2Max(b2_linearSlop, totalRadius - 3.0f * b2_linearSlop);
-	float tolerance = 0.25f * b2_linearSlop;
-	// The search reports touching only where the distance of the cores (GJK's, which is never
-	// below the true one) or a separation it starts from their closest features comes within
-	// target + tolerance; both are worked out on float transforms, a few ulps off the boxes.
-	float margin = b2_linearSlop;
+bool b2SweptApart(const b2TOIInput* input) {
+  // As b2TimeOfImpact: the cores are touching within target + tolerance of each other.
+  float totalRadius = input->proxyA.m_radius + input->proxyB.m_radius;
+  float target = b2Max(b2_linearSlop, totalRadius - 3.0f * b2_linearSlop);
+  float tolerance = 0.25f * b2_linearSlop;
+  // The search reports touching only where the distance of the cores (GJK's, which is never
+  // below the true one) or a separation it starts from their closest features comes within
+  // target + tolerance; both are worked out on float transforms, a few ulps off the boxes.
+  float margin = b2_linearSlop;
 
-	b2AABB a = b2SweptBox(input->proxyA, input->sweepA);
-	b2AABB b = b2SweptBox(input->proxyB, input->sweepB);
-	float gapX = b2Max(a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x);
-	float gapY = b2Max(a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y);
-	return b2Max(gapX, gapY) > target + tolerance + margin;
+  b2AABB a = b2SweptBox(input->proxyA, input->sweepA);
+  b2AABB b = b2SweptBox(input->proxyB, input->sweepB);
+  float gapX = b2Max(a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x);
+  float gapY = b2Max(a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y);
+  return b2Max(gapX, gapY) > target + tolerance + margin;
 }

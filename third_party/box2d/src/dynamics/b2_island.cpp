@@ -37,7 +37,8 @@ Position Correction Notes
 =========================
 I tried the several algorithms for position correction of the 2D revolute joint.
 I looked at these systems:
-- simple pendulum (1m diameter sphere on massless 5m stick) with initial angular velocity of 100 rad/s.
+- simple pendulum (1m diameter sphere on massless 5m stick) with initial angular velocity of 100
+rad/s.
 - suspension bridge with 30 1m long planks of length 1m.
 - multi-link chain with 30 1m long links.
 
@@ -150,275 +151,242 @@ This might be faster than computing sin+cos.
 However, we can compute sin+cos of the same angle fast.
 */
 
-b2Island::b2Island(
-	int32 bodyCapacity,
-	int32 contactCapacity,
-	int32 jointCapacity,
-	b2StackAllocator* allocator,
-	b2ContactListener* listener)
-{
-	m_bodyCapacity = bodyCapacity;
-	m_contactCapacity = contactCapacity;
-	m_jointCapacity	 = jointCapacity;
-	m_bodyCount = 0;
-	m_contactCount = 0;
-	m_jointCount = 0;
+b2Island::b2Island(int32 bodyCapacity, int32 contactCapacity, int32 jointCapacity,
+                   b2StackAllocator* allocator, b2ContactListener* listener) {
+  m_bodyCapacity = bodyCapacity;
+  m_contactCapacity = contactCapacity;
+  m_jointCapacity = jointCapacity;
+  m_bodyCount = 0;
+  m_contactCount = 0;
+  m_jointCount = 0;
 
-	m_allocator = allocator;
-	m_listener = listener;
+  m_allocator = allocator;
+  m_listener = listener;
 
-	m_bodies = (b2Body**)m_allocator->Allocate(bodyCapacity * sizeof(b2Body*));
-	m_contacts = (b2Contact**)m_allocator->Allocate(contactCapacity	 * sizeof(b2Contact*));
-	m_joints = (b2Joint**)m_allocator->Allocate(jointCapacity * sizeof(b2Joint*));
+  m_bodies = (b2Body**)m_allocator->Allocate(bodyCapacity * sizeof(b2Body*));
+  m_contacts = (b2Contact**)m_allocator->Allocate(contactCapacity * sizeof(b2Contact*));
+  m_joints = (b2Joint**)m_allocator->Allocate(jointCapacity * sizeof(b2Joint*));
 
-	m_velocities = (b2Velocity*)m_allocator->Allocate(m_bodyCapacity * sizeof(b2Velocity));
-	m_positions = (b2Position*)m_allocator->Allocate(m_bodyCapacity * sizeof(b2Position));
+  m_velocities = (b2Velocity*)m_allocator->Allocate(m_bodyCapacity * sizeof(b2Velocity));
+  m_positions = (b2Position*)m_allocator->Allocate(m_bodyCapacity * sizeof(b2Position));
 }
 
-b2Island::~b2Island()
-{
-	// Warning: the order should reverse the constructor order.
-	m_allocator->Free(m_positions);
-	m_allocator->Free(m_velocities);
-	m_allocator->Free(m_joints);
-	m_allocator->Free(m_contacts);
-	m_allocator->Free(m_bodies);
+b2Island::~b2Island() {
+  // Warning: the order should reverse the constructor order.
+  m_allocator->Free(m_positions);
+  m_allocator->Free(m_velocities);
+  m_allocator->Free(m_joints);
+  m_allocator->Free(m_contacts);
+  m_allocator->Free(m_bodies);
 }
 
-void b2Island::Solve(b2Profile* profile, const b2TimeStep& step, const b2Vec2& gravity, bool allowSleep)
-{
-	b2Timer timer;
+void b2Island::Solve(b2Profile* profile, const b2TimeStep& step, const b2Vec2& gravity,
+                     bool allowSleep) {
+  b2Timer timer;
 
-	float h = step.dt;
+  float h = step.dt;
 
-	// Integrate velocities and apply damping. Initialize the body state.
-	for (int32 i = 0; i < m_bodyCount; ++i)
-	{
-		b2Body* b = m_bodies[i];
+  // Integrate velocities and apply damping. Initialize the body state.
+  for (int32 i = 0; i < m_bodyCount; ++i) {
+    b2Body* b = m_bodies[i];
 
-		b2Vec2 c = b->m_sweep.c;
-		float a = b->m_sweep.a;
-		b2Vec2 v = b->m_linearVelocity;
-		float w = b->m_angularVelocity;
+    b2Vec2 c = b->m_sweep.c;
+    float a = b->m_sweep.a;
+    b2Vec2 v = b->m_linearVelocity;
+    float w = b->m_angularVelocity;
 
-		// Store positions for continuous collision.
-		b->m_sweep.c0 = b->m_sweep.c;
-		b->m_sweep.a0 = b->m_sweep.a;
+    // Store positions for continuous collision.
+    b->m_sweep.c0 = b->m_sweep.c;
+    b->m_sweep.a0 = b->m_sweep.a;
 
-		if (b->m_type == b2_dynamicBody)
-		{
-			// Integrate velocities.
-			v += h * b->m_invMass * (b->m_gravityScale * b->m_mass * gravity + b->m_force);
-			w += h * b->m_invI * b->m_torque;
+    if (b->m_type == b2_dynamicBody) {
+      // Integrate velocities.
+      v += h * b->m_invMass * (b->m_gravityScale * b->m_mass * gravity + b->m_force);
+      w += h * b->m_invI * b->m_torque;
 
-			// Apply damping.
-			// ODE: dv/dt + c * v = 0
-			// Solution: v(t) = v0 * exp(-c * t)
-			// Time step: v(t + dt) = v0 * exp(-c * (t + dt)) = v0 * exp(-c * t) * exp(-c * dt) = v * exp(-c * dt)
-			// v2 = exp(-c * dt) * v1
-			// Pade approximation:
-			// v2 = v1 * 1 / (1 + c * dt)
-			v *= 1.0f / (1.0f + h * b->m_linearDamping);
-			w *= 1.0f / (1.0f + h * b->m_angularDamping);
-		}
+      // Apply damping.
+      // ODE: dv/dt + c * v = 0
+      // Solution: v(t) = v0 * exp(-c * t)
+      // Time step: v(t + dt) = v0 * exp(-c * (t + dt)) = v0 * exp(-c * t) * exp(-c * dt) = v *
+      // exp(-c * dt) v2 = exp(-c * dt) * v1 Pade approximation: v2 = v1 * 1 / (1 + c * dt)
+      v *= 1.0f / (1.0f + h * b->m_linearDamping);
+      w *= 1.0f / (1.0f + h * b->m_angularDamping);
+    }
 
-		m_positions[i].c = c;
-		m_positions[i].a = a;
-		m_velocities[i].v = v;
-		m_velocities[i].w = w;
-	}
+    m_positions[i].c = c;
+    m_positions[i].a = a;
+    m_velocities[i].v = v;
+    m_velocities[i].w = w;
+  }
 
-	timer.Reset();
+  timer.Reset();
 
-	// Solver data
-	b2SolverData solverData;
-	solverData.step = step;
-	solverData.positions = m_positions;
-	solverData.velocities = m_velocities;
+  // Solver data
+  b2SolverData solverData;
+  solverData.step = step;
+  solverData.positions = m_positions;
+  solverData.velocities = m_velocities;
 
-	// Initialize velocity constraints.
-	b2ContactSolverDef contactSolverDef;
-	contactSolverDef.step = step;
-	contactSolverDef.contacts = m_contacts;
-	contactSolverDef.count = m_contactCount;
-	contactSolverDef.positions = m_positions;
-	contactSolverDef.velocities = m_velocities;
-	contactSolverDef.allocator = m_allocator;
+  // Initialize velocity constraints.
+  b2ContactSolverDef contactSolverDef;
+  contactSolverDef.step = step;
+  contactSolverDef.contacts = m_contacts;
+  contactSolverDef.count = m_contactCount;
+  contactSolverDef.positions = m_positions;
+  contactSolverDef.velocities = m_velocities;
+  contactSolverDef.allocator = m_allocator;
 
-	b2ContactSolver contactSolver(&contactSolverDef);
-	contactSolver.InitializeVelocityConstraints();
+  b2ContactSolver contactSolver(&contactSolverDef);
+  contactSolver.InitializeVelocityConstraints();
 
-	if (step.warmStarting)
-	{
-		contactSolver.WarmStart();
-	}
-	
-	for (int32 i = 0; i < m_jointCount; ++i)
-	{
-		m_joints[i]->InitVelocityConstraints(solverData);
-	}
+  if (step.warmStarting) {
+    contactSolver.WarmStart();
+  }
 
-	profile->solveInit = timer.GetMilliseconds();
+  for (int32 i = 0; i < m_jointCount; ++i) {
+    m_joints[i]->InitVelocityConstraints(solverData);
+  }
 
-	// Solve velocity constraints
-	timer.Reset();
-	for (int32 i = 0; i < step.velocityIterations; ++i)
-	{
-		for (int32 j = 0; j < m_jointCount; ++j)
-		{
-			m_joints[j]->SolveVelocityConstraints(solverData);
-		}
+  profile->solveInit = timer.GetMilliseconds();
 
-		contactSolver.SolveVelocityConstraints();
-	}
+  // Solve velocity constraints
+  timer.Reset();
+  for (int32 i = 0; i < step.velocityIterations; ++i) {
+    for (int32 j = 0; j < m_jointCount; ++j) {
+      m_joints[j]->SolveVelocityConstraints(solverData);
+    }
 
-	// Store impulses for warm starting
-	contactSolver.StoreImpulses();
-	profile->solveVelocity = timer.GetMilliseconds();
+    contactSolver.SolveVelocityConstraints();
+  }
 
-	// Integrate positions
-	for (int32 i = 0; i < m_bodyCount; ++i)
-	{
-		b2Vec2 c = m_positions[i].c;
-		float a = m_positions[i].a;
-		b2Vec2 v = m_velocities[i].v;
-		float w = m_velocities[i].w;
+  // Store impulses for warm starting
+  contactSolver.StoreImpulses();
+  profile->solveVelocity = timer.GetMilliseconds();
 
-		// Check for large velocities
-		b2Vec2 translation = h * v;
-		if (b2Dot(translation, translation) > b2_maxTranslationSquared)
-		{
-			float ratio = b2_maxTranslation / translation.Length();
-			v *= ratio;
-		}
+  // Integrate positions
+  for (int32 i = 0; i < m_bodyCount; ++i) {
+    b2Vec2 c = m_positions[i].c;
+    float a = m_positions[i].a;
+    b2Vec2 v = m_velocities[i].v;
+    float w = m_velocities[i].w;
 
-		float rotation = h * w;
-		if (rotation * rotation > b2_maxRotationSquared)
-		{
-			float ratio = b2_maxRotation / b2Abs(rotation);
-			w *= ratio;
-		}
+    // Check for large velocities
+    b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+      float ratio = b2_maxTranslation / translation.Length();
+      v *= ratio;
+    }
 
-		// Integrate
-		c += h * v;
-		a += h * w;
+    float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) {
+      float ratio = b2_maxRotation / b2Abs(rotation);
+      w *= ratio;
+    }
 
-		m_positions[i].c = c;
-		m_positions[i].a = a;
-		m_velocities[i].v = v;
-		m_velocities[i].w = w;
-	}
+    // Integrate
+    c += h * v;
+    a += h * w;
 
-	// Solve position constraints
-	timer.Reset();
-	bool positionSolved = false;
-	for (int32 i = 0; i < step.positionIterations; ++i)
-	{
-		bool contactsOkay = contactSolver.SolvePositionConstraints();
+    m_positions[i].c = c;
+    m_positions[i].a = a;
+    m_velocities[i].v = v;
+    m_velocities[i].w = w;
+  }
 
-		bool jointsOkay = true;
-		for (int32 j = 0; j < m_jointCount; ++j)
-		{
-			bool jointOkay = m_joints[j]->SolvePositionConstraints(solverData);
-			jointsOkay = jointsOkay && jointOkay;
-		}
+  // Solve position constraints
+  timer.Reset();
+  bool positionSolved = false;
+  for (int32 i = 0; i < step.positionIterations; ++i) {
+    bool contactsOkay = contactSolver.SolvePositionConstraints();
 
-		if (contactsOkay && jointsOkay)
-		{
-			// Exit early if the position errors are small.
-			positionSolved = true;
-			break;
-		}
-	}
+    bool jointsOkay = true;
+    for (int32 j = 0; j < m_jointCount; ++j) {
+      bool jointOkay = m_joints[j]->SolvePositionConstraints(solverData);
+      jointsOkay = jointsOkay && jointOkay;
+    }
 
-	// Copy state buffers back to the bodies
-	for (int32 i = 0; i < m_bodyCount; ++i)
-	{
-		b2Body* body = m_bodies[i];
-		body->m_sweep.c = m_positions[i].c;
-		body->m_sweep.a = m_positions[i].a;
-		body->m_linearVelocity = m_velocities[i].v;
-		body->m_angularVelocity = m_velocities[i].w;
-		body->SynchronizeTransform();
-	}
+    if (contactsOkay && jointsOkay) {
+      // Exit early if the position errors are small.
+      positionSolved = true;
+      break;
+    }
+  }
 
-	profile->solvePosition = timer.GetMilliseconds();
+  // Copy state buffers back to the bodies
+  for (int32 i = 0; i < m_bodyCount; ++i) {
+    b2Body* body = m_bodies[i];
+    body->m_sweep.c = m_positions[i].c;
+    body->m_sweep.a = m_positions[i].a;
+    body->m_linearVelocity = m_velocities[i].v;
+    body->m_angularVelocity = m_velocities[i].w;
+    body->SynchronizeTransform();
+  }
 
-	Report(contactSolver.m_velocityConstraints);
+  profile->solvePosition = timer.GetMilliseconds();
 
-	if (allowSleep)
-	{
-		float minSleepTime = b2_maxFloat;
+  Report(contactSolver.m_velocityConstraints);
 
-		const float linTolSqr = b2_linearSleepTolerance * b2_linearSleepTolerance;
-		const float angTolSqr = b2_angularSleepTolerance * b2_angularSleepTolerance;
+  if (allowSleep) {
+    float minSleepTime = b2_maxFloat;
 
-		for (int32 i = 0; i < m_bodyCount; ++i)
-		{
-			b2Body* b = m_bodies[i];
-			if (b->GetType() == b2_staticBody)
-			{
-				continue;
-			}
+    const float linTolSqr = b2_linearSleepTolerance * b2_linearSleepTolerance;
+    const float angTolSqr = b2_angularSleepTolerance * b2_angularSleepTolerance;
 
-			if ((b->m_flags & b2Body::e_autoSleepFlag) == 0 ||
-				b->m_angularVelocity * b->m_angularVelocity > angTolSqr ||
-				b2Dot(b->m_linearVelocity, b->m_linearVelocity) > linTolSqr)
-			{
-				b->m_sleepTime = 0.0f;
-				minSleepTime = 0.0f;
-			}
-			else
-			{
-				b->m_sleepTime += h;
-				minSleepTime = b2Min(minSleepTime, b->m_sleepTime);
-			}
-		}
+    for (int32 i = 0; i < m_bodyCount; ++i) {
+      b2Body* b = m_bodies[i];
+      if (b->GetType() == b2_staticBody) {
+        continue;
+      }
 
-		if (minSleepTime >= b2_timeToSleep && positionSolved)
-		{
-			for (int32 i = 0; i < m_bodyCount; ++i)
-			{
-				b2Body* b = m_bodies[i];
-				b->SetAwake(false);
-			}
-		}
-	}
+      if ((b->m_flags & b2Body::e_autoSleepFlag) == 0 ||
+          b->m_angularVelocity * b->m_angularVelocity > angTolSqr ||
+          b2Dot(b->m_linearVelocity, b->m_linearVelocity) > linTolSqr) {
+        b->m_sleepTime = 0.0f;
+        minSleepTime = 0.0f;
+      } else {
+        b->m_sleepTime += h;
+        minSleepTime = b2Min(minSleepTime, b->m_sleepTime);
+      }
+    }
+
+    if (minSleepTime >= b2_timeToSleep && positionSolved) {
+      for (int32 i = 0; i < m_bodyCount; ++i) {
+        b2Body* b = m_bodies[i];
+        b->SetAwake(false);
+      }
+    }
+  }
 }
 
-void b2Island::SolveTOI(const b2TimeStep& subStep, int32 toiIndexA, int32 toiIndexB)
-{
-	b2Assert(toiIndexA < m_bodyCount);
-	b2Assert(toiIndexB < m_bodyCount);
+void b2Island::SolveTOI(const b2TimeStep& subStep, int32 toiIndexA, int32 toiIndexB) {
+  b2Assert(toiIndexA < m_bodyCount);
+  b2Assert(toiIndexB < m_bodyCount);
 
-	// Initialize the body state.
-	for (int32 i = 0; i < m_bodyCount; ++i)
-	{
-		b2Body* b = m_bodies[i];
-		m_positions[i].c = b->m_sweep.c;
-		m_positions[i].a = b->m_sweep.a;
-		m_velocities[i].v = b->m_linearVelocity;
-		m_velocities[i].w = b->m_angularVelocity;
-	}
+  // Initialize the body state.
+  for (int32 i = 0; i < m_bodyCount; ++i) {
+    b2Body* b = m_bodies[i];
+    m_positions[i].c = b->m_sweep.c;
+    m_positions[i].a = b->m_sweep.a;
+    m_velocities[i].v = b->m_linearVelocity;
+    m_velocities[i].w = b->m_angularVelocity;
+  }
 
-	b2ContactSolverDef contactSolverDef;
-	contactSolverDef.contacts = m_contacts;
-	contactSolverDef.count = m_contactCount;
-	contactSolverDef.allocator = m_allocator;
-	contactSolverDef.step = subStep;
-	contactSolverDef.positions = m_positions;
-	contactSolverDef.velocities = m_velocities;
-	b2ContactSolver contactSolver(&contactSolverDef);
+  b2ContactSolverDef contactSolverDef;
+  contactSolverDef.contacts = m_contacts;
+  contactSolverDef.count = m_contactCount;
+  contactSolverDef.allocator = m_allocator;
+  contactSolverDef.step = subStep;
+  contactSolverDef.positions = m_positions;
+  contactSolverDef.velocities = m_velocities;
+  b2ContactSolver contactSolver(&contactSolverDef);
 
-	// Solve position constraints.
-	for (int32 i = 0; i < subStep.positionIterations; ++i)
-	{
-		bool contactsOkay = contactSolver.SolveTOIPositionConstraints(toiIndexA, toiIndexB);
-		if (contactsOkay)
-		{
-			break;
-		}
-	}
+  // Solve position constraints.
+  for (int32 i = 0; i < subStep.positionIterations; ++i) {
+    bool contactsOkay = contactSolver.SolveTOIPositionConstraints(toiIndexA, toiIndexB);
+    if (contactsOkay) {
+      break;
+    }
+  }
 
 #if 0
 	// Is the new position really safe?
@@ -453,92 +421,84 @@ void b2Island::SolveTOI(const b2TimeStep& subStep, int32 toiIndexA, int32 toiInd
 	}
 #endif
 
-	// Leap of faith to new safe state.
-	m_bodies[toiIndexA]->m_sweep.c0 = m_positions[toiIndexA].c;
-	m_bodies[toiIndexA]->m_sweep.a0 = m_positions[toiIndexA].a;
-	m_bodies[toiIndexB]->m_sweep.c0 = m_positions[toiIndexB].c;
-	m_bodies[toiIndexB]->m_sweep.a0 = m_positions[toiIndexB].a;
+  // Leap of faith to new safe state.
+  m_bodies[toiIndexA]->m_sweep.c0 = m_positions[toiIndexA].c;
+  m_bodies[toiIndexA]->m_sweep.a0 = m_positions[toiIndexA].a;
+  m_bodies[toiIndexB]->m_sweep.c0 = m_positions[toiIndexB].c;
+  m_bodies[toiIndexB]->m_sweep.a0 = m_positions[toiIndexB].a;
 
-	// No warm starting is needed for TOI events because warm
-	// starting impulses were applied in the discrete solver.
-	contactSolver.InitializeVelocityConstraints();
+  // No warm starting is needed for TOI events because warm
+  // starting impulses were applied in the discrete solver.
+  contactSolver.InitializeVelocityConstraints();
 
-	// Solve velocity constraints.
-	for (int32 i = 0; i < subStep.velocityIterations; ++i)
-	{
-		contactSolver.SolveVelocityConstraints();
-	}
+  // Solve velocity constraints.
+  for (int32 i = 0; i < subStep.velocityIterations; ++i) {
+    contactSolver.SolveVelocityConstraints();
+  }
 
-	// Don't store the TOI contact forces for warm starting
-	// because they can be quite large.
+  // Don't store the TOI contact forces for warm starting
+  // because they can be quite large.
 
-	float h = subStep.dt;
+  float h = subStep.dt;
 
-	// Integrate positions
-	for (int32 i = 0; i < m_bodyCount; ++i)
-	{
-		b2Vec2 c = m_positions[i].c;
-		float a = m_positions[i].a;
-		b2Vec2 v = m_velocities[i].v;
-		float w = m_velocities[i].w;
+  // Integrate positions
+  for (int32 i = 0; i < m_bodyCount; ++i) {
+    b2Vec2 c = m_positions[i].c;
+    float a = m_positions[i].a;
+    b2Vec2 v = m_velocities[i].v;
+    float w = m_velocities[i].w;
 
-		// Check for large velocities
-		b2Vec2 translation = h * v;
-		if (b2Dot(translation, translation) > b2_maxTranslationSquared)
-		{
-			float ratio = b2_maxTranslation / translation.Length();
-			v *= ratio;
-		}
+    // Check for large velocities
+    b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+      float ratio = b2_maxTranslation / translation.Length();
+      v *= ratio;
+    }
 
-		float rotation = h * w;
-		if (rotation * rotation > b2_maxRotationSquared)
-		{
-			float ratio = b2_maxRotation / b2Abs(rotation);
-			w *= ratio;
-		}
+    float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) {
+      float ratio = b2_maxRotation / b2Abs(rotation);
+      w *= ratio;
+    }
 
-		// Integrate
-		c += h * v;
-		a += h * w;
+    // Integrate
+    c += h * v;
+    a += h * w;
 
-		m_positions[i].c = c;
-		m_positions[i].a = a;
-		m_velocities[i].v = v;
-		m_velocities[i].w = w;
+    m_positions[i].c = c;
+    m_positions[i].a = a;
+    m_velocities[i].v = v;
+    m_velocities[i].w = w;
 
-		// Sync bodies
-		b2Body* body = m_bodies[i];
-		body->m_sweep.c = c;
-		body->m_sweep.a = a;
-		body->m_linearVelocity = v;
-		body->m_angularVelocity = w;
-		body->SynchronizeTransform();
-	}
+    // Sync bodies
+    b2Body* body = m_bodies[i];
+    body->m_sweep.c = c;
+    body->m_sweep.a = a;
+    body->m_linearVelocity = v;
+    body->m_angularVelocity = w;
+    body->SynchronizeTransform();
+  }
 
-	Report(contactSolver.m_velocityConstraints);
+  Report(contactSolver.m_velocityConstraints);
 }
 
-void b2Island::Report(const b2ContactVelocityConstraint* constraints)
-{
-	if (m_listener == nullptr)
-	{
-		return;
-	}
+void b2Island::Report(const b2ContactVelocityConstraint* constraints) {
+  if (m_listener == nullptr) {
+    return;
+  }
 
-	for (int32 i = 0; i < m_contactCount; ++i)
-	{
-		b2Contact* c = m_contacts[i];
+  for (int32 i = 0; i < m_contactCount; ++i) {
+    b2Contact* c = m_contacts[i];
 
-		const b2ContactVelocityConstraint* vc = constraints + i;
-		
-		b2ContactImpulse impulse;
-		impulse.count = vc->pointCount;
-		for (int32 j = 0; j < vc->pointCount; ++j)
-		{
-			impulse.normalImpulses[j] = vc->points[j].normalImpulse;
-			impulse.tangentImpulses[j] = vc->points[j].tangentImpulse;
-		}
+    const b2ContactVelocityConstraint* vc = constraints + i;
 
-		m_listener->PostSolve(c, &impulse);
-	}
+    b2ContactImpulse impulse;
+    impulse.count = vc->pointCount;
+    for (int32 j = 0; j < vc->pointCount; ++j) {
+      impulse.normalImpulses[j] = vc->points[j].normalImpulse;
+      impulse.tangentImpulses[j] = vc->points[j].tangentImpulse;
+    }
+
+    m_listener->PostSolve(c, &impulse);
+  }
 }

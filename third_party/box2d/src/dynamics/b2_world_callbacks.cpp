@@ -20,21 +20,20 @@
 // OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE
 // SOFTWARE.
 
-#include "box2d/b2_fixture.h"
 #include "box2d/b2_world_callbacks.h"
+#include "box2d/b2_fixture.h"
 
 // Return true if contact calculations should be performed between these two shapes.
 // If you implement your own collision filter you may want to build from this implementation.
-bool b2ContactFilter::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB)
-{
-	const b2Filter& filterA = fixtureA->GetFilterData();
-	const b2Filter& filterB = fixtureB->GetFilterData();
+bool b2ContactFilter::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+  const b2Filter& filterA = fixtureA->GetFilterData();
+  const b2Filter& filterB = fixtureB->GetFilterData();
 
-	if (filterA.groupIndex == filterB.groupIndex && filterA.groupIndex != 0)
-	{
-		return filterA.groupIndex > 0;
-	}
+  if (filterA.groupIndex == filterB.groupIndex && filterA.groupIndex != 0) {
+    return filterA.groupIndex > 0;
+  }
 
-	bool collide = (filterA.maskBits & filterB.categoryBits) != 0 && (filterA.categoryBits & filterB.maskBits) != 0;
-	return collide;
+  bool collide = (filterA.maskBits & filterB.categoryBits) != 0 &&
+                 (filterA.categoryBits & filterB.maskBits) != 0;
+  return collide;
 }
